@@ -1,0 +1,8 @@
+#version 120
+#ifdef GL_ES
+precision highp float;
+#endif
+#define VARYING varying
+#define FRAGCOLOR
+#define OUTPUT gl_FragColor
+#define TEXTURE texture2D

@@ -1,0 +1,4 @@
+#version 110
+#define VARYING varying
+#define ATTRIBUTE attribute
+#define TEXTURE texture2D

@@ -1,0 +1,4 @@
+#version 130
+#define VARYING out
+#define ATTRIBUTE in
+#define TEXTURE texture2D

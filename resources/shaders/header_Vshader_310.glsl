@@ -1,0 +1,4 @@
+#version 310 es
+#define VARYING out
+#define ATTRIBUTE in
+#define TEXTURE texture

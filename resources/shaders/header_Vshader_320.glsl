@@ -1,0 +1,4 @@
+#version 320 es
+#define VARYING out
+#define ATTRIBUTE in
+#define TEXTURE texture

@@ -1,0 +1,4 @@
+#version 430
+#define VARYING out
+#define ATTRIBUTE in
+#define TEXTURE texture

@@ -1,0 +1,128 @@
+#include "drawing/Marker.h"
+
+#include <QDebug>
+
+namespace DrawingLib {
+
+Marker::Marker(const QColor *color_, const qreal *width_) : Brush(BrushID::Marker, color_, width_), name("Marker")
+{
+    minWidth = 1.0;
+    maxWidth = 6.0;
+}
+
+qint16 Marker::getVersion() const { return version; }
+QString Marker::getName() const { return name; }
+
+void Marker::resetStrokeState()
+{
+    Brush::resetStrokeState();
+    for (QVector3D *nib : {&previousNibA, &previousNibB, &savedNibA, &savedNibB}) {
+        nib->setX(-1.0f);
+        nib->setY(-1.0f);
+    }
+}
+
+void Marker::allocateVertices(const QVector<Dot3D *> &dots, const QVector<int> &segmentStarts, ComputedVertices *out)
+{
+    Brush::allocateVertices(dots, segmentStarts, out);
+    previousNibA = savedNibA;
+    previousNibB = savedNibB;
+}
+
+void Marker::saveDotState()
+{
+    Brush::saveDotState();
+    savedNibA = currentNibA;
+    savedNibB = currentNibB;
+}
+
+void Marker::computeNibAxes()
+{
+    const double halfNib = BrushTools::mmToSheetUnits(dotWidth);
+    const float px = float(currentDot.x);
+    const float py = float(currentDot.y);
+    // The nib turns at most maxAngleStep per dot, so a jump of the tracked angle does not flip it.
+    if (currentDot.theta != -1.0 && previousDot.theta != -1.0) {
+        const float d = float(currentDot.theta - previousDot.theta);
+        if (d < -maxAngleStep)
+            currentDot.theta = previousDot.theta - maxAngleStep;
+        if (d > maxAngleStep)
+            currentDot.theta = previousDot.theta + maxAngleStep;
+    }
+    const QVector3D dir = BrushTools::directionFromAngles(currentDot.phi, currentDot.theta);
+    const QVector3D n = BrushTools::rotateVector(dir.toVector2D(), 1.5707963267948966);
+    const float ex = float(halfNib * n.x() * quadScaleX);
+    const float ey = float(halfNib * n.y() * quadScaleY);
+    if (previousNibA.x() == -1.0f && previousNibA.y() == -1.0f)
+        previousNibA = QVector3D(px + ex, py + ey, 0.0f);
+    if (previousNibB.x() == -1.0f && previousNibB.y() == -1.0f)
+        previousNibB = QVector3D(px - ex, py - ey, 0.0f);
+    currentNibA = QVector3D(px + ex, py + ey, 0.0f);
+    currentNibB = QVector3D(px - ex, py - ey, 0.0f);
+}
+
+void Marker::computeVertices(Vertex *out, qint32 index, VerticesConstruction construction, const QColor *dotColor,
+                             qreal)
+{
+    if (construction != OwnQuad) {
+        qWarning("[Marker::computeVertices] Undefined VerticesConstruction: %d", int(construction));
+        return;
+    }
+    const QColor &c = dotColor ? *dotColor : color;
+    const float r = float(c.redF()), g = float(c.greenF()), b = float(c.blueF()), a = float(c.alphaF());
+    Vertex *v = out + index * verticesPerDot;
+    auto at = [&](const QVector3D &p, float u, float tv) { return Vertex{p.x(), p.y(), 0.0f, 1.0f, r, g, b, a, u, tv}; };
+    v[0] = at(previousNibA, 1.0f, 0.0f);
+    v[1] = at(previousNibB, 0.0f, 0.0f);
+    v[2] = at(currentNibA, 1.0f, 1.0f);
+    v[3] = at(currentNibA, 1.0f, 1.0f);
+    v[4] = at(previousNibB, 0.0f, 0.0f);
+    v[5] = at(currentNibB, 0.0f, 1.0f);
+}
+
+void Marker::prepareVertices(const QVector<Dot3D *> &dots, const QVector<int> &segmentStarts, ComputedVertices *out,
+                             bool)
+{
+    allocateVertices(dots, segmentStarts, out);
+    const int count = dots.size();
+    int toCommit = out->committedCount / verticesPerDot;
+    int c = 0;
+    int p = 0;
+    for (int i = 0; i < count; ++i) {
+        currentDot = *dots[i];
+        computeWidth(count, i, width * 0.5);
+        computeNibAxes();
+        if (toCommit > 0) {
+            computeVertices(out->committed, c, OwnQuad, &color, dotWidth);
+            if (toCommit == 1)
+                saveDotState();
+            ++c;
+            --toCommit;
+        } else {
+            computeVertices(out->provisional, p, OwnQuad, &color, dotWidth);
+            ++p;
+        }
+        previousDot = currentDot;
+        previousNibA = currentNibA;
+        previousNibB = currentNibB;
+    }
+    updateStrokeStart(dots, segmentStarts, out);
+}
+
+QColor Marker_v1::currentColor(12, 12, 12, 204);
+QColor Marker_v1::defaultColor(12, 12, 12, 204);
+double Marker_v1::currentWidth = 3.0;
+double Marker_v1::defaultWidth = 3.0;
+
+Marker_v1::Marker_v1(const QColor *color_, const qreal *width_) : Marker(color_, width_)
+{
+    if (color_)
+        currentColor = *color_;
+    if (width_)
+        currentWidth = *width_;
+    color = currentColor;
+    width = currentWidth;
+    version = qint16(MarkerVersion::V1);
+}
+
+} // namespace DrawingLib

@@ -1,0 +1,17 @@
+#include "DialogsResources.h"
+
+#include <QtGlobal>
+
+static void initDialogsIconsOnce()
+{
+    Q_INIT_RESOURCE(dialogs_icons);
+}
+
+void initDialogsResources()
+{
+    static bool done = false;
+    if (!done) {
+        initDialogsIconsOnce();
+        done = true;
+    }
+}

@@ -1,0 +1,96 @@
+#include "PopupWindow.h"
+
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QPropertyAnimation>
+
+namespace {
+
+// Same animation as the application core's fade-in helper: the window's opacity from 0
+// to 1 in 150 ms, not started, no parent (the caller owns it).
+QAbstractAnimation *makeFadeAnimation(QWidget *window)
+{
+    auto *anim = new QPropertyAnimation(window, QByteArrayLiteral("windowOpacity"));
+    anim->setDuration(150);
+    anim->setStartValue(0.0);
+    anim->setEndValue(1.0);
+    return anim;
+}
+
+} // namespace
+
+namespace PopupWindow {
+
+QGraphicsDropShadowEffect *installShadow(QWidget *panel)
+{
+    if (!panel)
+        return nullptr;
+    auto *shadow = new QGraphicsDropShadowEffect;
+    shadow->setOffset(0, 0);
+    shadow->setBlurRadius(10);
+    shadow->setColor(QColor(0, 0, 0, 102));
+    panel->setGraphicsEffect(shadow);
+    return shadow;
+}
+
+void applyFramelessLook(QDialog *dialog, QWidget *panel, int options)
+{
+    if (options & RemoveHelpHint)
+        dialog->setWindowFlags(dialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    if (options & TranslucentBeforeFrameless) {
+        dialog->setAttribute(Qt::WA_TranslucentBackground);
+        dialog->setWindowFlags(dialog->windowFlags() | Qt::FramelessWindowHint);
+    } else {
+        dialog->setWindowFlags(dialog->windowFlags() | Qt::FramelessWindowHint);
+        dialog->setAttribute(Qt::WA_TranslucentBackground);
+    }
+    installShadow(panel);
+}
+
+} // namespace PopupWindow
+
+FadingDialog::FadingDialog(QWidget *parent)
+    : QDialog(parent)
+{
+}
+
+FadingDialog::~FadingDialog()
+{
+    delete fade;
+}
+
+void FadingDialog::initFading()
+{
+    if (fade)
+        return;
+    installEventFilter(this);
+    fade = makeFadeAnimation(this);
+    closing = false;
+    connect(fade, &QAbstractAnimation::finished, this, &FadingDialog::catchAnimTransitionIsFinished);
+}
+
+bool FadingDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == this && event->type() == QEvent::Show && fade) {
+        fade->setDirection(QAbstractAnimation::Forward);
+        fade->start();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FadingDialog::startFadeOut()
+{
+    if (!fade || fade->state() == QAbstractAnimation::Running)
+        return;
+    closing = true;
+    fade->setDirection(QAbstractAnimation::Backward);
+    fade->start();
+}
+
+void FadingDialog::catchAnimTransitionIsFinished()
+{
+    if (closing) {
+        closing = false;
+        close();
+    }
+}

@@ -1,0 +1,85 @@
+#include "PtyPort.h"
+
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+PtyPort::PtyPort(QObject *parent) : QObject(parent) {}
+
+PtyPort::~PtyPort()
+{
+    delete notifier;
+    if (slaveFd >= 0)
+        ::close(slaveFd);
+    if (masterFd >= 0)
+        ::close(masterFd);
+}
+
+bool PtyPort::open()
+{
+    masterFd = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (masterFd < 0 || ::grantpt(masterFd) != 0 || ::unlockpt(masterFd) != 0) {
+        error = QString::fromLocal8Bit(std::strerror(errno));
+        if (masterFd >= 0)
+            ::close(masterFd);
+        masterFd = -1;
+        return false;
+    }
+    slavePath = QString::fromLocal8Bit(::ptsname(masterFd));
+    slaveFd = ::open(slavePath.toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
+    if (slaveFd >= 0) {
+        // Raw: no echo, no line editing, no translation of the binary frames.
+        termios tio;
+        if (::tcgetattr(slaveFd, &tio) == 0) {
+            ::cfmakeraw(&tio);
+            ::tcsetattr(slaveFd, TCSANOW, &tio);
+        }
+    }
+    ::fcntl(masterFd, F_SETFL, ::fcntl(masterFd, F_GETFL) | O_NONBLOCK);
+    notifier = new QSocketNotifier(masterFd, QSocketNotifier::Read);
+    connect(notifier, &QSocketNotifier::activated, this, &PtyPort::readMaster);
+    return true;
+}
+
+bool PtyPort::write(const QByteArray &bytes)
+{
+    if (masterFd < 0)
+        return false;
+    const char *p = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(masterFd, p, size_t(left));
+        if (n > 0) {
+            p += n;
+            left -= n;
+        } else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
+            // The terminal's buffer is full: wait for the reader to drain it.
+            pollfd pfd{masterFd, POLLOUT, 0};
+            ::poll(&pfd, 1, 100);
+        } else {
+            error = QString::fromLocal8Bit(std::strerror(errno));
+            return false;
+        }
+    }
+    return true;
+}
+
+void PtyPort::readMaster()
+{
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(masterFd, buffer, sizeof buffer);
+        if (n > 0) {
+            emit bytesReceived(QByteArray(buffer, int(n)));
+            continue;
+        }
+        // EAGAIN: drained. EIO: no slave side open just now; the held slave fd makes it rare.
+        break;
+    }
+}

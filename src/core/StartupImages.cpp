@@ -1,0 +1,8 @@
+#include "StartupImages.h"
+
+#include <QtGlobal>
+
+void initStartupImages()
+{
+    Q_INIT_RESOURCE(StartupImages);
+}

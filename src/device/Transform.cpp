@@ -85,7 +85,8 @@ void Transform::mapAngles(const QVector3D &angle, float *phy, float *theta, QVec
     // A zero moment cannot come out of a rotation, but keep acos inside its domain anyway.
     const double cosine = length > 0 ? qBound(-1.0, double(m.z()) / length, 1.0) : 1.0;
     *phy = float(std::acos(cosine) * kDegreesPerRadian);
-    *theta = float(std::atan2(double(m.y()), double(m.x())) * kDegreesPerRadian);
+    // Adding +0 turns a negative zero into +0 so theta stays in (-180, 180] for a flipped moment.
+    *theta = float(std::atan2(double(m.y()) + 0.0, double(m.x())) * kDegreesPerRadian);
     *mom = m;
 }
 

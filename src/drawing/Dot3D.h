@@ -2,6 +2,7 @@
 // Copied freely; strokes hold their dots as owned pointers.
 #pragma once
 
+#include <QMetaType>
 #include <QtGlobal>
 #include <QVector2D>
 #include <QVector3D>
@@ -48,3 +49,5 @@ QDataStream &operator>>(QDataStream &in, Dot3D &dot);
 QDebug operator<<(QDebug debug, const Dot3D &dot);
 
 } // namespace DrawingLib
+
+Q_DECLARE_METATYPE(DrawingLib::Dot3D)

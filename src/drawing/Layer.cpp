@@ -48,7 +48,7 @@ bool Layer::serialize(QIODevice *file, bool quiet)
             return false;
     }
     if (!quiet)
-        qInfo() << "[DrawingSheet] Serializing strokes: " << strokes.size();
+        qInfo().nospace() << "[DrawingSheet] Serializing strokes: " << strokes.size();
     for (int i = 0; i < strokes.size(); ++i) {
         if (!strokes.at(i)->serialize(file)) {
             qWarning() << "[Layer::serialize] Failed to serialize stroke " << i;
@@ -96,7 +96,7 @@ bool Layer::deserialize_v8(QIODevice *file, const QList<Brush *> *brushes)
                    << "bytes left (file may be corrupted)";
         return false;
     }
-    qInfo() << "[DrawingSheet] Loading strokes: " << strokeCount;
+    qInfo().nospace() << "[DrawingSheet] Loading strokes: " << strokeCount;
     LoadingProgress::setMaximum(strokeCount);
 
     for (qint32 i = 0; i < strokeCount; ++i) {

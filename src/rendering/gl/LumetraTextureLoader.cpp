@@ -246,12 +246,15 @@ GLuint LumetraTextureLoader::loadTexture(LumetraTexture texture, QImage &image, 
     gl->glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GLfloat(GL_CLAMP_TO_EDGE));
     gl->glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GLfloat(GL_CLAMP_TO_EDGE));
 
-    QImage upload = image.convertToFormat(QImage::Format_RGBA8888);
+    QImage upload = image;
     if (!m_npotSupported && !upload.isNull()) {
         const int n = nextPowerOfTwoAtLeast(qMax(upload.width(), upload.height()));
         if (upload.width() != n || upload.height() != n)
             upload = upload.scaled(n, n, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
+    // Converted last: smooth scaling hands back a premultiplied ARGB32 image, whose bytes
+    // would reach GL as BGRA.
+    upload = upload.convertToFormat(QImage::Format_RGBA8888);
     // Rows of a QImage are 32-bit aligned already for RGBA8888; keep the default unpack.
     gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, upload.width(), upload.height(), 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, upload.isNull() ? nullptr : upload.constBits());

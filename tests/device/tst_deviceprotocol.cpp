@@ -225,6 +225,42 @@ private slots:
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(fifo->buf), fifo->count).toHex(), left.toHex());
     }
 
+    // However a read splits the stream, every frame comes out once and in order.
+    void everySplitPoint()
+    {
+        const QByteArray stream = frame(DATABLOC_PEN_3D, hex("0102030405060708090a0b0c01")) + hex("0011")
+                                  + frame(DATABLOC_FILE_FRAGMENT, QByteArray(77, '\xb3'))
+                                  + frame(DATABLOC_EVENT, hex("09"));
+        for (int a = 1; a < stream.size(); ++a) {
+            for (int b = a; b < stream.size(); b += 7) {
+                Kanvo_p engine;
+                auto *fifo = new Fifo;
+                engine.fifos << fifo;
+                QSignalSpy raw(&engine, &Kanvo_p::newBlocReceived_raw);
+                for (const QByteArray &chunk : {stream.left(a), stream.mid(a, b - a), stream.mid(b)}) {
+                    fifo->push(chunk);
+                    engine.parseStream(fifo);
+                }
+                QVERIFY2(raw.count() == 3, qPrintable(QStringLiteral("split at %1, %2").arg(a).arg(b)));
+                QCOMPARE(int(uchar(raw.at(1).at(0).toByteArray().at(3))), int(DATABLOC_FILE_FRAGMENT));
+                QCOMPARE(fifo->count, 0);
+            }
+        }
+    }
+
+    void unlockedPushForms()
+    {
+        Fifo fifo;
+        QByteArray bytes(49998, 'x');
+        QVERIFY(fifo.push(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size()));
+        QVERIFY(!fifo.push(reinterpret_cast<const uchar *>("ab"), 2));
+        QVERIFY(fifo.push(uchar('y')));
+        QVERIFY(fifo.push(uchar('z'))); // the single-byte form still fits the array's last byte
+        QCOMPARE(fifo.count, Fifo::Capacity);
+        QVERIFY(!fifo.push(uchar('!')));
+        QCOMPARE(fifo.count, Fifo::Capacity);
+    }
+
     void fifoRefusesWholeChunkPast49999()
     {
         Fifo fifo;

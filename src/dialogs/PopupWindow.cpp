@@ -1,23 +1,10 @@
 #include "PopupWindow.h"
 
+#include "core/FadeInAnimation.h"
+
+#include <QAbstractAnimation>
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
-#include <QPropertyAnimation>
-
-namespace {
-
-// Same animation as the application core's fade-in helper: the window's opacity from 0
-// to 1 in 150 ms, not started, no parent (the caller owns it).
-QAbstractAnimation *makeFadeAnimation(QWidget *window)
-{
-    auto *anim = new QPropertyAnimation(window, QByteArrayLiteral("windowOpacity"));
-    anim->setDuration(150);
-    anim->setStartValue(0.0);
-    anim->setEndValue(1.0);
-    return anim;
-}
-
-} // namespace
 
 namespace PopupWindow {
 
@@ -64,7 +51,7 @@ void FadingDialog::initFading()
     if (fade)
         return;
     installEventFilter(this);
-    fade = makeFadeAnimation(this);
+    fade = fadeInAnimation(this);
     closing = false;
     connect(fade, &QAbstractAnimation::finished, this, &FadingDialog::catchAnimTransitionIsFinished);
 }

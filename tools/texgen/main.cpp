@@ -321,7 +321,9 @@ void ruleLines(QImage &image, const QColor &line, const QColor &margin, bool squ
     p.setRenderHint(QPainter::Antialiasing);
     const int size = image.width();
     const double step = size / 32.0;  // 64 px on the 2048 px sheet
-    QPen pen(line, 2.0);
+    // Three pixels wide: the paper is drawn minified with nearest filtering, and a
+    // thinner line would drop out on some rows.
+    QPen pen(line, 3.0);
     p.setPen(pen);
     for (double y = step * 2; y < size; y += step)
         p.drawLine(QPointF(0, y), QPointF(size, y));
@@ -329,7 +331,7 @@ void ruleLines(QImage &image, const QColor &line, const QColor &margin, bool squ
         for (double x = step; x < size; x += step)
             p.drawLine(QPointF(x, 0), QPointF(x, size));
     } else if (margin.isValid()) {
-        p.setPen(QPen(margin, 2.5));
+        p.setPen(QPen(margin, 3.0));
         p.drawLine(QPointF(step * 3, 0), QPointF(step * 3, size));
     }
     p.end();

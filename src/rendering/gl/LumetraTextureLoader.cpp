@@ -192,14 +192,14 @@ GLuint LumetraTextureLoader::getTexture(const LumetraTexture &texture)
         return GLuint(it->name);
 
     const int kind = it->kind;
-    QString path = it->path;
+    const QString path = it->path;
     if (m_resident.contains(kind))
         unloadTexture(m_resident.value(kind));
     m_resident.insert(kind, texture);
     return loadTexture(texture, path, false);
 }
 
-GLuint LumetraTextureLoader::loadTexture(LumetraTexture texture, QString &path, bool reload)
+GLuint LumetraTextureLoader::loadTexture(LumetraTexture texture, const QString &path, bool reload)
 {
     if (path.isEmpty()) {
         qCritical().noquote() << QStringLiteral("[LumetraTextureLoader::LumetraTextureLoader] No path provided for texture [index = %1]")
@@ -215,7 +215,7 @@ GLuint LumetraTextureLoader::loadTexture(LumetraTexture texture, QString &path, 
     return loadTexture(texture, image, reload);
 }
 
-GLuint LumetraTextureLoader::loadTexture(LumetraTexture texture, QImage &image, bool reload)
+GLuint LumetraTextureLoader::loadTexture(LumetraTexture texture, const QImage &image, bool reload)
 {
     QOpenGLContext *context = QOpenGLContext::currentContext();
     if (!context) {
@@ -255,7 +255,8 @@ GLuint LumetraTextureLoader::loadTexture(LumetraTexture texture, QImage &image, 
     // Converted last: smooth scaling hands back a premultiplied ARGB32 image, whose bytes
     // would reach GL as BGRA.
     upload = upload.convertToFormat(QImage::Format_RGBA8888);
-    // Rows of a QImage are 32-bit aligned already for RGBA8888; keep the default unpack.
+    // QImage rows are padded to 4 bytes; another caller may have changed the unpacking.
+    gl->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, upload.width(), upload.height(), 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, upload.isNull() ? nullptr : upload.constBits());
 

@@ -60,8 +60,8 @@ public:
     GLuint getTexture(const LumetraTexture &texture);
     // Makes the texture of an identifier from an image (the identifier need not be in
     // the table). With reload false an existing texture is returned as it is.
-    GLuint loadTexture(LumetraTexture texture, QImage &image, bool reload);
-    GLuint loadTexture(LumetraTexture texture, QString &path, bool reload);
+    GLuint loadTexture(LumetraTexture texture, const QImage &image, bool reload);
+    GLuint loadTexture(LumetraTexture texture, const QString &path, bool reload);
     void unloadTexture(const LumetraTexture &texture);
 
     // The image of an identifier, without touching OpenGL.

@@ -5,8 +5,8 @@
 // Q_INIT_RESOURCE must not sit inside a namespace.
 static void registerGlResources()
 {
-    Q_INIT_RESOURCE(shaders);
-    Q_INIT_RESOURCE(textures);
+    Q_INIT_RESOURCE(gl_shaders);
+    Q_INIT_RESOURCE(gl_textures);
 }
 
 void initGlResources()

@@ -156,7 +156,7 @@ double Brush::speedThreshold(RateSensitivity sensitivity)
 
 void Brush::updateRawSpeed()
 {
-    const float d = toSpeedGrid(previousDot).distanceToPoint(toSpeedGrid(currentDot));
+    const float d = planarDistance(toSpeedGrid(previousDot), toSpeedGrid(currentDot));
     const double dt = tickDelta(previousDot.timestamp, currentDot.timestamp);
     speed = double(d) / 1000.0 / dt;
     if (speed < 0.0)
@@ -165,7 +165,7 @@ void Brush::updateRawSpeed()
 
 void Brush::updateSmoothedSpeed()
 {
-    const float d = toSpeedGrid(previousDot).distanceToPoint(toSpeedGrid(currentDot));
+    const float d = planarDistance(toSpeedGrid(previousDot), toSpeedGrid(currentDot));
     const double dt = tickDelta(previousDot.timestamp, currentDot.timestamp);
     const double alpha = dt / 0.001;
     speed = previousSpeed * (1.0 - alpha) + alpha * (double(d) / 100000.0) / dt;

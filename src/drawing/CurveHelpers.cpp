@@ -132,7 +132,7 @@ int resampleSegmentInto(const Dot3D *a, const Dot3D *b, const Dot3D *last, doubl
     const QVector2D l = last->toVector2D();
     const QVector2D pa = a->toVector2D();
     const QVector2D pb = b->toVector2D();
-    const QVector2D dir = (pb - pa).normalized();
+    const QVector2D dir = unitDirection(pb - pa);
 
     auto place = [&](const QVector2D &p) {
         Dot3D *dot = new Dot3D(*a);
@@ -141,15 +141,16 @@ int resampleSegmentInto(const Dot3D *a, const Dot3D *b, const Dot3D *last, doubl
     };
 
     // Ties go to placing a dot. Anything but a positive spacing places nothing more.
-    if (s > 0.0f && !(l.distanceToPoint(pb) < s) && !(l.distanceToPoint(pa) > s)) {
+    if (s > 0.0f && !(planarDistance(l, pb) < s) && !(planarDistance(l, pa) > s)) {
         const float t = QVector2D::dotProduct(dir, l - pa);
         const QVector2D foot = pa + t * dir;
-        const float d = s * s - (foot - l).lengthSquared();
+        const QVector2D offset = foot - l;
+        const float d = s * s - (offset.x() * offset.x() + offset.y() * offset.y());
         if (d >= 0.0f) {
             QVector2D p = foot + std::sqrt(d) * dir;
             place(p);
             int placed = 1;
-            while (p.distanceToPoint(pb) > s) {
+            while (planarDistance(p, pb) > s) {
                 if (++placed > kMaxDotsPerPiece) {
                     qWarning("[resampleSegment] Spacing %g too small for the piece: dots cut at %d", spacing,
                              kMaxDotsPerPiece);

@@ -5,6 +5,40 @@
 
 namespace DrawingLib {
 
+namespace {
+
+// Plain pointers only (no destructor runs at thread exit); the pooled blocks stay reachable from the
+// thread's storage and at most kMaxPooledDots of them are kept.
+thread_local void *tFreeDots = nullptr;
+thread_local int tFreeDotCount = 0;
+constexpr int kMaxPooledDots = 8192;
+
+} // namespace
+
+void *Dot3D::operator new(std::size_t size)
+{
+    if (size == sizeof(Dot3D) && tFreeDots) {
+        void *block = tFreeDots;
+        tFreeDots = *static_cast<void **>(block);
+        --tFreeDotCount;
+        return block;
+    }
+    return ::operator new(size);
+}
+
+void Dot3D::operator delete(void *block, std::size_t size)
+{
+    if (!block)
+        return;
+    if (size == sizeof(Dot3D) && tFreeDotCount < kMaxPooledDots) {
+        *static_cast<void **>(block) = tFreeDots;
+        tFreeDots = block;
+        ++tFreeDotCount;
+        return;
+    }
+    ::operator delete(block);
+}
+
 Dot3D::Dot3D(double x_, double y_, double z_, double phi_, double theta_, double timestamp_, qint16 texture_)
     : x(x_), y(y_), z(z_), phi(phi_), theta(theta_), timestamp(timestamp_), texture(texture_)
 {

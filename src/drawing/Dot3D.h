@@ -7,6 +7,9 @@
 #include <QVector2D>
 #include <QVector3D>
 
+#include <cmath>
+#include <cstddef>
+
 class QDataStream;
 class QDebug;
 
@@ -20,6 +23,12 @@ public:
     explicit Dot3D(double v = 0.0);
     explicit Dot3D(const QVector2D &position);
     Dot3D(const Dot3D &other) = default;
+    // Heap dots come from a per-thread free list: strokes are resampled and redrawn for every pen
+    // sample, and the dots handed out are released right after, so blocks are reused, not reallocated.
+    static void *operator new(std::size_t size);
+    static void operator delete(void *block, std::size_t size);
+    static void *operator new(std::size_t, void *where) noexcept { return where; }
+    static void operator delete(void *, void *) noexcept {}
     Dot3D &operator=(const Dot3D &other) = default;
     ~Dot3D() = default;
 
@@ -38,6 +47,27 @@ public:
     double timestamp; // device ticks of 1/280 s, 16-bit counter held as a double, wrapping
     qint16 texture;   // atlas tile of the dot, -1 when none
 };
+
+// Distance between two points as QVector2D::distanceToPoint works it out (float difference, double
+// sum of squares), inline: it runs for every dot placed and every speed measured.
+inline float planarDistance(const QVector2D &a, const QVector2D &b)
+{
+    const float dx = a.x() - b.x();
+    const float dy = a.y() - b.y();
+    return float(std::sqrt(double(dx) * double(dx) + double(dy) * double(dy)));
+}
+
+// QVector2D::normalized as Qt 5.15 works it out (double length), inline.
+inline QVector2D unitDirection(const QVector2D &v)
+{
+    const double len = double(v.x()) * double(v.x()) + double(v.y()) * double(v.y());
+    if (qFuzzyIsNull(len - 1.0f))
+        return v;
+    if (qFuzzyIsNull(len))
+        return QVector2D();
+    const double root = std::sqrt(len);
+    return QVector2D(float(double(v.x()) / root), float(double(v.y()) / root));
+}
 
 // Both act on the six doubles only; the result has texture -1 and its timestamp is not wrapped.
 Dot3D operator*(const Dot3D &d, double k);

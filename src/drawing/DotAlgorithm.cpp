@@ -133,10 +133,24 @@ QVector<Dot3D *> PreviewDotAlgorithm::process(double spacing, QVector<int> *segm
     for (int s = 0; s < segments.size(); ++s) {
         CurveSegment *segment = segments.at(s);
         const Dot3D *last = segment->hasStartDot ? &segment->startDot : nullptr;
-        for (const DotPair &pair : qAsConst(segment->pairs)) {
-            if (resampleSegmentInto(&pair.first, &pair.second, last, spacing, result) > 0)
-                last = result.last();
+        if (segment->placed && segment->placedWithStartDot == segment->hasStartDot
+            && segment->placedSpacing == spacing) {
+            for (const Dot3D &dot : qAsConst(segment->placedDots))
+                result.append(new Dot3D(dot));
+        } else {
+            const int first = result.size();
+            for (const DotPair &pair : qAsConst(segment->pairs))
+                resampleSegmentInto(&pair.first, &pair.second, result.size() > first ? result.last() : last,
+                                    spacing, result);
+            segment->placedDots.resize(result.size() - first);
+            for (int i = first; i < result.size(); ++i)
+                segment->placedDots[i - first] = *result.at(i);
+            segment->placed = true;
+            segment->placedWithStartDot = segment->hasStartDot;
+            segment->placedSpacing = spacing;
         }
+        if (!segment->placedDots.isEmpty())
+            last = result.last();
         // Fixing where the next segment starts makes handing the same segments out again yield the
         // same dots.
         if (last && s + 1 < segments.size() && !segments.at(s + 1)->hasStartDot) {

@@ -27,6 +27,12 @@ struct CurveSegment {
     bool hasDot3 = false;
     bool hasStartDot = false;
     QVector<DotPair> pairs; // in curve order
+    // Preview kind: the dots this segment yielded, kept because its pairs and (once set) its
+    // startDot never change, so handing it out again needs no new resampling.
+    QVector<Dot3D> placedDots;
+    bool placed = false;
+    bool placedWithStartDot = false;
+    double placedSpacing = 0.0;
 };
 
 class DotAlgorithm

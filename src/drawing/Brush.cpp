@@ -191,7 +191,11 @@ void Brush::updateSmoothedSpeedIfTimeAdvanced()
 
 void Brush::computeVelocityWidth(qreal w, bool smoothed)
 {
-    const double threshold = speedThreshold(rateSensitivity);
+    // An unknown sensitivity (a damaged file) is reported once per brush, not for every dot.
+    const bool known = rateSensitivity >= RateInsensitive && rateSensitivity <= RateHigh;
+    const double threshold = known || !unknownSensitivityReported ? speedThreshold(rateSensitivity) : 99.9;
+    if (!known)
+        unknownSensitivityReported = true;
     if (previousDot.isUnset()) {
         speed = 0.0;
         speedRatio = 0.0;

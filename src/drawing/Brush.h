@@ -97,6 +97,7 @@ public:
     double startTaperWidth = 0.0;
     double endTaperWidth = 0.0;
     bool strokeStart = true;
+    bool unknownSensitivityReported = false;
 
     quint16 verticesPerDot = 6;
     double minWidth = 1.0;

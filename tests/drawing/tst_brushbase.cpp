@@ -83,6 +83,21 @@ void TestBrushBase::speedThresholds()
     QCOMPARE(Brush::speedThreshold(RateInsensitive), 99.9);
     QTest::ignoreMessage(QtWarningMsg, "Undefined velocity: 5");
     QCOMPARE(Brush::speedThreshold(RateSensitivity(5)), 99.9);
+    // Width computation reports a damaged sensitivity once, not at every dot.
+    PlainBrush brush;
+    brush.rateSensitivity = RateSensitivity(5);
+    brush.previousDot = at(0, 0, 1);
+    brush.currentDot = at(0.5, 0, 2);
+    QTest::ignoreMessage(QtWarningMsg, "Undefined velocity: 5");
+    brush.computeVelocityWidth(1.0, false);
+    static int warnings = 0;
+    warnings = 0;
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) { ++warnings; });
+    brush.computeVelocityWidth(1.0, false);
+    qInstallMessageHandler(previous);
+    QCOMPARE(warnings, 0);
+    QCOMPARE(brush.speedRatio, brush.speed / 99.9);
 }
 
 void TestBrushBase::speedWidth_data()

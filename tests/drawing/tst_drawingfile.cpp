@@ -211,6 +211,7 @@ private slots:
 
     void failedSaveKeepsPreviousFile();
     void loadReportsProgressAndPumpsEvents();
+    void copyBrushCopiesAllButImages();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -748,6 +749,35 @@ void TestDrawingFile::loadReportsProgressAndPumpsEvents()
     QVERIFY(sheet);
     QVERIFY(!timerRan);
     QTRY_VERIFY(timerRan);
+}
+
+void TestDrawingFile::copyBrushCopiesAllButImages()
+{
+    QColor violet(120, 30, 200, 77);
+    qreal width = 7.5;
+    Airbrush_v2 airbrush(&violet, &width);
+    airbrush.listIndex = 6;
+    airbrush.quadScaleY = 0.7;
+    std::unique_ptr<Brush> copy(SerializationManager::copyBrush(&airbrush));
+    QVERIFY(dynamic_cast<Airbrush_v2 *>(copy.get()));
+    QCOMPARE(copy->color, violet);
+    QCOMPARE(copy->width, 7.5);
+    QCOMPARE(copy->listIndex, 6);
+    QCOMPARE(copy->quadScaleY, 0.7);
+    QCOMPARE(copy->forcedContact, airbrush.forcedContact);
+
+    PencilHardness grade = PencilGrade1;
+    Pencil_v1 pencil(nullptr, nullptr, &grade, nullptr);
+    copy.reset(SerializationManager::copyBrush(&pencil));
+    QVERIFY(dynamic_cast<Pencil_v1 *>(copy.get()));
+    QCOMPARE(static_cast<Pencil *>(copy.get())->getHardness(), PencilGrade1);
+    QCOMPARE(copy->maxWidth, pencil.maxWidth);
+
+    ImageBrush_v2 image;
+    QTest::ignoreMessage(QtCriticalMsg, "[SerializationManager::copyBrush] Unknown image brush version: 2");
+    QVERIFY(!SerializationManager::copyBrush(&image));
+    QTest::ignoreMessage(QtWarningMsg, "Null brush provided!");
+    QVERIFY(!SerializationManager::copyBrush(nullptr));
 }
 
 LUMETRA_TEST_GUILESS_MAIN(TestDrawingFile)

@@ -87,7 +87,7 @@ void TestBrushBase::speedThresholds()
     PlainBrush brush;
     brush.rateSensitivity = RateSensitivity(5);
     brush.previousDot = at(0, 0, 1);
-    brush.currentDot = at(0.5, 0, 2);
+    brush.currentDot = at(0.005, 0, 2);
     QTest::ignoreMessage(QtWarningMsg, "Undefined velocity: 5");
     brush.computeVelocityWidth(1.0, false);
     static int warnings = 0;

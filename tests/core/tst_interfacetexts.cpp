@@ -1,0 +1,126 @@
+// Numbered interface texts: a bad id must warn and give nothing (never read past the table),
+// the empty last row must stay silent, and the English file must supply the reworded texts.
+#include "MessageCapture.h"
+#include "TestEnvironment.h"
+#include "core/InterfaceTexts.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTranslator>
+
+class TestInterfaceTexts : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { initCoreResources(); }
+
+    void bounds_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("first row") << 0 << "New update is available. Would you like to install it now?"
+                                   << QString();
+        QTest::newRow("placeholder kept") << 56 << "Layer %1" << QString();
+        QTest::newRow("last text") << 112 << "Untitled folder" << QString();
+        QTest::newRow("empty row is silent") << 113 << QString() << QString();
+        QTest::newRow("one past the table") << 114 << QString() << "Bad traduction index:  114";
+        QTest::newRow("negative") << -1 << QString() << "Bad traduction index:  -1";
+        QTest::newRow("large") << 0x7fffffff << QString() << "Bad traduction index:  2147483647";
+    }
+    void bounds()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, text);
+        QFETCH(QString, warning);
+        MessageCapture capture;
+        const QString result = tr_(id);
+        QCOMPARE(result, text);
+        QCOMPARE(result.isNull(), text.isNull());
+        QCOMPARE(capture.warnings(), warning.isNull() ? QStringList() : QStringList{warning});
+        QVERIFY(capture.messages().size() == capture.warnings().size());
+    }
+
+    void everyLanguageFileIsCompiledIn()
+    {
+        for (const char *lang : {"de", "en", "es", "fr", "it", "nl", "zh_CN"}) {
+            const QString path = QStringLiteral(":/Translations/Translations/linguist_%1.qm").arg(lang);
+            QVERIFY2(QFile::exists(path), qPrintable(path));
+        }
+    }
+
+    void englishRewording_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("update offer") << 0 << "New update is available. Would you like to install it now?"
+                                      << "A new update is available. Would you like to install it now?";
+        QTest::newRow("misspelt source") << 14 << "Hight"
+                                         << "High";
+        QTest::newRow("default name") << 27 << "New sketch"
+                                      << "Untitled";
+        QTest::newRow("trailing blank dropped") << 43 << "Loading layer "
+                                                << "Loading layer";
+        QTest::newRow("leading blank kept") << 61 << " deleted files"
+                                            << " deleted drawings";
+        QTest::newRow("same text, main window") << 57 << "Loading your file..."
+                                                << "Loading your file...";
+        QTest::newRow("same text, device") << 82 << "Loading your file..."
+                                           << "Loading your file...";
+        QTest::newRow("not reworded") << 56 << "Layer %1"
+                                      << "Layer %1";
+        QTest::newRow("typographic quote")
+            << 93
+            << QString::fromUtf8("Drag\u2019n drop your layers with your cursor into the list to change the "
+                                 "order of appearance.")
+            << "Drag and drop your layers to change the order of their appearance.";
+    }
+    void englishRewording()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, source);
+        QFETCH(QString, english);
+        QCOMPARE(tr_(id), source);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/Translations/Translations/linguist_en")));
+        QCoreApplication::installTranslator(&translator);
+        const QString shown = tr_(id);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(shown, english);
+    }
+
+    // The English file words exactly fifty rows differently; every other row shows its source.
+    void englishFileRewordsFiftyRows()
+    {
+        QStringList sources;
+        for (int id = 0; id <= 113; ++id)
+            sources << tr_(id);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/Translations/Translations/linguist_en")));
+        QCoreApplication::installTranslator(&translator);
+        int reworded = 0;
+        for (int id = 0; id <= 113; ++id) {
+            const QString shown = tr_(id);
+            QVERIFY2(!shown.isEmpty() || id == 113, qPrintable(QString::number(id)));
+            if (shown != sources[id])
+                ++reworded;
+        }
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(reworded, 50);
+    }
+
+    // Until they are translated, the other languages fall back to the English source texts.
+    void otherLanguagesFallBackToSource()
+    {
+        QTranslator translator;
+        translator.load(QStringLiteral(":/Translations/Translations/linguist_fr"));
+        QCoreApplication::installTranslator(&translator);
+        const QString shown = tr_(14);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(shown, QStringLiteral("Hight"));
+    }
+};
+
+LUMETRA_TEST_GUILESS_MAIN(TestInterfaceTexts)
+#include "tst_interfacetexts.moc"

@@ -38,7 +38,9 @@ QByteArray pngBytes(const QImage &image)
 // A PNG whose header claims another size (with a valid header checksum).
 QByteArray pngClaiming(quint32 width, quint32 height)
 {
-    QByteArray png = pngBytes(QImage(1, 1, QImage::Format_ARGB32));
+    QImage pixel(1, 1, QImage::Format_ARGB32);
+    pixel.fill(Qt::white);
+    QByteArray png = pngBytes(pixel);
     // Signature (8), length (4), "IHDR" at 12, data at 16.
     QByteArray chunk = png.mid(12, 17);
     for (int i = 0; i < 4; ++i) {

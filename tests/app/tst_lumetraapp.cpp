@@ -1,0 +1,121 @@
+// The application object: registered for lower code, its relays safe before the main
+// window exists, file-open events stored or opened, the splash fed and then replaced by
+// the main window centred on the screen.
+#include "LumetraApp.h"
+#include "TestEnvironment.h"
+
+#include "core/KeyboardWatcher.h"
+#include "core/SplashScreen.h"
+
+#include <QFileOpenEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QProgressBar>
+#include <QScreen>
+
+namespace {
+class TestedApp : public LumetraApp
+{
+public:
+    TestedApp(int &argc, char **argv)
+        : LumetraApp(QString(), argc, argv)
+    {
+    }
+};
+LumetraApp *app() { return static_cast<LumetraApp *>(QCoreApplication::instance()); }
+} // namespace
+
+class TestLumetraApp : public QObject
+{
+    Q_OBJECT
+private slots:
+    void registeredForLowerCode()
+    {
+        QCOMPARE(AppServices::instance(), static_cast<AppServices *>(app()));
+        QWidget widget;
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        QTest::keyPress(&widget, Qt::Key_Shift);
+        QVERIFY(KeyboardWatcher::instance()->heldKeys().contains(Qt::Key_Shift));
+        QTest::keyRelease(&widget, Qt::Key_Shift);
+        QVERIFY(KeyboardWatcher::instance()->heldKeys().isEmpty());
+    }
+
+    void relaysAreSafeBeforeTheMainWindow()
+    {
+        QVERIFY(!app()->mainWindow());
+        AppServices *services = AppServices::instance();
+        services->UpdateContainerGL();
+        services->stopContainerGLUpdate();
+        services->startContainerGLUpdate();
+        QVERIFY(!services->ContainerGLIsBusy());
+        services->updateSplashScreenProgress(QStringLiteral("Loading pens..."), 1, 2);
+        services->updateSplashScreenMaximumProgress(3);
+        services->incrementSplashScreenProgress();
+    }
+
+    void fileOpenBeforeTheMainWindowIsStored()
+    {
+        QFileOpenEvent open(QStringLiteral("/drawings/first.lmtr"));
+        QVERIFY(QCoreApplication::sendEvent(app(), &open));
+        QCOMPARE(app()->startupPath(), QStringLiteral("/drawings/first.lmtr"));
+        QVERIFY(!app()->mainWindow());
+    }
+
+    void splashThenCentredMainWindow()
+    {
+        app()->setMainWindowDelay(300);
+        app()->startSplash(QStringLiteral("/drawings/start.lmtr"));
+        QPointer<SplashScreen> splash = app()->splashScreen();
+        QVERIFY(splash);
+        QVERIFY(splash->isVisible());
+        QCOMPARE(app()->startupPath(), QStringLiteral("/drawings/start.lmtr"));
+
+        app()->updateSplashScreenProgress(QStringLiteral("Loading layer "), 2, 5);
+        QCOMPARE(splash->statusText(), QStringLiteral("Loading layer "));
+        QCOMPARE(splash->progressBar()->value(), 2);
+        app()->incrementSplashScreenProgress();
+        QCOMPARE(splash->progressBar()->value(), 3);
+        app()->updateSplashScreenMaximumProgress(9);
+        QCOMPARE(splash->progressBar()->maximum(), 9);
+
+        QSignalSpy shown(app(), &LumetraApp::mainWindowShown);
+        QVERIFY(shown.wait(5000));
+        QMainWindow *window = app()->mainWindow();
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QVERIFY(!app()->splashScreen());
+        QTRY_VERIFY(!splash); // deleted later
+        QVERIFY(app()->quitOnLastWindowClosed());
+
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(window->size(), QSize(1326, 780));
+        QCOMPARE(window->pos(), QPoint(screen.width() / 2 - 1326 / 2, screen.height() / 2 - 780 / 2));
+        if (screen.size() == QSize(1920, 1080))
+            QCOMPARE(window->pos(), QPoint(297, 150));
+
+        // Progress after the splash is gone changes nothing and does not crash.
+        app()->updateSplashScreenProgress(QStringLiteral("late"), 1, 1);
+        app()->incrementSplashScreenProgress();
+    }
+
+    void fileOpenWhileRunningShowsAndOpens()
+    {
+        QMainWindow *window = app()->mainWindow();
+        QVERIFY(window);
+        window->hide();
+        QFileOpenEvent open(QStringLiteral("/drawings/second.lmtr"));
+        QVERIFY(QCoreApplication::sendEvent(app(), &open));
+        QVERIFY(window->isVisible());
+        QCOMPARE(app()->startupPath(), QStringLiteral("/drawings/second.lmtr"));
+        auto *label = qobject_cast<QLabel *>(window->centralWidget());
+        QVERIFY(label);
+        QCOMPARE(label->text(), QStringLiteral("/drawings/second.lmtr"));
+        // The relays stay safe with the placeholder window (it has no drawing view).
+        app()->UpdateContainerGL();
+        QVERIFY(!app()->ContainerGLIsBusy());
+    }
+};
+
+LUMETRA_TEST_MAIN_APP(TestedApp, TestLumetraApp)
+#include "tst_lumetraapp.moc"

@@ -1,14 +1,11 @@
 #include "LumetraTextureLoader.h"
 
+#include "core/SystemInfo.h"
+
 #include <QDebug>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
-
-#if __has_include("core/SystemInfo.h")
-#include "core/SystemInfo.h"
-#define LUMETRA_HAVE_SYSTEMINFO 1
-#endif
 
 namespace {
 
@@ -165,12 +162,8 @@ void LumetraTextureLoader::setTextureSize(int size)
 
 void LumetraTextureLoader::decideMaxLayerCount()
 {
-    bool limited = false;
-#ifdef LUMETRA_HAVE_SYSTEMINFO
-    if (SystemInfo *info = SystemInfo::instance())
-        limited = info->isLayerLimited();
-#endif
-    m_maxLayerCount = limited ? 1 : 10;
+    SystemInfo *info = SystemInfo::instance();
+    m_maxLayerCount = info && info->isLayerLimited() ? 1 : 10;
 }
 
 int LumetraTextureLoader::getMaxLayerCount()

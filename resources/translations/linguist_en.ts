@@ -569,4 +569,11 @@
         <translation>Untitled folder</translation>
     </message>
 </context>
+<context>
+    <name>UpdateAppWindow</name>
+    <message>
+        <source>Description missing.</source>
+        <translation>Enjoy an improved experience with the Kanvo thanks to this upgraded Lumetra version and its new features.</translation>
+    </message>
+</context>
 </TS>

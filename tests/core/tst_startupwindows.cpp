@@ -4,6 +4,7 @@
 #include "TestEnvironment.h"
 #include "core/CustomProgressBar.h"
 #include "core/FadeInAnimation.h"
+#include "core/InterfaceTexts.h"
 #include "core/SplashScreen.h"
 #include "core/StartupImages.h"
 #include "core/UpdateAppWindow.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QTranslator>
 
 class TestStartupWindows : public QObject
 {
@@ -94,6 +96,20 @@ private slots:
         QCOMPARE(offer.exec(), result);
         QVERIFY(offer.windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(offer.findChild<QLabel *>(QStringLiteral("TitleLabel"))->wordWrap());
+    }
+
+    void updateOfferDescriptionIsWordedByEnglishFile()
+    {
+        initCoreResources();
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/Translations/Translations/linguist_en")));
+        QCoreApplication::installTranslator(&english);
+        UpdateAppWindow offer;
+        QCoreApplication::removeTranslator(&english);
+        QCOMPARE(offer.findChild<QLabel *>(QStringLiteral("DescriptionLabel"))->text(),
+                 QStringLiteral("Enjoy an improved experience with the Kanvo thanks to this upgraded Lumetra version "
+                                "and its new features."));
+        QCOMPARE(offer.findChild<QLabel *>(QStringLiteral("TitleLabel"))->text(), QStringLiteral("New update available!"));
     }
 
     void waitingWindowAnimatesAndCannotBeClosed()

@@ -1,5 +1,7 @@
 #include "drawing/DrawingSheet.h"
 
+#include "core/InterfaceTexts.h"
+
 #include "drawing/Airbrush.h"
 #include "drawing/BallpointPen.h"
 #include "drawing/Chalk.h"
@@ -13,17 +15,16 @@
 #include "drawing/Stroke.h"
 
 #include <QColor>
-#include <QCoreApplication>
 #include <QDebug>
 
 namespace DrawingLib {
 
 namespace {
 
-// Numbered interface text 56, the default name of a layer (%1 is its number).
+// Numbered interface text 56, "Layer %1": the default name of a layer.
 QString defaultLayerName(int number)
 {
-    return QCoreApplication::translate("InternalTraduction", "Layer %1").arg(number);
+    return tr_(56).arg(number);
 }
 
 Brush *ballpointFromStoredDefaults()

@@ -1,5 +1,7 @@
 #include "drawing/SerializationManager.h"
 
+#include "core/InterfaceTexts.h"
+
 #include "drawing/Airbrush.h"
 #include "drawing/BallpointPen.h"
 #include "drawing/Chalk.h"
@@ -14,7 +16,6 @@
 #include "drawing/Pencil.h"
 #include "drawing/Stroke.h"
 
-#include <QCoreApplication>
 #include <QDataStream>
 #include <QDebug>
 #include <QFile>
@@ -26,11 +27,8 @@ namespace DrawingLib {
 
 namespace {
 
-// Numbered interface texts 41, 42 and 43 (splash-screen progress while a drawing loads).
-QString loadingText(const char *source)
-{
-    return QCoreApplication::translate("InternalTraduction", source);
-}
+// Numbered interface texts of the splash screen while a drawing loads.
+enum LoadingText { LoadingBrushes = 41, LoadingPens = 42, LoadingLayer = 43 };
 
 qint64 bytesLeft(QIODevice *file)
 {
@@ -436,7 +434,7 @@ bool SerializationManager::deserialize_v8(QIODevice *file, DrawingSheet *sheet, 
         return false;
     }
     qInfo().nospace() << "[DrawingSheet] Loading brushes: " << brushCount;
-    LoadingProgress::setProgress(loadingText("Loading brushes..."), 0, brushCount);
+    LoadingProgress::setProgress(tr_(LoadingBrushes), 0, brushCount);
     for (qint32 i = 0; i < brushCount; ++i) {
         LoadingProgress::pumpEvents();
         qint16 kindValue = -1;
@@ -493,7 +491,7 @@ bool SerializationManager::deserialize_v8(QIODevice *file, DrawingSheet *sheet, 
         return false;
     }
     qInfo().nospace() << "[DrawingSheet] Loading pens: " << penCount;
-    LoadingProgress::setProgress(loadingText("Loading pens..."), 0, penCount);
+    LoadingProgress::setProgress(tr_(LoadingPens), 0, penCount);
     for (qint32 i = 0; i < penCount; ++i) {
         Pen *pen = new Pen();
         LoadingProgress::pumpEvents();
@@ -523,7 +521,7 @@ bool SerializationManager::deserialize_v8(QIODevice *file, DrawingSheet *sheet, 
     qInfo().nospace() << "[DrawingSheet] Loading layers: " << layerCount;
     for (qint32 k = 1; k <= layerCount; ++k) {
         Layer *layer = new Layer(true, QStringLiteral("Unknown"));
-        LoadingProgress::setProgress(loadingText("Loading layer ") + QString::number(k) + QLatin1Char('/')
+        LoadingProgress::setProgress(tr_(LoadingLayer) + QString::number(k) + QLatin1Char('/')
                                          + QString::number(layerCount),
                                      0, 0);
         LoadingProgress::pumpEvents();

@@ -44,7 +44,7 @@ public:
     QByteArray line()
     {
         while (!m_socket->canReadLine()) {
-            if (!m_socket->waitForReadyRead(3000))
+            if (!m_socket->waitForReadyRead(1000))
                 return QByteArray();
         }
         QByteArray l = m_socket->readLine();

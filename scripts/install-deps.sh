@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config clang
   qtbase5-dev qtbase5-dev-tools libqt5opengl5-dev libqt5serialport5-dev
   qtconnectivity5-dev qtmultimedia5-dev libqt5svg5-dev
-  qttools5-dev qttools5-dev-tools qt5-image-formats-plugins
+  qttools5-dev qttools5-dev-tools qt5-image-formats-plugins qttranslations5-l10n
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
   libhidapi-dev libtinyobjloader-dev libbenchmark-dev
   xvfb xauth x11-utils libgl1-mesa-dri libgl-dev libegl-dev mesa-utils

@@ -49,6 +49,16 @@ private slots:
         }
     }
 
+    // Qt's own dialog texts come with the program for every language but English.
+    void qtTextsCompiledIn()
+    {
+        for (const char *lang : {"de", "es", "fr", "it", "nl", "zh_CN"}) {
+            QTranslator translator;
+            QVERIFY2(translator.load(QStringLiteral(":/Translations/Translations/qt_%1").arg(lang)), lang);
+            QVERIFY(!translator.isEmpty());
+        }
+    }
+
     void englishRewording_data()
     {
         QTest::addColumn<int>("id");

@@ -37,6 +37,11 @@ public:
     void setInfoLines(const QStringList &lines) { m_infoLines = lines; }
     QStringList getInfoLines() const { return m_infoLines; }
 
+    // The error report, defined with ErrorReport (which reads its server from the
+    // configuration): mails the log file; the file is deleted once the server accepted it.
+    bool sendReport(const QString &comment);
+    bool sendEmail(const QString &path, const QString &comment);
+
 private:
     ErrorManager() = default;
 

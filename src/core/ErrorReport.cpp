@@ -40,6 +40,16 @@ ErrorReport::ServerConfig ErrorReport::ServerConfig::fromEnvironment()
     return config;
 }
 
+bool ErrorManager::sendReport(const QString &comment)
+{
+    return ErrorReport::sendReport(comment);
+}
+
+bool ErrorManager::sendEmail(const QString &path, const QString &comment)
+{
+    return ErrorReport::sendEmail(path, comment);
+}
+
 bool ErrorReport::sendReport(const QString &comment)
 {
     return sendEmail(ErrorManager::getReportPath(), comment);

@@ -122,6 +122,23 @@ private slots:
         QCOMPARE(m_sink.messages().size(), before);
     }
 
+    void managerSendsThroughConfiguredServer()
+    {
+        qputenv("LUMETRA_REPORT_SMTP_HOST", "127.0.0.1");
+        qputenv("LUMETRA_REPORT_SMTP_PORT", QByteArray::number(m_sink.port()));
+        qputenv("LUMETRA_REPORT_SMTP_USER", "reporter@example.org");
+        qputenv("LUMETRA_REPORT_SMTP_PASSWORD", "s3cret-pass");
+        qputenv("LUMETRA_REPORT_TO", "team@example.org");
+        const int before = m_sink.messages().size();
+        const QString path = writeLog("through the manager");
+        QVERIFY(ErrorManager::instance()->sendEmail(path, QStringLiteral("Empty comment")));
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(m_sink.messages().size(), before + 1);
+        for (const char *name : {"LUMETRA_REPORT_SMTP_HOST", "LUMETRA_REPORT_SMTP_PORT", "LUMETRA_REPORT_SMTP_USER",
+                                 "LUMETRA_REPORT_SMTP_PASSWORD", "LUMETRA_REPORT_TO"})
+            qunsetenv(name);
+    }
+
     void configurationComesFromEnvironment()
     {
         qputenv("LUMETRA_REPORT_SMTP_HOST", "mail.example.net");

@@ -141,6 +141,10 @@ public:
     const DrawingLib::Vertex *getRenderQuad() const { return renderQuad; }
 
 signals:
+    // The screenshot and keyframe signals are emitted from inside the frame, with the
+    // (non-recursive) frame mutex held: a receiver that calls back into the renderer
+    // (clear(), the render manager's layer selection, ...) is to be connected with
+    // Qt::QueuedConnection. clear() called from inside a frame postpones itself.
     void screenshotLayerTaken(int layerIndex, QImage image);
     void screenshotTaken(QImage image);
     void imageKeyFrameForRecord(QImage screenshot);

@@ -5,7 +5,6 @@
 #include "MainWindowForm.h"
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QDebug>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -64,7 +63,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         auto *e = static_cast<QMouseEvent *>(event);
         const int x = qRound(e->localPos().x());
         if (e->button() == Qt::LeftButton && menuDragStartX < x && x < width() - closeWidget.width()) {
-            dragOffset = QCursor::pos() - pos();
+            dragCursor = e->globalPos();
+            dragOffset = dragCursor - pos();
             dragging = true;
             frameLess->mousePress(e);
         }
@@ -78,8 +78,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         if (!dragging)
             break;
         auto *e = static_cast<QMouseEvent *>(event);
+        dragCursor = e->globalPos();
         if (!closeWidget.isMaximized()) {
-            move(QCursor::pos() - dragOffset);
+            move(dragCursor - dragOffset);
             // Dragged against the top of the screen: maximise, as window managers do.
             if (y() < 0) {
                 dragging = false;
@@ -106,9 +107,11 @@ void MainWindow::changeEvent(QEvent *event)
     // Only a state change can be the restore that a drag just caused; other change events
     // (activation, title, style) during an ordinary drag must not move the window.
     if (event->type() == QEvent::WindowStateChange && !isMaximized() && dragging && restoreSize.isValid()) {
-        const QPoint cursor = QCursor::pos();
-        setGeometry(cursor.x() - restoreSize.width() / 2, cursor.y(), restoreSize.width(), restoreSize.height());
-        dragOffset = QCursor::pos() - pos();
+        // The restore happens inside the handling of a drag move, so the cursor is where
+        // that move put it.
+        setGeometry(dragCursor.x() - restoreSize.width() / 2, dragCursor.y(), restoreSize.width(),
+                    restoreSize.height());
+        dragOffset = dragCursor - pos();
     }
     QMainWindow::changeEvent(event);
 }

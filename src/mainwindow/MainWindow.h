@@ -56,5 +56,6 @@ private:
     int menuDragStartX = 304;
     bool dragging = false;
     QPoint dragOffset;          // cursor minus window position at the start of a drag
+    QPoint dragCursor;          // cursor (global) at the last press or move of a drag
     QSize restoreSize{-1, -1};  // size before the last maximise
 };

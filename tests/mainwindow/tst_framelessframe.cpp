@@ -253,9 +253,8 @@ void TestFramelessFrame::panelsSlideOutAndBack()
     container.hideLeftPanel();
     container.hideRightPanel();
     QVERIFY(!container.isLeftPanelShown());
-    QTest::qWait(75);
-    QVERIFY(container.leftMotionStage() > 0 && container.leftMotionStage() < 100);
-    QVERIFY(c->width() > 600 && c->width() < 1000);
+    // Halfway positions are checked exactly by containerLayout; here only the run itself.
+    QTRY_VERIFY(container.leftMotionStage() > 0);
     QTRY_COMPARE_WITH_TIMEOUT(container.leftMotionStage(), 100, 1000);
     QTRY_COMPARE_WITH_TIMEOUT(container.rightMotionStage(), 100, 1000);
     QCOMPARE(c->geometry(), QRect(0, 0, 1000, 600));

@@ -42,10 +42,11 @@ void sendMouse(QWidget *target, QEvent::Type type, const QPoint &local, Qt::Mous
     QCoreApplication::sendEvent(target, &e);
 }
 
-bool putCursor(const QPoint &global)
+void sendMouseAt(QWidget *target, QEvent::Type type, const QPoint &global)
 {
-    QCursor::setPos(global);
-    return QTest::qWaitFor([&] { return QCursor::pos() == global; }, 2000);
+    const QPoint local = target->mapFromGlobal(global);
+    QMouseEvent e(type, local, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &e);
 }
 
 } // namespace
@@ -401,44 +402,42 @@ void TestMainWindowForm::dragToTopMaximisesAndDragRestoresUnderCursor()
     w.setGeometry(300, 300, 900, 600);
     QTRY_COMPARE(w.geometry(), QRect(300, 300, 900, 600));
     QMenuBar *bar = w.form()->menubar;
-    const QPoint grip(500, 8); // in the menu bar
 
-    QVERIFY(putCursor(bar->mapToGlobal(grip)));
-    const QPoint offset = QCursor::pos() - w.pos();
-    sendMouse(bar, QEvent::MouseButtonPress, grip);
+    QPoint cursor = bar->mapToGlobal(QPoint(500, 8));
+    const QPoint offset = cursor - w.pos();
+    sendMouseAt(bar, QEvent::MouseButtonPress, cursor);
     QVERIFY(w.isDragging());
 
-    QVERIFY(putCursor(QCursor::pos() + QPoint(40, -100)));
-    sendMouse(bar, QEvent::MouseMove, bar->mapFromGlobal(QCursor::pos()));
-    QCOMPARE(w.pos(), QCursor::pos() - offset);
+    cursor += QPoint(40, -100);
+    sendMouseAt(bar, QEvent::MouseMove, cursor);
+    QCOMPARE(w.pos(), cursor - offset);
     QVERIFY(!w.isMaximized());
 
     // Top of the window above the top of the screen: maximise and stop dragging.
-    QVERIFY(putCursor(QPoint(QCursor::pos().x(), offset.y() - 3)));
-    sendMouse(bar, QEvent::MouseMove, bar->mapFromGlobal(QCursor::pos()));
+    cursor = QPoint(cursor.x(), offset.y() - 3);
+    sendMouseAt(bar, QEvent::MouseMove, cursor);
     QVERIFY(w.isMaximized());
     QVERIFY(w.topBarButtons()->isMaximized());
     QVERIFY(!w.isDragging());
     QCOMPARE(w.getRestoreSize(), QSize(900, 600));
-    sendMouse(bar, QEvent::MouseButtonRelease, bar->mapFromGlobal(QCursor::pos()));
+    sendMouseAt(bar, QEvent::MouseButtonRelease, cursor);
 
     // Dragging the maximised window restores it at its old size, centred under the cursor.
-    const QPoint grip2 = bar->mapFromGlobal(w.mapToGlobal(QPoint(600, 8)));
-    QVERIFY(putCursor(bar->mapToGlobal(grip2)));
-    sendMouse(bar, QEvent::MouseButtonPress, grip2);
+    cursor = w.mapToGlobal(QPoint(600, 8));
+    sendMouseAt(bar, QEvent::MouseButtonPress, cursor);
     QVERIFY(w.isDragging());
-    QVERIFY(putCursor(QPoint(800, 400)));
-    sendMouse(bar, QEvent::MouseMove, bar->mapFromGlobal(QCursor::pos()));
+    cursor = QPoint(800, 400);
+    sendMouseAt(bar, QEvent::MouseMove, cursor);
     QVERIFY(!w.isMaximized());
     QVERIFY(!w.topBarButtons()->isMaximized());
     QCOMPARE(w.geometry(), QRect(800 - 450, 400, 900, 600));
     QVERIFY(w.isDragging());
 
     // The drag goes on with the cursor over the restored window.
-    QVERIFY(putCursor(QPoint(820, 420)));
-    sendMouse(bar, QEvent::MouseMove, bar->mapFromGlobal(QCursor::pos()));
+    cursor = QPoint(820, 420);
+    sendMouseAt(bar, QEvent::MouseMove, cursor);
     QCOMPARE(w.pos(), QPoint(800 - 450 + 20, 420));
-    sendMouse(bar, QEvent::MouseButtonRelease, bar->mapFromGlobal(QCursor::pos()));
+    sendMouseAt(bar, QEvent::MouseButtonRelease, cursor);
     QVERIFY(!w.isDragging());
 }
 

@@ -1,5 +1,6 @@
 #include "PopupWindow.h"
 
+#include "core/DialogLook.h"
 #include "core/FadeInAnimation.h"
 
 #include <QAbstractAnimation>
@@ -12,12 +13,8 @@ QGraphicsDropShadowEffect *installShadow(QWidget *panel)
 {
     if (!panel)
         return nullptr;
-    auto *shadow = new QGraphicsDropShadowEffect;
-    shadow->setOffset(0, 0);
-    shadow->setBlurRadius(10);
-    shadow->setColor(QColor(0, 0, 0, 102));
-    panel->setGraphicsEffect(shadow);
-    return shadow;
+    // The panel owns the effect once set; no separate owner needed.
+    return DialogLook::applyShadow(panel, panel);
 }
 
 void applyFramelessLook(QDialog *dialog, QWidget *panel, int options)

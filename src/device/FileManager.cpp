@@ -1,0 +1,684 @@
+#include "device/FileManager.h"
+
+#include "device/Kanvo.h"
+#include "device/Kanvo_p.h"
+
+#include <QDebug>
+#include <QSaveFile>
+#include <algorithm>
+
+int FileManager::lastFilePercentage = 0;
+
+FileManager::FileManager() : QObject(nullptr)
+{
+    registerKanvoMetaTypes();
+    qRegisterMetaType<ActiveOperation>("ActiveOperation");
+    timer = new QTimer;
+    connect(timer, &QTimer::timeout, this, &FileManager::catchTimeout);
+}
+
+FileManager::~FileManager()
+{
+    delete timer;
+}
+
+Kanvo_p *FileManager::engine() const
+{
+    return kanvo ? kanvo->getEngine() : nullptr;
+}
+
+void FileManager::setStepTimeouts(int fileMs, int vignetteMs)
+{
+    fileTimeoutMs = fileMs;
+    vignetteTimeoutMs = vignetteMs;
+    operationTimeoutMs = (kanvo && kanvo->getComType() == KanvoComType_BLE) ? 2 * fileTimeoutMs : fileTimeoutMs;
+}
+
+void FileManager::setKanvo(Kanvo *k)
+{
+    kanvo = k;
+    if (!k)
+        return;
+    operationTimeoutMs = k->getComType() == KanvoComType_BLE ? 2 * fileTimeoutMs : fileTimeoutMs;
+    connect(k, &Kanvo::diskStatusReceived, this, &FileManager::catchDiskStatusResponse, Qt::UniqueConnection);
+    connect(k, &Kanvo::deviceIsDisconnected, this, &FileManager::catchKanvoDisconnected, Qt::UniqueConnection);
+}
+
+int FileManager::getFilesNumber() const
+{
+    return kanvo ? kanvo->getFilesNumber() : 0;
+}
+
+int FileManager::getMemoryLeft() const
+{
+    return kanvo ? kanvo->getMemoryLeft() : 0;
+}
+
+void FileManager::connectFileSignals()
+{
+    if (!kanvo)
+        return;
+    connect(kanvo, &Kanvo::fileOperation, this, &FileManager::catchFileOperationResponse, Qt::UniqueConnection);
+    connect(kanvo, &Kanvo::filesDescription, this, &FileManager::catchFilesDescription, Qt::UniqueConnection);
+    connect(kanvo, &Kanvo::newFileFragment, this, &FileManager::catchNewFileFragment, Qt::UniqueConnection);
+}
+
+void FileManager::disconnectFileSignals()
+{
+    if (!kanvo)
+        return;
+    disconnect(kanvo, &Kanvo::fileOperation, this, &FileManager::catchFileOperationResponse);
+    disconnect(kanvo, &Kanvo::filesDescription, this, &FileManager::catchFilesDescription);
+    disconnect(kanvo, &Kanvo::newFileFragment, this, &FileManager::catchNewFileFragment);
+}
+
+void FileManager::restartTimer()
+{
+    timer->stop();
+    const bool vignette = activeOperation == ActiveOperation_DownloadingVignette
+                          || activeOperation == ActiveOperation_DownloadingVignetteBloc;
+    timer->start(vignette ? vignetteTimeoutMs : operationTimeoutMs);
+}
+
+void FileManager::reset()
+{
+    deleteResult = 0;
+    currentVignette = 1;
+    currentIndex = 0;
+    retryCount = 0;
+    lastPacketIndex = -1;
+    cancelRequested = false;
+    lastData.clear();
+    files.clear();
+    vignettes.clear();
+    fileIds.clear();
+    receivedBlocs.clear();
+    missingBlocs.clear();
+}
+
+void FileManager::endCancel()
+{
+    const ActiveOperation was = activeOperation;
+    cancelRequested = false;
+    activeOperation = ActiveOperation_None;
+    disconnectFileSignals();
+    emit operationCanceled(was);
+}
+
+// ---- Operations -------------------------------------------------------------------------
+
+void FileManager::loadFiles(const QVector<int> &ids)
+{
+    if (!kanvo || ids.isEmpty())
+        return;
+    fileIds = ids;
+    currentIndex = 0;
+    cancelRequested = false;
+    connectFileSignals();
+    startFile();
+}
+
+void FileManager::loadFile(int id)
+{
+    loadFiles(QVector<int>{id});
+}
+
+void FileManager::loadAllFiles()
+{
+    QVector<int> ids;
+    for (int i = 1; i <= getFilesNumber(); ++i)
+        ids.append(i);
+    loadFiles(ids);
+}
+
+void FileManager::loadVignettes()
+{
+    if (!kanvo)
+        return;
+    cancelRequested = false;
+    connectFileSignals();
+    currentVignette = 1;
+    startVignette();
+}
+
+void FileManager::deleteFiles(const QVector<int> &ids)
+{
+    if (!kanvo || ids.isEmpty())
+        return;
+    fileIds = ids;
+    currentIndex = 0;
+    retryCount = 0;
+    deleteResult = 0;
+    cancelRequested = false;
+    connectFileSignals();
+    deleteCurrentFile();
+}
+
+void FileManager::deleteFile(int id)
+{
+    if (!kanvo)
+        return;
+    if (getFilesNumber() <= 0) {
+        emit noFiles();
+        return;
+    }
+    connectFileSignals();
+    kanvo->deleteFile(quint16(id));
+}
+
+void FileManager::formatDisk()
+{
+    if (!kanvo)
+        return;
+    connectFileSignals();
+    kanvo->formatDisk();
+}
+
+int FileManager::listFiles()
+{
+    if (!kanvo)
+        return 0;
+    activeOperation = ActiveOperation_ListingFiles;
+    connectFileSignals();
+    return kanvo->sendRequest(10);
+}
+
+void FileManager::requestFileDescription(int id)
+{
+    if (!kanvo)
+        return;
+    if (getFilesNumber() <= 0) {
+        emit noFiles();
+        return;
+    }
+    connectFileSignals();
+    kanvo->requestFileDescription(quint16(id));
+}
+
+void FileManager::requestDiskStatus()
+{
+    if (!kanvo)
+        return;
+    connectFileSignals();
+    kanvo->sendRequest(9);
+}
+
+void FileManager::cancelOperation()
+{
+    if (activeOperation == ActiveOperation_None)
+        return;
+    cancelRequested = true;
+    requestDiskStatus();
+}
+
+void FileManager::readFile(int index)
+{
+    Kanvo_p *e = engine();
+    if (!e || files.isEmpty())
+        return;
+    if (index < 0 || index >= files.size()) {
+        qWarning() << "[FileManager::readFile] No downloaded file at index" << index << "of" << files.size();
+        return;
+    }
+    QByteArray copy = files.at(index);
+    e->parseFile(copy);
+}
+
+bool FileManager::saveFile(const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning() << "[FileManager::saveFile] Cannot open" << path << ":" << file.errorString();
+        return false;
+    }
+    if (file.write(lastData) != lastData.size() || !file.commit()) {
+        qWarning() << "[FileManager::saveFile] Cannot write" << path << ":" << file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+// ---- Downloads ----------------------------------------------------------------------------
+
+void FileManager::startFile()
+{
+    Kanvo_p *e = engine();
+    if (!e)
+        return;
+    if (getFilesNumber() <= 0) {
+        emit noFiles();
+        return;
+    }
+    if (currentIndex < 0 || currentIndex >= fileIds.size())
+        return;
+    e->fileFragments.clear();
+    missingBlocs.clear();
+    receivedBlocs.clear();
+    activeOperation = ActiveOperation_DownloadingFile;
+    restartTimer();
+    lastPacketIndex = -1;
+    kanvo->requestFile(quint16(fileIds.at(currentIndex)));
+}
+
+void FileManager::startVignette()
+{
+    Kanvo_p *e = engine();
+    if (!e)
+        return;
+    if (getFilesNumber() <= 0) {
+        emit noFiles();
+        return;
+    }
+    e->fileFragments.clear();
+    missingBlocs.clear();
+    receivedBlocs.clear();
+    activeOperation = ActiveOperation_DownloadingVignette;
+    restartTimer();
+    lastPacketIndex = -1;
+    kanvo->requestVignette(quint16(currentVignette));
+}
+
+void FileManager::catchNewFileFragment(int fileID, int packetIndex, int packetsNB)
+{
+    if (activeOperation < ActiveOperation_DownloadingFile || activeOperation > ActiveOperation_DownloadingVignette)
+        return;
+    Kanvo_p *e = engine();
+    if (!e)
+        return;
+    // The fields come from the device: a fragment that cannot belong to any file is dropped
+    // before it is used in a division or sizes a list, and leaves the engine's list too.
+    if (packetsNB <= 0 || quint32(packetsNB) > Kanvo_p::MaxFragmentCount || packetIndex < 0
+        || packetIndex >= packetsNB) {
+        qWarning() << "[FileManager] Fragment ignored: index" << packetIndex << "of" << packetsNB;
+        if (!e->fileFragments.isEmpty())
+            e->fileFragments.removeLast();
+        return;
+    }
+    if (activeOperation == ActiveOperation_DownloadingFile || activeOperation == ActiveOperation_DownloadingVignette)
+        firstPassFragment(fileID, packetIndex, packetsNB);
+    else
+        recoveryFragment(fileID);
+}
+
+void FileManager::firstPassFragment(int fileID, int packetIndex, int packetsNB)
+{
+    restartTimer();
+    for (int i = lastPacketIndex + 1; i < packetIndex; ++i)
+        missingBlocs.append(i);
+    lastPacketIndex = qMax(lastPacketIndex, packetIndex);
+
+    const bool file = activeOperation == ActiveOperation_DownloadingFile;
+    // 64-bit products: a count near INT_MAX must not overflow the percentage.
+    const int percent = int((qint64(packetIndex) + 1) * 100 / packetsNB);
+    if (file) {
+        if (percent != lastFilePercentage) {
+            const float full = float(qint64(currentIndex) * 100 / qMax(1, fileIds.size()));
+            emit fileImportProgress(fileID, float(percent), full);
+            lastFilePercentage = percent;
+        }
+    } else {
+        const int filesNumber = getFilesNumber();
+        const float full = filesNumber > 0 ? float((qint64(currentVignette) + 1) * 100 / filesNumber) : 0.0f;
+        emit vignetteImportProgress(fileID, float(percent), full);
+    }
+
+    if (packetIndex != packetsNB - 1)
+        return;
+
+    Kanvo_p *e = engine();
+    bool ok = false;
+    const QByteArray data = Kanvo_p::assembleFragments(e->fileFragments, &ok);
+    if (ok) {
+        if (file)
+            fileComplete(fileID, data);
+        else
+            vignetteComplete(fileID, data);
+        return;
+    }
+    if (file)
+        qDebug() << "File manager:: fileID " << fileID << " can't be loaded !";
+    if (missingBlocs.isEmpty()) {
+        if (file) {
+            emit fileNotLoaded(fileID, currentIndex, fileIds.size());
+            currentIndex = 0; // the step time-out ends the operation
+        } else {
+            emit vignetteNotLoaded(fileID);
+            nextVignetteOrFinish();
+        }
+        return;
+    }
+    receivedBlocs = e->fileFragments;
+    missingIndex = 0;
+    requestMissingBlocs(fileID);
+}
+
+void FileManager::fileComplete(int fileID, const QByteArray &data)
+{
+    lastData = data;
+    files.append(data);
+    emit fileIsLoaded(fileID, currentIndex, fileIds.size());
+    if (currentIndex >= fileIds.size() - 1) {
+        currentIndex = 0;
+        timer->stop();
+        disconnectFileSignals();
+        missingBlocs.clear();
+        if (cancelRequested) {
+            endCancel();
+        } else {
+            activeOperation = ActiveOperation_None;
+            emit filesAreLoaded();
+        }
+        return;
+    }
+    ++currentIndex;
+    if (cancelRequested)
+        endCancel();
+    else
+        startFile();
+}
+
+void FileManager::vignetteComplete(int fileID, const QByteArray &data)
+{
+    missingBlocs.clear();
+    qDebug() << "File manager::Vignette " << fileID << "/" << getFilesNumber() << " is loaded";
+    lastData = data;
+    vignettes.append(data);
+    emit vignetteIsLoaded(fileID);
+    if (currentVignette >= getFilesNumber())
+        qDebug() << "FileManager::Loading all vignettes is done.";
+    nextVignetteOrFinish();
+}
+
+void FileManager::nextVignetteOrFinish()
+{
+    if (currentVignette >= getFilesNumber()) {
+        finishVignettes();
+        return;
+    }
+    retryCount = 0;
+    ++currentVignette;
+    startVignette();
+}
+
+void FileManager::finishVignettes()
+{
+    currentVignette = 1;
+    retryCount = 0;
+    timer->stop();
+    activeOperation = ActiveOperation_None;
+    disconnectFileSignals();
+    emit vignettesAreLoaded();
+    vignettes.clear();
+}
+
+void FileManager::requestMissingBlocs(int fileId)
+{
+    Kanvo_p *e = engine();
+    if (!e)
+        return;
+    if (getFilesNumber() <= 0) {
+        emit noFiles();
+        return;
+    }
+    e->fileFragments.clear();
+    if (missingIndex < 0 || missingIndex >= missingBlocs.size())
+        return;
+    const quint32 bloc = quint32(missingBlocs.at(missingIndex));
+    if (activeOperation == ActiveOperation_DownloadingFile || activeOperation == ActiveOperation_DownloadingFileBloc) {
+        activeOperation = ActiveOperation_DownloadingFileBloc;
+        restartTimer();
+        kanvo->requestFileBloc(quint16(fileId), bloc);
+    } else if (activeOperation == ActiveOperation_DownloadingVignette
+               || activeOperation == ActiveOperation_DownloadingVignetteBloc) {
+        activeOperation = ActiveOperation_DownloadingVignetteBloc;
+        restartTimer();
+        kanvo->requestVignetteBloc(quint16(fileId), bloc);
+    }
+}
+
+void FileManager::recoveryFragment(int fileID)
+{
+    restartTimer();
+    const bool file = activeOperation == ActiveOperation_DownloadingFileBloc;
+    Kanvo_p *e = engine();
+    auto fail = [&](const QString &line) {
+        if (file)
+            qInfo().noquote() << line;
+        else
+            catchTimeout();
+    };
+    if (missingIndex < 0 || missingIndex >= missingBlocs.size()) {
+        fail(QStringLiteral("[FileManager::ActiveOperation_DownloadingFileBloc] Index is out of range index :  %1   Size :  %2 !")
+                 .arg(missingIndex)
+                 .arg(missingBlocs.size()));
+        return;
+    }
+    if (e->fileFragments.isEmpty()) {
+        fail(QStringLiteral("[FileManager::ActiveOperation_DownloadingFileBloc] FileBlocsStack is empty!"));
+        return;
+    }
+    const int b = missingBlocs.at(missingIndex);
+    const DataBloc &fragment = e->fileFragments.first();
+    // Only the fragment that was asked for fills the gap (a late one from the first pass
+    // would otherwise take its place).
+    if (b < 0 || fragment.readU32(3) != quint32(b)) {
+        fail(QStringLiteral("[FileManager::ActiveOperation_DownloadingFileBloc] Index is out of range index :  %1   Size :  %2 !")
+                 .arg(b)
+                 .arg(receivedBlocs.size()));
+        return;
+    }
+    // Kept in fragment order; the join orders by index anyway.
+    const auto pos = std::lower_bound(receivedBlocs.begin(), receivedBlocs.end(), quint32(b),
+                                      [](const DataBloc &d, quint32 index) { return d.readU32(3) < index; });
+    receivedBlocs.insert(pos, fragment);
+
+    if (missingIndex < missingBlocs.size() - 1) {
+        ++missingIndex;
+        if (file && cancelRequested)
+            endCancel();
+        else
+            requestMissingBlocs(fileID);
+        return;
+    }
+    missingIndex = 0;
+    missingBlocs.clear();
+    if (file && cancelRequested) {
+        endCancel();
+        return;
+    }
+    bool ok = false;
+    const QByteArray data = Kanvo_p::assembleFragments(receivedBlocs, &ok);
+    if (file) {
+        if (ok) {
+            receivedBlocs.clear();
+            fileComplete(fileID, data);
+        }
+        return;
+    }
+    if (ok) {
+        lastData = data;
+        receivedBlocs.clear();
+        vignettes.append(data);
+        emit vignetteIsLoaded(fileID);
+    }
+    nextVignetteOrFinish();
+}
+
+// ---- Answers ------------------------------------------------------------------------------
+
+void FileManager::deleteCurrentFile()
+{
+    if (!kanvo)
+        return;
+    if (getFilesNumber() <= 0) {
+        emit noFiles();
+        return;
+    }
+    if (currentIndex < 0 || currentIndex >= fileIds.size())
+        return;
+    activeOperation = ActiveOperation_DeletingFiles;
+    restartTimer();
+    kanvo->deleteFile(quint16(fileIds.at(currentIndex)));
+}
+
+void FileManager::catchFileOperationResponse(OpResponseStatus status, uint64_t opcode)
+{
+    deleteResult = 0;
+    const quint32 tag = quint32(opcode & 0xFFFFFFFFu);
+    switch (tag) {
+    case 3:
+        restartTimer();
+        if (status == OpResponseStatus_Success)
+            deleteResult = 1;
+        else if (status == OpResponseStatus_Failure)
+            deleteResult = 2;
+        break;
+    case 4:
+        disconnectFileSignals();
+        if (status == OpResponseStatus_Success)
+            emit formatDiskOperation(true);
+        else if (status == OpResponseStatus_Failure)
+            emit formatDiskOperation(false);
+        break;
+    case 6:
+        if (status == OpResponseStatus_Failure) {
+            nextVignetteOrFinish();
+            qWarning() << "[catchFileOperationResponse] Missing Bloc index does not exist !";
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void FileManager::catchDiskStatusResponse()
+{
+    switch (activeOperation) {
+    case ActiveOperation_DeletingFiles:
+        deleteStepDone();
+        break;
+    case ActiveOperation_DownloadingFile:
+    case ActiveOperation_DownloadingFileBloc:
+    case ActiveOperation_DownloadingVignetteBloc:
+    case ActiveOperation_DownloadingVignette:
+        // Any disk status during a download ends it as cancelled, asked for or not.
+        endCancel();
+        timer->stop();
+        reset();
+        break;
+    default:
+        emit diskStatusChanged();
+        break;
+    }
+}
+
+void FileManager::deleteStepDone()
+{
+    if (deleteResult == 0 || currentIndex < 0 || currentIndex >= fileIds.size())
+        return;
+    const int id = fileIds.at(currentIndex);
+    const bool last = currentIndex >= fileIds.size() - 1;
+    if (deleteResult == 1) {
+        emit deleteFileOperation(true, id, currentIndex, fileIds.size());
+        deleteResult = 0;
+        retryCount = 0;
+        if (last) {
+            currentIndex = 0;
+            timer->stop();
+            disconnectFileSignals();
+            if (cancelRequested) {
+                endCancel();
+            } else {
+                activeOperation = ActiveOperation_None;
+                emit filesAreDeleted();
+            }
+            deleteResult = 0;
+            emit diskStatusChanged();
+            return;
+        }
+        // The device renumbers its files after a delete.
+        for (int j = currentIndex + 1; j < fileIds.size(); ++j)
+            if (fileIds.at(j) > id)
+                --fileIds[j];
+        ++currentIndex;
+        if (cancelRequested)
+            endCancel();
+        else
+            deleteCurrentFile();
+        return;
+    }
+    emit deleteFileOperation(false, id, currentIndex, fileIds.size());
+    deleteResult = 0;
+    if (retryCount < DeleteRetries) {
+        ++retryCount;
+        if (cancelRequested)
+            endCancel();
+        else
+            deleteCurrentFile();
+        return;
+    }
+    retryCount = 0;
+    if (last) {
+        currentIndex = 0;
+        timer->stop();
+        cancelRequested = false;
+        activeOperation = ActiveOperation_None;
+        disconnectFileSignals();
+        emit filesAreDeleted();
+        deleteResult = 0;
+        emit diskStatusChanged();
+        return;
+    }
+    ++currentIndex;
+    deleteCurrentFile();
+}
+
+void FileManager::catchFilesDescription(int size, int id, QDateTime date)
+{
+    Q_UNUSED(date)
+    if (activeOperation == ActiveOperation_ListingFiles) {
+        // Devices number their files from 1 or from 0: the listing ends at the last of either.
+        if (id >= getFilesNumber() - 1) {
+            activeOperation = ActiveOperation_None;
+            disconnectFileSignals();
+        }
+    } else {
+        disconnectFileSignals();
+    }
+    emit fileDescription(id, size);
+}
+
+void FileManager::catchTimeout()
+{
+    if (activeOperation == ActiveOperation_DownloadingVignette
+        || activeOperation == ActiveOperation_DownloadingVignetteBloc) {
+        missingBlocs.clear();
+        if (currentVignette < getFilesNumber()) {
+            vignettes.append(QByteArray());
+            ++currentVignette;
+            startVignette();
+        } else {
+            qDebug() << "FileManager : Vignettes loading timed out!!";
+            lastData.clear();
+            vignettes.append(QByteArray());
+            finishVignettes();
+        }
+        return;
+    }
+    timer->stop();
+    const ActiveOperation was = activeOperation;
+    reset();
+    disconnectFileSignals();
+    activeOperation = ActiveOperation_None;
+    emit operationTimeout(was);
+}
+
+void FileManager::catchKanvoDisconnected()
+{
+    timer->stop();
+    disconnectFileSignals();
+    kanvo = nullptr;
+    activeOperation = ActiveOperation_None;
+    reset();
+}

@@ -1,0 +1,165 @@
+#include "device/KanvoManagerUSB.h"
+
+#include "device/Kanvo.h"
+#include "device/KanvoUSB.h"
+
+KanvoManagerUSB::KanvoManagerUSB(bool autoStart_, int identification_)
+    : KanvoManager_p(autoStart_, identification_), enumerator(new SerialPortEnumerator)
+{
+    comType = KanvoComType_USB;
+    connect(&pollTimer, &QTimer::timeout, this, &KanvoManagerUSB::checkUSBDevices);
+    if (autoStart_)
+        pollTimer.start(pollIntervalMs);
+}
+
+// Devices still listed are released with the manager, so no engine outlives its owner.
+KanvoManagerUSB::~KanvoManagerUSB()
+{
+    pollTimer.stop();
+    deleteAllKanvos();
+}
+
+void KanvoManagerUSB::setPortEnumerator(std::unique_ptr<SerialPortEnumerator> e)
+{
+    if (e)
+        enumerator = std::move(e);
+}
+
+void KanvoManagerUSB::setPollInterval(int ms)
+{
+    pollIntervalMs = ms;
+    if (pollTimer.isActive())
+        pollTimer.start(pollIntervalMs);
+}
+
+void KanvoManagerUSB::startDiscovery()
+{
+    pollTimer.start(pollIntervalMs);
+}
+
+void KanvoManagerUSB::stopDiscovery()
+{
+    pollTimer.stop();
+}
+
+void KanvoManagerUSB::release(KanvoUSB *engine)
+{
+    if (Kanvo *handle = engine->getHandle())
+        handle->setEngine(nullptr);
+    engine->deleteLater();
+}
+
+void KanvoManagerUSB::deleteAllKanvos()
+{
+    const QVector<Kanvo *> copy = kanvos;
+    kanvos.clear();
+    for (Kanvo *k : copy) {
+        if (auto *engine = qobject_cast<KanvoUSB *>(k->getEngine()))
+            release(engine);
+    }
+    knownPorts.clear();
+}
+
+bool KanvoManagerUSB::isAcceptedPort(const SerialPortEntry &info) const
+{
+    const bool maker = info.vendorId == KanvoMakerVendorId && info.productId <= 255;
+    const bool bridge = info.vendorId == KanvoBridgeVendorId && info.productId == KanvoBridgeProductId;
+    // A port without USB ids reports 0 for them and matches neither.
+    if (info.vendorId == 0 || info.productId == 0)
+        return false;
+    switch (usbFilterMode) {
+    case 0: return maker;
+    case 1: return bridge;
+    default: return maker || bridge;
+    }
+}
+
+void KanvoManagerUSB::checkUSBDevices()
+{
+    const QList<SerialPortEntry> ports = enumerator->availablePorts();
+    auto present = [&ports](const QString &name) {
+        for (const SerialPortEntry &p : ports)
+            if (p.portName == name)
+                return true;
+        return false;
+    };
+
+    // Vanished devices.
+    int i = 0;
+    while (i < kanvos.size()) {
+        Kanvo *k = kanvos.at(i);
+        auto *engine = qobject_cast<KanvoUSB *>(k->getEngine());
+        if (!engine) {
+            kanvos.removeAt(i); // released elsewhere; nothing left to do with it
+            continue;
+        }
+        const QString name = engine->serialPortName();
+        if (present(name)) {
+            ++i;
+            continue;
+        }
+        newPortCounter = 0;
+        knownPorts.removeAll(name);
+        kanvos.removeAt(i);
+        emit kanvoDisappeared(k);
+        if (engine->connectionState == 1)
+            k->close();
+        release(engine);
+    }
+
+    // Forgotten ports.
+    for (int j = knownPorts.size() - 1; j >= 0; --j)
+        if (!present(knownPorts.at(j)))
+            knownPorts.removeAt(j);
+
+    // New ports.
+    for (const SerialPortEntry &port : ports) {
+        if (knownPorts.contains(port.portName))
+            continue;
+        if (!isAcceptedPort(port)) {
+            knownPorts.append(port.portName);
+        } else if (newPortCounter == DebouncePolls) {
+            newPortCounter = 0;
+            auto *engine = new KanvoUSB(port);
+            if (deviceReadIntervalMs > 0)
+                engine->setReadInterval(deviceReadIntervalMs);
+            knownPorts.append(port.portName);
+            if (handleDiscoveredKanvo(engine->getHandle()))
+                connect(engine, &Kanvo_p::sendDisconnectionNotification, this,
+                        &KanvoManagerUSB::catchSendDisconnectionNotification, Qt::UniqueConnection);
+            else
+                release(engine);
+        } else {
+            ++newPortCounter;
+        }
+    }
+}
+
+void KanvoManagerUSB::removeKanvo(Kanvo *kanvo)
+{
+    if (!kanvo)
+        return;
+    // Devices of other transports, and devices already released, are left alone.
+    auto *engine = qobject_cast<KanvoUSB *>(kanvo->getEngine());
+    if (!engine)
+        return;
+    kanvos.removeAll(kanvo);
+    knownPorts.removeAll(engine->serialPortName());
+    emit kanvoDisappeared(kanvo);
+    kanvo->close();
+    release(engine);
+    newPortCounter = 0;
+}
+
+void KanvoManagerUSB::closeKanvo(Kanvo *kanvo)
+{
+    if (!kanvo || !qobject_cast<KanvoUSB *>(kanvo->getEngine()))
+        return;
+    kanvo->unsubscribeAll(true);
+    removeKanvo(kanvo);
+}
+
+void KanvoManagerUSB::catchSendDisconnectionNotification(Kanvo *kanvo)
+{
+    removeKanvo(kanvo);
+}

@@ -1,0 +1,56 @@
+// Discovery of devices plugged in as USB virtual serial ports: polls the port list every
+// 100 ms, and after a debounce of five polls creates a KanvoUSB for each accepted new port.
+// Owns the engines of the devices it created; drops a device whose port vanished.
+#pragma once
+
+#include "device/KanvoManager_p.h"
+#include "device/SerialPortEnumerator.h"
+
+#include <QStringList>
+#include <QTimer>
+#include <memory>
+
+class KanvoUSB;
+
+class KanvoManagerUSB : public KanvoManager_p
+{
+    Q_OBJECT
+public:
+    static constexpr int DefaultPollIntervalMs = 100;
+    // Polls that must see new ports before one of them gets its device object.
+    static constexpr int DebouncePolls = 5;
+
+    KanvoManagerUSB(bool autoStart, int identification);
+    ~KanvoManagerUSB() override;
+
+    void startDiscovery() override;
+    void stopDiscovery() override;
+    void deleteAllKanvos() override;
+    void removeKanvo(Kanvo *kanvo) override;
+    void closeKanvo(Kanvo *kanvo) override;
+    void powerOnAdapter() override {}
+
+    bool isAcceptedPort(const SerialPortEntry &info) const;
+
+    // Test seams: the port list and the intervals.
+    void setPortEnumerator(std::unique_ptr<SerialPortEnumerator> enumerator);
+    void setPollInterval(int ms);
+    void setDeviceReadInterval(int ms) { deviceReadIntervalMs = ms; }
+    bool isDiscovering() const { return pollTimer.isActive(); }
+    QStringList knownPortNames() const { return knownPorts; }
+    int newPortCount() const { return newPortCounter; }
+
+public slots:
+    void checkUSBDevices();
+    void catchSendDisconnectionNotification(Kanvo *kanvo) override;
+
+private:
+    void release(KanvoUSB *engine);
+
+    QTimer pollTimer;
+    QStringList knownPorts;
+    int newPortCounter = 0;
+    int pollIntervalMs = DefaultPollIntervalMs;
+    int deviceReadIntervalMs = -1;
+    std::unique_ptr<SerialPortEnumerator> enumerator;
+};

@@ -1,0 +1,58 @@
+// Base of the per-transport discovery managers: keeps the announced devices, decides whether
+// a found device is announced at once or after identification, and declares what each
+// transport's manager implements. Each manager owns the engines of the devices it created.
+#pragma once
+
+#include "device/KanvoTypes.h"
+
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+class Kanvo;
+
+class KanvoManager_p : public QObject
+{
+    Q_OBJECT
+public:
+    KanvoManager_p(bool autoStart, int identification);
+    ~KanvoManager_p() override;
+
+    virtual void startDiscovery() = 0;
+    virtual void stopDiscovery() = 0;
+    virtual void deleteAllKanvos() = 0;
+    virtual QVector<Kanvo *> availableKanvos();
+    virtual void removeKanvo(Kanvo *kanvo) = 0;
+    virtual void closeKanvo(Kanvo *kanvo) = 0;
+    virtual void powerOnAdapter() = 0;
+    virtual int getComType();
+
+    // The one entry through which a manager hands over a device it has just created. False
+    // tells the manager to release the device at once.
+    bool handleDiscoveredKanvo(Kanvo *kanvo);
+    void setUSBFilter(int mode) { usbFilterMode = mode; }
+    int getUSBFilter() const { return usbFilterMode; }
+    void closeAllKanvos();
+    void removeDisconnectedKanvos();
+    void removeAllKanvosExcept(Kanvo *kanvo);
+    void sendDebugText(const QString &str) { emit debugText(str); }
+
+signals:
+    void kanvoDiscovered(Kanvo *kanvo);
+    void kanvoDisappeared(Kanvo *kanvo);
+    void bleApdaterIsPoweredOff();
+    void hostIsConnectable();
+    void availableKanvosListIsUpdated();
+    void debugText(QString str);
+
+public slots:
+    bool recordKanvo(Kanvo *kanvo);
+    virtual void catchSendDisconnectionNotification(Kanvo *kanvo);
+
+protected:
+    QVector<Kanvo *> kanvos;
+    int comType = 0;
+    bool autoStart = false;
+    int usbFilterMode = 2;
+    int identification = 0;
+};

@@ -1,0 +1,107 @@
+#include "device/KanvoUSB.h"
+
+#include "device/Fifo.h"
+#include "device/Kanvo.h"
+
+#include <QDebug>
+#include <QTimer>
+#include <cstdio>
+
+KanvoUSB::KanvoUSB(const SerialPortEntry &port) : portInfo(port)
+{
+    fifo = new Fifo;
+    fifos << fifo;
+    serialPort = new QSerialPort;
+    serialPort->setPortName(port.portName);
+    // No line settings: the port runs with the serial library's defaults.
+    connect(serialPort, &QSerialPort::errorOccurred, this, &KanvoUSB::onErrorReceived);
+    readTimer = new QTimer;
+    connect(readTimer, &QTimer::timeout, this, &KanvoUSB::readData);
+    comType = KanvoComType_USB;
+}
+
+KanvoUSB::~KanvoUSB()
+{
+    delete readTimer;
+    readTimer = nullptr;
+    // Its destruction closes the port.
+    delete serialPort;
+    serialPort = nullptr;
+}
+
+bool KanvoUSB::open()
+{
+    if (!serialPort->isOpen())
+        serialPort->open(QIODevice::ReadWrite);
+    if (serialPort->isOpen()) {
+        serialPort->clear(QSerialPort::AllDirections);
+        readTimer->start(readIntervalMs);
+        connectionState = 1;
+        emit handle->deviceIsConnected();
+        return true;
+    }
+    qDebug() << "Port is already opened : A Kanvo is probably connected !  ";
+    connectionState = 0;
+    return false;
+}
+
+bool KanvoUSB::close()
+{
+    readTimer->stop();
+    const bool wasOpen = serialPort->isOpen();
+    if (wasOpen) {
+        serialPort->clear(QSerialPort::AllDirections);
+        serialPort->close();
+        markDisconnected();
+    }
+    return wasOpen;
+}
+
+QString KanvoUSB::getPortName()
+{
+    return portInfo.portName;
+}
+
+void KanvoUSB::sendData(QByteArray data)
+{
+    if (!serialPort->isOpen())
+        return;
+    if (serialPort->write(data) != data.size()) {
+        std::fputs("Port removed!!\n", stdout);
+        std::fflush(stdout);
+        return;
+    }
+    serialPort->waitForBytesWritten(WriteWaitMs);
+    serialPort->flush();
+}
+
+void KanvoUSB::readData()
+{
+    if (connectionState != 1 || !serialPort->isOpen())
+        return;
+    if (serialPort->isReadable() && serialPort->bytesAvailable() > 0) {
+        fifo->push(serialPort->readAll());
+        parseStream(fifo);
+    } else {
+        // The device expects traffic from the host while it has nothing to say.
+        serialPort->write(" ", 1);
+    }
+}
+
+void KanvoUSB::onErrorReceived(QSerialPort::SerialPortError error)
+{
+    // Device not found (1), framing (5), break condition (6), write (7), resource (9) and
+    // unknown (11) errors end the link; the others leave it up. Numbers, because some of
+    // these enumerators are deprecated.
+    switch (int(error)) {
+    case 1: case 5: case 6: case 7: case 9: case 11:
+        break;
+    default:
+        return;
+    }
+    if (connectionState != 1)
+        return;
+    markDisconnected();
+    close();
+    emit sendDisconnectionNotification(handle);
+}

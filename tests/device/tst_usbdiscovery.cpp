@@ -1,0 +1,306 @@
+// Guards the USB serial discovery and transport: ports accepted or refused by the wrong ids,
+// devices created before the debounce or twice for one port, a device announced before its
+// identification, an unplugged device reported more than once or never found again, an
+// opened port not read, a released device still reachable through the discovery.
+#include "LoopEngine.h"
+#include "MemoryCardKanvo.h"
+#include "PtyPort.h"
+#include "TestEnvironment.h"
+#include "device/Kanvo.h"
+#include "device/KanvoManager.h"
+#include "device/KanvoManagerUSB.h"
+#include "device/KanvoUSB.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+class FakePorts : public SerialPortEnumerator
+{
+public:
+    QList<SerialPortEntry> availablePorts() const override { return ports; }
+    QList<SerialPortEntry> ports;
+};
+
+SerialPortEntry port(const QString &name, quint16 vid, quint16 pid)
+{
+    SerialPortEntry e;
+    e.portName = name;
+    e.vendorId = vid;
+    e.productId = pid;
+    return e;
+}
+
+// A simulated device on its own pseudo-terminal, named in the discovery's extra ports.
+struct PluggedDevice
+{
+    PluggedDevice()
+    {
+        pty.open();
+        QObject::connect(&pty, &PtyPort::bytesReceived, &device, &SimulatedKanvo::receive);
+        QObject::connect(&device, &SimulatedKanvo::bytesToHost, &pty, &PtyPort::write);
+        qputenv(SerialPortEnumerator::ExtraPortsVariable, pty.slaveName().toLocal8Bit());
+    }
+    PtyPort pty;
+    MemoryCardKanvo device;
+};
+
+} // namespace
+
+class TestUsbDiscovery : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { qunsetenv(SerialPortEnumerator::ExtraPortsVariable); }
+
+    void portFilter_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("vid");
+        QTest::addColumn<int>("pid");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("mode 2, bridge") << 2 << int(KanvoBridgeVendorId) << int(KanvoBridgeProductId) << true;
+        QTest::newRow("mode 2, maker 255") << 2 << int(KanvoMakerVendorId) << 255 << true;
+        QTest::newRow("mode 2, maker 256") << 2 << int(KanvoMakerVendorId) << 256 << false;
+        QTest::newRow("mode 2, bridge vendor other product") << 2 << int(KanvoBridgeVendorId) << 0x5741 << false;
+        QTest::newRow("mode 2, no ids") << 2 << 0 << 0 << false;
+        QTest::newRow("mode 0, bridge") << 0 << int(KanvoBridgeVendorId) << int(KanvoBridgeProductId) << false;
+        QTest::newRow("mode 0, maker") << 0 << int(KanvoMakerVendorId) << 3 << true;
+        QTest::newRow("mode 1, maker") << 1 << int(KanvoMakerVendorId) << 3 << false;
+        QTest::newRow("mode 1, bridge") << 1 << int(KanvoBridgeVendorId) << int(KanvoBridgeProductId) << true;
+    }
+
+    void portFilter()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, vid);
+        QFETCH(int, pid);
+        QFETCH(bool, accepted);
+        KanvoManagerUSB manager(false, 0);
+        manager.setUSBFilter(mode);
+        QCOMPARE(manager.isAcceptedPort(port(QStringLiteral("ttyACM0"), quint16(vid), quint16(pid))), accepted);
+        // A refused port becomes known and is not looked at again while it stays.
+        auto *fake = new FakePorts;
+        fake->ports = {port(QStringLiteral("ttyACM0"), quint16(vid), quint16(pid))};
+        manager.setPortEnumerator(std::unique_ptr<SerialPortEnumerator>(fake));
+        QSignalSpy found(&manager, &KanvoManager_p::kanvoDiscovered);
+        for (int i = 0; i < 6; ++i)
+            manager.checkUSBDevices();
+        QCOMPARE(found.count(), accepted ? 1 : 0);
+        QCOMPARE(manager.knownPortNames(), QStringList{QStringLiteral("ttyACM0")});
+    }
+
+    void debounceSharedCounter()
+    {
+        KanvoManagerUSB manager(false, 0);
+        auto *fake = new FakePorts;
+        manager.setPortEnumerator(std::unique_ptr<SerialPortEnumerator>(fake));
+        QSignalSpy found(&manager, &KanvoManager_p::kanvoDiscovered);
+
+        // One port: created on the sixth poll that sees it.
+        fake->ports = {port(QStringLiteral("a"), KanvoMakerVendorId, 1)};
+        for (int i = 1; i <= 5; ++i)
+            manager.checkUSBDevices();
+        QCOMPARE(found.count(), 0);
+        manager.checkUSBDevices();
+        QCOMPARE(found.count(), 1);
+        QCOMPARE(found.at(0).at(0).value<Kanvo *>()->getPortName(), QStringLiteral("a"));
+
+        // Two new ports share the counter: the second in system order on the third poll,
+        // the first on the ninth.
+        KanvoManagerUSB pair(false, 0);
+        auto *two = new FakePorts;
+        pair.setPortEnumerator(std::unique_ptr<SerialPortEnumerator>(two));
+        QSignalSpy pairFound(&pair, &KanvoManager_p::kanvoDiscovered);
+        two->ports = {port(QStringLiteral("p1"), KanvoMakerVendorId, 1), port(QStringLiteral("p2"), KanvoMakerVendorId, 2)};
+        QStringList order;
+        connect(&pair, &KanvoManager_p::kanvoDiscovered, this, [&](Kanvo *k) { order << k->getPortName(); });
+        int poll = 0;
+        while (order.size() < 2 && poll < 20) {
+            ++poll;
+            pair.checkUSBDevices();
+            if (order.size() == 1 && poll == 3)
+                QCOMPARE(order.first(), QStringLiteral("p2"));
+        }
+        QCOMPARE(order, (QStringList{QStringLiteral("p2"), QStringLiteral("p1")}));
+        QCOMPARE(poll, 9);
+
+        // A vanished port drops its device (announced once) and restarts the counter.
+        QSignalSpy gone(&pair, &KanvoManager_p::kanvoDisappeared);
+        two->ports.removeFirst();
+        pair.checkUSBDevices();
+        QCOMPARE(gone.count(), 1);
+        QCOMPARE(pair.availableKanvos().size(), 1);
+        QCOMPARE(pair.newPortCount(), 0);
+        QVERIFY(!pair.knownPortNames().contains(QStringLiteral("p1")));
+    }
+
+    void releasedDeviceUnreachable()
+    {
+        KanvoManagerUSB manager(false, 0);
+        auto *fake = new FakePorts;
+        fake->ports = {port(QStringLiteral("a"), KanvoMakerVendorId, 1), port(QStringLiteral("b"), KanvoMakerVendorId, 2)};
+        manager.setPortEnumerator(std::unique_ptr<SerialPortEnumerator>(fake));
+        for (int i = 0; i < 12; ++i)
+            manager.checkUSBDevices();
+        QCOMPARE(manager.availableKanvos().size(), 2);
+        QPointer<Kanvo> first = manager.availableKanvos().first();
+        QPointer<Kanvo_p> engine = first->getEngine();
+
+        QSignalSpy gone(&manager, &KanvoManager_p::kanvoDisappeared);
+        manager.removeKanvo(first);
+        QCOMPARE(gone.count(), 1);
+        QCOMPARE(first->getEngine(), static_cast<Kanvo_p *>(nullptr));
+        QCOMPARE(first->getConnectionState(), 2); // the release window
+        manager.removeKanvo(first);               // a second removal finds nothing to do
+        QCOMPARE(gone.count(), 1);
+        QTRY_VERIFY(engine.isNull());
+        QVERIFY(first.isNull());
+
+        // A device of another transport is left alone.
+        LoopEngine other(KanvoComType_BLE);
+        manager.removeKanvo(other.getHandle());
+        QCOMPARE(gone.count(), 1);
+        QCOMPARE(other.getHandle()->getEngine(), static_cast<Kanvo_p *>(&other));
+
+        manager.deleteAllKanvos();
+        QVERIFY(manager.availableKanvos().isEmpty());
+        QVERIFY(manager.knownPortNames().isEmpty());
+    }
+
+    void identificationBeforeAnnouncement()
+    {
+        KanvoManagerUSB manager(false, KanvoIdentification_Infos);
+        QSignalSpy found(&manager, &KanvoManager_p::kanvoDiscovered);
+        LoopEngine engine;
+        QVERIFY(manager.handleDiscoveredKanvo(engine.getHandle()));
+        QCOMPARE(found.count(), 0);
+        QCOMPARE(engine.written.size(), 1); // the information request
+        QByteArray info(36, '\0');
+        engine.feed(DATABLOC_INFO, info);
+        QCOMPARE(found.count(), 1);
+        // Identified again later: not recorded twice.
+        emit engine.kanvoIdentified(engine.getHandle());
+        QCOMPARE(found.count(), 1);
+        QCOMPARE(manager.handleDiscoveredKanvo(engine.getHandle()), true);
+        QCOMPARE(found.count(), 1);
+
+        LoopEngine refused;
+        refused.openSucceeds = false;
+        QVERIFY(!manager.handleDiscoveredKanvo(refused.getHandle()));
+    }
+
+    void facadeManagers()
+    {
+        KanvoManager none(true, KanvoIdentification_None, KanvoComType(0));
+        QVERIFY(none.getManagers().isEmpty());
+        none.startDiscovery();
+        none.setUSBFilter(1);
+        QVERIFY(none.availableKanvos().isEmpty());
+
+        KanvoManager usb(false, KanvoIdentification_None, KanvoComType_USB);
+        QCOMPARE(usb.getManagers().size(), 1);
+        QCOMPARE(usb.getComType(), 1);
+        KanvoManagerUSB *m = usb.usbManager();
+        QVERIFY(m);
+        QVERIFY(!m->isDiscovering());
+        usb.startDiscovery();
+        QVERIFY(m->isDiscovering());
+        usb.setUSBFilter(0);
+        QCOMPARE(m->getUSBFilter(), 0);
+        usb.stopDiscovery();
+        QVERIFY(!m->isDiscovering());
+
+        KanvoManager mixed(false, KanvoIdentification_None, KanvoComType(15));
+        QCOMPARE(mixed.getComType(), 15);
+        QVERIFY(mixed.usbManager());
+    }
+
+    // End to end over a pseudo-terminal: found after the debounce, opened and read, unplugged
+    // once, found again on a new port.
+    void plugStreamUnplugReplug()
+    {
+        auto *dev = new PluggedDevice;
+        dev->device.setScript(PenScript::strokes(1, 20));
+        dev->device.setSampleInterval(2);
+        KanvoManager discovery(false, KanvoIdentification_None, KanvoComType_USB);
+        discovery.usbManager()->setPollInterval(15);
+        QSignalSpy found(&discovery, &KanvoManager::kanvoDiscovered);
+        QSignalSpy gone(&discovery, &KanvoManager::kanvoDisappeared);
+        discovery.startDiscovery();
+        QTRY_COMPARE_WITH_TIMEOUT(found.count(), 1, 5000);
+        Kanvo *kanvo = found.at(0).at(0).value<Kanvo *>();
+        QCOMPARE(kanvo->getPortName(), dev->pty.slaveName());
+        QCOMPARE(kanvo->getComType(), int(KanvoComType_USB));
+
+        QSignalSpy connected(kanvo, &Kanvo::deviceIsConnected);
+        QSignalSpy disconnected(kanvo, &Kanvo::deviceIsDisconnected);
+        QSignalSpy pen(kanvo, &Kanvo::pen3D);
+        QVERIFY(kanvo->open());
+        QCOMPARE(connected.count(), 1);
+        QVERIFY(kanvo->open()); // already open: true again, reconnected
+        QCOMPARE(connected.count(), 2);
+        QCOMPARE(kanvo->subscribe(0x0008), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(pen.count(), 20 + 16, 5000);
+        QCOMPARE(dev->device.badFrames(), 0);
+
+        // Unplugged: one disappearance, one disconnection.
+        QPointer<Kanvo> oldHandle = kanvo;
+        delete dev;
+        QTRY_COMPARE_WITH_TIMEOUT(gone.count(), 1, 5000);
+        QTRY_COMPARE(disconnected.count(), 1);
+        QTRY_VERIFY(oldHandle.isNull());
+        QTest::qWait(100);
+        QCOMPARE(gone.count(), 1);
+        QVERIFY(discovery.availableKanvos().isEmpty());
+
+        // Plugged again: a new device object.
+        PluggedDevice again;
+        QTRY_COMPARE_WITH_TIMEOUT(found.count(), 2, 5000);
+        Kanvo *second = found.at(1).at(0).value<Kanvo *>();
+        QVERIFY(second->open());
+        QSignalSpy info(second, &Kanvo::deviceInfoReady);
+        second->sendRequest(2);
+        QTRY_COMPARE(info.count(), 1);
+        QCOMPARE(second->getName(), QStringLiteral("Kanvo Sim"));
+
+        // Closing through the discovery sends the empty mask first.
+        QCOMPARE(second->subscribe(0x0008), 0);
+        QTRY_COMPARE(again.device.streamMask(), quint16(0x0008));
+        discovery.closeKanvo(second);
+        QTRY_COMPARE(again.device.streamMask(), quint16(0));
+        QVERIFY(discovery.availableKanvos().isEmpty());
+    }
+
+    void busyPortRefused()
+    {
+        PluggedDevice dev;
+        SerialPortEntry entry = port(dev.pty.slaveName(), KanvoMakerVendorId, 1);
+        KanvoUSB first(entry);
+        KanvoUSB second(entry);
+        QVERIFY(first.getHandle()->open());
+        QSignalSpy connected(second.getHandle(), &Kanvo::deviceIsConnected);
+        QVERIFY(!second.getHandle()->open());
+        QCOMPARE(connected.count(), 0);
+        QCOMPARE(second.getHandle()->getConnectionState(), 0);
+        QSignalSpy disconnected(first.getHandle(), &Kanvo::deviceIsDisconnected);
+        QVERIFY(first.getHandle()->close());
+        QVERIFY(!first.getHandle()->close()); // closed already: false, nothing emitted
+        QCOMPARE(disconnected.count(), 1);
+    }
+
+    void idleLinkKeptAwake()
+    {
+        PluggedDevice dev;
+        QByteArray seen;
+        connect(&dev.pty, &PtyPort::bytesReceived, this, [&seen](const QByteArray &b) { seen += b; });
+        KanvoUSB usb(port(dev.pty.slaveName(), KanvoMakerVendorId, 1));
+        usb.setReadInterval(10);
+        QVERIFY(usb.getHandle()->open());
+        QTRY_VERIFY(seen.count(' ') >= 3);
+        QCOMPARE(seen.count(' '), seen.size());
+    }
+};
+
+LUMETRA_TEST_GUILESS_MAIN(TestUsbDiscovery)
+#include "tst_usbdiscovery.moc"

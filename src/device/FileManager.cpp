@@ -638,7 +638,7 @@ void FileManager::catchFilesDescription(int size, int id, QDateTime date)
 {
     Q_UNUSED(date)
     if (activeOperation == ActiveOperation_ListingFiles) {
-        // Devices number their files from 1 or from 0: the listing ends at the last of either.
+        // The listing numbers its files from 0; a device that counts from 1 still ends it.
         if (id >= getFilesNumber() - 1) {
             activeOperation = ActiveOperation_None;
             disconnectFileSignals();

@@ -342,6 +342,20 @@ void Updater::onConnexionSuccess()
 
 void Updater::onDisconnectedSocket() {}
 
+void Updater::onSocketTimeout()
+{
+    deviceTimer->stop();
+    socketTimer->stop();
+    socket->abort();
+    resetCounters();
+    blocs.clear();
+    disconnectDeviceSignals();
+    emit debugText(QStringLiteral("Le serveur %1 est introuvable ou inaccessible").arg(host));
+    emit error(QStringLiteral("Serveur introuvable"));
+    emit updaterError(UpdaterError_Server_Not_Found);
+    emit socketTimeout();
+}
+
 void Updater::onDataReceived()
 {
     receiveBuffer.append(socket->readAll());

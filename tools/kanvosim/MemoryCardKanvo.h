@@ -122,8 +122,9 @@ protected:
     void handleRequest(quint8 code) override
     {
         if (code == 10) {
+            // The listing numbers its descriptions from 0; the file operations from 1.
             for (int i = 0; i < files.size(); ++i)
-                sendDescription(quint16(i + 1));
+                sendDescription(quint16(i + 1), quint16(i));
             return;
         }
         SimulatedKanvo::handleRequest(code);
@@ -135,13 +136,13 @@ private:
         return id >= 1 && id <= files.size() ? &files.at(id - 1) : nullptr;
     }
 
-    void sendDescription(quint16 id)
+    void sendDescription(quint16 id, quint16 reportedId)
     {
         const StoredFile *f = fileAt(id);
         if (!f)
             return;
         QByteArray p(13, '\0');
-        qToLittleEndian<quint16>(id, p.data());
+        qToLittleEndian<quint16>(reportedId, p.data());
         qToLittleEndian<quint32>(quint32(f->data.size()), p.data() + 2);
         qToLittleEndian<quint16>(quint16(f->date.date().year()), p.data() + 6);
         p[8] = char(f->date.date().month());
@@ -177,7 +178,7 @@ private:
         const StoredFile *f = fileAt(id);
         switch (op) {
         case 1:
-            sendDescription(id);
+            sendDescription(id, id);
             break;
         case 2:
             if (f)

@@ -1,0 +1,277 @@
+// Guards the device file manager against the simulated memory card over a serial link:
+// lost fragments not asked again (the first one included) or joined in the wrong place,
+// a fragment with a zero count or an impossible index dividing by zero or joined, deletes
+// that skip, repeat or renumber wrongly, thumbnails that hang on a silent device, cancels
+// and time-outs that leave an operation running, a download saved partly.
+#include "SerialCardLink.h"
+#include "TestEnvironment.h"
+#include "device/FileManager.h"
+#include "device/Kanvo_p.h"
+
+#include <QTemporaryDir>
+
+class TestFileManager : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        link.reset(new SerialCardLink);
+        for (int i = 1; i <= 4; ++i)
+            link->device.addFile(numberedFile(300 + 37 * i, i), thumbnail(i));
+        fm.reset(new FileManager);
+        fm->setStepTimeouts(400, 150);
+        QVERIFY(link->openAndReadCard());
+        fm->setKanvo(link->kanvo());
+        QCOMPARE(fm->getFilesNumber(), 4);
+    }
+
+    void cleanup()
+    {
+        fm.reset();
+        link.reset();
+    }
+
+    void listFiles()
+    {
+        QSignalSpy described(fm.get(), &FileManager::fileDescription);
+        QCOMPARE(fm->listFiles(), 0);
+        QCOMPARE(fm->getActiveOperation(), ActiveOperation_ListingFiles);
+        QTRY_COMPARE(described.count(), 4);
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(described.at(i).at(0).toInt(), i);
+            QCOMPARE(described.at(i).at(1).toInt(), 300 + 37 * (i + 1));
+        }
+        QCOMPARE(fm->getActiveOperation(), ActiveOperation_None);
+    }
+
+    void downloadWithGapRecovery_data()
+    {
+        QTest::addColumn<QList<int>>("lost");
+        QTest::addColumn<QList<int>>("askedAgain");
+        QTest::newRow("none") << QList<int>{} << QList<int>{};
+        QTest::newRow("2 and 3 of 6") << QList<int>{2, 3} << QList<int>{2, 3};
+        QTest::newRow("first") << QList<int>{0} << QList<int>{0};
+        QTest::newRow("first and fourth") << QList<int>{0, 4} << QList<int>{0, 4};
+    }
+
+    void downloadWithGapRecovery()
+    {
+        QFETCH(QList<int>, lost);
+        QFETCH(QList<int>, askedAgain);
+        const QByteArray file = numberedFile(6 * 64 - 20, 9); // six fragments
+        link->device.files[1].data = file;
+        link->device.dropNextFile = QSet<int>(lost.begin(), lost.end());
+        QList<int> requested;
+        connect(&link->device, &SimulatedKanvo::blocReceived, this, [&requested](int type, const QByteArray &p) {
+            if (type == DATABLOC_FILE_OPERATION && p.at(0) == 6)
+                requested << int(qFromLittleEndian<quint32>(p.constData() + 5));
+        });
+        QSignalSpy loaded(fm.get(), &FileManager::fileIsLoaded);
+        QSignalSpy done(fm.get(), &FileManager::filesAreLoaded);
+        fm->loadFile(2);
+        QTRY_COMPARE(done.count(), 1);
+        QCOMPARE(requested, askedAgain);
+        QCOMPARE(loaded.count(), 1);
+        QCOMPARE(loaded.at(0).at(0).toInt(), 2);
+        QCOMPARE(fm->files.size(), 1);
+        QCOMPARE(fm->files.first(), file);
+        QCOMPARE(fm->getActiveOperation(), ActiveOperation_None);
+
+        // Saved whole through a temporary file, read back independently.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("drawing.bin"));
+        QVERIFY(fm->saveFile(path));
+        QFile back(path);
+        QVERIFY(back.open(QIODevice::ReadOnly));
+        QCOMPARE(back.readAll(), file);
+        QVERIFY(!fm->saveFile(dir.filePath(QStringLiteral("missing/folder/drawing.bin"))));
+    }
+
+    void severalFilesAndProgress()
+    {
+        QSignalSpy progress(fm.get(), &FileManager::fileImportProgress);
+        QSignalSpy done(fm.get(), &FileManager::filesAreLoaded);
+        fm->loadFiles({1, 3});
+        QTRY_COMPARE(done.count(), 1);
+        QCOMPARE(fm->files.size(), 2);
+        QCOMPARE(fm->files.at(0), link->device.files.at(0).data);
+        QCOMPARE(fm->files.at(1), link->device.files.at(2).data);
+        QVERIFY(progress.count() >= 2);
+        const QList<QVariant> last = progress.last();
+        QCOMPARE(last.at(0).toInt(), 3);
+        QCOMPARE(last.at(1).toFloat(), 100.0f);
+        QCOMPARE(last.at(2).toFloat(), 50.0f);
+
+        // The downloaded records reach the device's signals through the unframed parser.
+        QByteArray recording(4, '\0');
+        QByteArray pen(9, '\0');
+        pen[0] = 10;
+        recording.append(char(DATABLOC_PEN_2D)).append(pen);
+        fm->files = {recording};
+        QSignalSpy pen2D(link->kanvo(), &Kanvo::pen2D);
+        fm->readFile(0);
+        QCOMPARE(pen2D.count(), 1);
+        QCOMPARE(fm->files.first(), recording); // the entry itself is unchanged
+        fm->readFile(3);                        // no such entry: nothing
+        QCOMPARE(pen2D.count(), 1);
+    }
+
+    void impossibleFragmentsIgnored()
+    {
+        // The last fragment is lost, so the first pass waits.
+        link->device.dropNextFile = {5};
+        link->device.files[0].data = numberedFile(6 * 64, 1);
+        QSignalSpy progress(fm.get(), &FileManager::fileImportProgress);
+        fm->loadFile(1);
+        QTRY_COMPARE(link->engine->fileFragments.size(), 5);
+        const int progressBefore = progress.count();
+        const QByteArray data(64, 'x');
+        link->device.sendBloc(DATABLOC_FILE_FRAGMENT, MemoryCardKanvo::fragmentPayload(1, 0, 0, data));
+        link->device.sendBloc(DATABLOC_FILE_FRAGMENT, MemoryCardKanvo::fragmentPayload(1, 9, 6, data));
+        link->device.sendBloc(DATABLOC_FILE_FRAGMENT, MemoryCardKanvo::fragmentPayload(1, 0xFFFFFFF0u, 0xFFFFFFF1u, data));
+        QTest::qWait(100);
+        QCOMPARE(progress.count(), progressBefore);
+        QCOMPARE(link->engine->fileFragments.size(), 5);
+        QCOMPARE(fm->getActiveOperation(), ActiveOperation_DownloadingFile);
+        // The lost last fragment: the step time-out ends the download.
+        QSignalSpy timedOut(fm.get(), &FileManager::operationTimeout);
+        QTRY_COMPARE(timedOut.count(), 1);
+        QCOMPARE(timedOut.at(0).at(0).value<ActiveOperation>(), ActiveOperation_DownloadingFile);
+        QCOMPARE(fm->getActiveOperation(), ActiveOperation_None);
+    }
+
+    void thumbnails_data()
+    {
+        QTest::addColumn<QList<int>>("silent");
+        QTest::addColumn<QList<int>>("lostFragments");
+        QTest::newRow("all answer") << QList<int>{} << QList<int>{};
+        QTest::newRow("second silent") << QList<int>{2} << QList<int>{};
+        QTest::newRow("last silent") << QList<int>{4} << QList<int>{};
+        QTest::newRow("first fragment lost") << QList<int>{} << QList<int>{0};
+    }
+
+    void thumbnails()
+    {
+        QFETCH(QList<int>, silent);
+        QFETCH(QList<int>, lostFragments);
+        link->device.silentThumbnails = QSet<int>(silent.begin(), silent.end());
+        link->device.dropNextThumbnail = QSet<int>(lostFragments.begin(), lostFragments.end());
+        QList<QByteArray> got;
+        connect(fm.get(), &FileManager::vignettesAreLoaded, this, [&] { got = fm->vignettes; });
+        QSignalSpy loaded(fm.get(), &FileManager::vignetteIsLoaded);
+        QSignalSpy timedOut(fm.get(), &FileManager::operationTimeout);
+        QSignalSpy done(fm.get(), &FileManager::vignettesAreLoaded);
+        fm->loadVignettes();
+        QTRY_COMPARE(done.count(), 1);
+        QCOMPARE(got.size(), 4);
+        for (int i = 1; i <= 4; ++i)
+            QCOMPARE(got.at(i - 1), silent.contains(i) ? QByteArray() : thumbnail(i));
+        QCOMPARE(loaded.count(), 4 - silent.size());
+        QCOMPARE(timedOut.count(), 0);
+        QVERIFY(fm->vignettes.isEmpty());
+        QCOMPARE(fm->getActiveOperation(), ActiveOperation_None);
+    }
+
+    void deleteWithRetries()
+    {
+        link->device.deleteRefusals = 2;
+        const QByteArray third = link->device.files.at(2).data;
+        QSignalSpy step(fm.get(), &FileManager::deleteFileOperation);
+        QSignalSpy done(fm.get(), &FileManager::filesAreDeleted);
+        fm->deleteFiles({2, 4});
+        QTRY_COMPARE(done.count(), 1);
+        // Two refusals and an acceptance for file 2; file 4 is file 3 once 2 is gone.
+        QCOMPARE(step.count(), 4);
+        QCOMPARE(step.at(0).at(0).toBool(), false);
+        QCOMPARE(step.at(1).at(0).toBool(), false);
+        QCOMPARE(step.at(2).at(0).toBool(), true);
+        QCOMPARE(step.at(2).at(1).toInt(), 2);
+        QCOMPARE(step.at(3).at(0).toBool(), true);
+        QCOMPARE(step.at(3).at(1).toInt(), 3);
+        QCOMPARE(link->device.files.size(), 2);
+        QCOMPARE(link->device.files.at(1).data, third);
+        QCOMPARE(fm->getActiveOperation(), ActiveOperation_None);
+    }
+
+    void deleteRefusedFourTimesSkipsFile()
+    {
+        link->device.deleteRefusals = 4;
+        QSignalSpy step(fm.get(), &FileManager::deleteFileOperation);
+        QSignalSpy done(fm.get(), &FileManager::filesAreDeleted);
+        fm->deleteFiles({1, 3});
+        QTRY_COMPARE(done.count(), 1);
+        QCOMPARE(step.count(), 5);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(step.at(i).at(0).toBool(), false);
+        // Not renumbered: the first file was not deleted.
+        QCOMPARE(step.at(4).at(0).toBool(), true);
+        QCOMPARE(step.at(4).at(1).toInt(), 3);
+        QCOMPARE(link->device.files.size(), 3);
+    }
+
+    void formatCard_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("accepted") << 0 << true;
+        QTest::newRow("refused") << 3 << false;
+    }
+
+    void formatCard()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, ok);
+        link->device.formatStatus = quint8(status);
+        QSignalSpy formatted(fm.get(), &FileManager::formatDiskOperation);
+        fm->formatDisk();
+        QTRY_COMPARE(formatted.count(), 1);
+        QCOMPARE(formatted.at(0).at(0).toBool(), ok);
+        QCOMPARE(link->device.files.isEmpty(), ok);
+    }
+
+    void cancelAndDisconnection()
+    {
+        link->device.dropNextFile = {5};
+        link->device.files[0].data = numberedFile(6 * 64, 1);
+        QSignalSpy canceled(fm.get(), &FileManager::operationCanceled);
+        fm->loadFile(1);
+        QTRY_COMPARE(link->engine->fileFragments.size(), 5);
+        fm->cancelOperation();
+        QTRY_COMPARE(canceled.count(), 1);
+        QCOMPARE(canceled.at(0).at(0).value<ActiveOperation>(), ActiveOperation_DownloadingFile);
+        QCOMPARE(fm->getActiveOperation(), ActiveOperation_None);
+        fm->cancelOperation(); // idle: nothing asked
+        QTest::qWait(50);
+        QCOMPARE(canceled.count(), 1);
+
+        // A device lost in the middle of a download ends it silently and is forgotten.
+        link->device.dropNextFile = {5};
+        QSignalSpy timedOut(fm.get(), &FileManager::operationTimeout);
+        fm->loadFile(1);
+        QTRY_COMPARE(link->engine->fileFragments.size(), 5);
+        link->kanvo()->close();
+        QCOMPARE(fm->getActiveOperation(), ActiveOperation_None);
+        QCOMPARE(fm->getKanvo(), static_cast<Kanvo *>(nullptr));
+        QTest::qWait(500);
+        QCOMPARE(timedOut.count(), 0);
+        QCOMPARE(canceled.count(), 1);
+        fm->loadFile(1); // no device: nothing
+        QCOMPARE(fm->getActiveOperation(), ActiveOperation_None);
+    }
+
+private:
+    static QByteArray thumbnail(int i)
+    {
+        QByteArray t;
+        t.append(char(16)).append(char(8)).append(char(16)); // 8 high, 16 wide
+        t.append(numberedFile(16 + 70 * i, 30 + i)); // one to five fragments
+        return t;
+    }
+
+    std::unique_ptr<SerialCardLink> link;
+    std::unique_ptr<FileManager> fm;
+};
+
+LUMETRA_TEST_GUILESS_MAIN(TestFileManager)
+#include "tst_filemanager.moc"

@@ -1,0 +1,72 @@
+#include "DocumentFiles.h"
+
+#include "drawing/SerializationManager.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <fstream>
+
+namespace DocumentFiles {
+
+const QLatin1String DrawingSuffix(".lmtr");
+
+QString drawingFileFilter()
+{
+    return QStringLiteral("Lumetra Export Format (*.lmtr)");
+}
+
+QString droppedDrawingPath(const QMimeData *mime)
+{
+    if (!mime || !mime->hasUrls())
+        return QString();
+    const QList<QUrl> urls = mime->urls();
+    if (urls.size() != 1 || !urls.first().isLocalFile())
+        return QString();
+    const QString path = urls.first().toLocalFile();
+    // The name itself must end with the suffix: a folder called "x.lmtr/" or a "a.lmtr.png"
+    // is not a drawing.
+    if (!path.endsWith(DrawingSuffix))
+        return QString();
+    return path;
+}
+
+QString autosaveFolder()
+{
+    QString base = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (base.isEmpty())
+        base = QDir::homePath() + QStringLiteral("/.lumetra");
+    const QString folder = base + QStringLiteral("/autosave");
+    if (!QDir().mkpath(folder))
+        qWarning() << "[Autosave] Cannot create the autosave folder" << folder;
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return folder;
+}
+
+QString autosaveFilePath()
+{
+    return autosaveFolder() + QStringLiteral("/temp.lmtr");
+}
+
+bool writeDrawing(DrawingLib::DrawingSheet *sheet, const QString &path, bool quiet)
+{
+    if (!sheet)
+        return false;
+    DrawingLib::SerializationManager writer;
+    return writer.serialize(sheet, path, quiet);
+}
+
+} // namespace DocumentFiles
+
+qint64 getFileSize(const char *path)
+{
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (!file.is_open())
+        return -1;
+    return static_cast<qint64>(file.tellg());
+}

@@ -1,0 +1,40 @@
+// File-level rules of the document commands: which names are drawings, where the autosave copy
+// lives, and writing a drawing file. Kept apart from the main window so that the rules can be
+// checked without building one.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class QMimeData;
+
+namespace DrawingLib {
+class DrawingSheet;
+}
+
+namespace DocumentFiles {
+
+// The drawing file suffix; compared case-sensitively, as the save-as command does.
+extern const QLatin1String DrawingSuffix;
+
+// Filter text of the open and save dialogs.
+QString drawingFileFilter();
+
+// A drag carries one local file whose name ends with ".lmtr": its path; otherwise empty.
+QString droppedDrawingPath(const QMimeData *mime);
+
+// Folder of the autosave copy: in the user's own application data, readable by the user only,
+// created on demand. The shared temporary folder is not used: anyone could plant or read a file
+// there under a fixed name.
+QString autosaveFolder();
+// The one autosave file, "temp.lmtr" in that folder.
+QString autosaveFilePath();
+
+// Writes the drawing with the drawing file writer; the previous file is replaced only by a
+// complete new one. False (with the writer's log line) on failure.
+bool writeDrawing(DrawingLib::DrawingSheet *sheet, const QString &path, bool quiet);
+
+} // namespace DocumentFiles
+
+// Size of the file in bytes, -1 when it cannot be opened.
+qint64 getFileSize(const char *path);

@@ -133,6 +133,9 @@ public:
     LumetraTexture getPaper() const { return paper; }
     void setPaper(LumetraTexture value) { paper = value; }
     void setContext(QOpenGLContext *value) { context = value; }
+    QOpenGLContext *getContext() const { return context; }
+    // Written by the drawing view before every frame: window size in device-independent pixels.
+    void setViewport(double ratio, int width, int height) { devicePixelRatio = ratio; viewportWidth = width; viewportHeight = height; }
     void setPenPresent(bool present) { penPresent = present; }
     bool isPenPresent() const { return penPresent; }
     void setRecordReadback(bool value) { recordReadback = value; }

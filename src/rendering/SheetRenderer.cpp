@@ -1,0 +1,1119 @@
+#include "rendering/SheetRenderer.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDebug>
+#include <QMouseEvent>
+#include <QNativeGestureEvent>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QOpenGLShaderProgram>
+#include <QPushButton>
+#include <QWheelEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "core/UserInfo.h"
+#include "cursors/SurroundedReticleCursor.h"
+#include "rendering/AbstractRenderRequest.h"
+#include "rendering/QuadBuilder.h"
+#include "rendering/gl/LumetraTextureLoader.h"
+
+#ifndef GL_ALPHA_TEST
+#define GL_ALPHA_TEST 0x0BC0
+#endif
+#ifndef GL_MULTISAMPLE
+#define GL_MULTISAMPLE 0x809D
+#endif
+#ifndef GL_FRONT
+#define GL_FRONT 0x0404
+#endif
+
+using DrawingLib::Vertex;
+
+// The overlay buttons' pictures live in this static library.
+static void initSheetRendererOverlays()
+{
+    static bool done = false;
+    if (!done) {
+        done = true;
+        Q_INIT_RESOURCE(SheetRendererOverlays);
+    }
+}
+
+namespace {
+
+// Overlay button pictures: identifiers of the texture table kept for them.
+constexpr LumetraTexture RotateTexture = LumetraTexture(36);
+constexpr LumetraTexture RotateHoveredTexture = LumetraTexture(37);
+constexpr LumetraTexture HideToolbarsTexture = LumetraTexture(38);
+constexpr LumetraTexture ShowToolbarsTexture = LumetraTexture(39);
+constexpr LumetraTexture MovieTexture = LumetraTexture(43);
+
+// Fixed-function calls of legacy desktop contexts, absent from the ES 2 function set.
+bool isLegacyDesktop(QOpenGLContext *context)
+{
+    return context && !context->isOpenGLES()
+        && (context->format().profile() != QSurfaceFormat::CoreProfile || context->format().majorVersion() < 3);
+}
+
+void setSurfaceCursor(QObject *surface, Qt::CursorShape shape)
+{
+    if (auto *window = qobject_cast<QWindow *>(surface))
+        window->setCursor(shape);
+    else if (auto *widget = qobject_cast<QWidget *>(surface))
+        widget->setCursor(shape);
+}
+
+QSize surfaceSize(QObject *surface)
+{
+    if (auto *window = qobject_cast<QWindow *>(surface))
+        return window->size();
+    if (auto *widget = qobject_cast<QWidget *>(surface))
+        return widget->geometry().size();
+    return QSize();
+}
+
+} // namespace
+
+SheetRenderer::SheetRenderer(QObject *parent) : AbstractRenderer(parent), lastMoveTime(QTime::currentTime())
+{
+    initSheetRendererOverlays();
+    rotateStyle = QStringLiteral(
+        "QPushButton {background-color : transparent;background-image : url(:/Assets/Images/General/ico_rotate);}");
+    rotateHoveredStyle = rotateStyle;
+    hideToolbarsStyle = QStringLiteral(
+        "QPushButton {background-color : transparent;background-image : url(:/Assets/Images/General/hide_toolbars);}");
+    showToolbarsStyle = QStringLiteral(
+        "QPushButton {background-color : transparent;background-image : url(:/Assets/Images/General/show_toolbars);}");
+
+    auto makeButton = [](const QString &style) {
+        auto *button = new QPushButton();
+        button->resize(20, 20);
+        button->setFlat(true);
+        button->setText(QString());
+        button->setIconSize(QSize(20, 20));
+        button->setStyleSheet(style);
+        return button;
+    };
+    rotateButton = makeButton(rotateStyle);
+    toolbarsButton = makeButton(hideToolbarsStyle);
+    connect(rotateButton, &QPushButton::clicked, this, &SheetRenderer::orientationChanged);
+    connect(toolbarsButton, &QPushButton::clicked, this, &SheetRenderer::onToolbarsDisplayAsked);
+}
+
+SheetRenderer::~SheetRenderer()
+{
+    m_cursorPtr = nullptr;
+    delete surroundedReticleCursor;
+    delete rotateButton;
+    delete toolbarsButton;
+    delete[] sheetQuad;
+    delete[] projectedSheetQuad;
+    delete[] cacheQuad;
+}
+
+// ---- matrices ----
+
+QMatrix4x4 SheetRenderer::getProjectionMatrix()
+{
+    QMatrix4x4 matrix;
+    matrix.perspective(float(FieldOfView), float(aspect), float(nearPlane), float(farPlane));
+    return matrix;
+}
+
+QMatrix4x4 SheetRenderer::getViewMatrix()
+{
+    QMatrix4x4 matrix;
+    const bool landscape = orientation == Qt::Horizontal;
+    if (mode == 2 && penPresent) {
+        const float z = std::min(penPosition.z() / 10500.0f, -0.05f);
+        const QVector3D t = landscape ? QVector3D(-penPosition.y(), penPosition.x(), z)
+                                      : QVector3D(-penPosition.x(), -penPosition.y(), z);
+        QMatrix4x4 translation;
+        translation.translate(t);
+        QVector3D eye;
+        QVector3D centre;
+        if (cameraMode == 0) {
+            eye = translation * QVector3D(0, 0, 0);
+            centre = QVector3D(eye.x(), eye.y(), 0);
+        } else if (cameraMode == 1) {
+            eye = translation * QVector3D(0, 0, 0);
+            centre = QVector3D(0, 0, 0);
+        } else {
+            QMatrix4x4 r = translation;
+            if (landscape)
+                r.rotate(90, 0, 0, 1);
+            r.rotate(penAngles.y(), 0, 0, 1);
+            r.rotate(landscape ? penAngles.x() : -penAngles.x(), 0, 1, 0);
+            eye = r * QVector3D(0, 0, 0);
+            centre = r * QVector3D(0, 0, 1);
+        }
+        matrix.lookAt(eye, centre, QVector3D(0, 1, 0));
+    } else {
+        matrix.lookAt(QVector3D(float(panX), float(panY), float(cameraDistance)),
+                      QVector3D(float(panX), float(panY), 0), QVector3D(0, 1, 0));
+    }
+    if (landscape)
+        matrix.rotate(-90, 0, 0, 1);
+    return matrix;
+}
+
+QMatrix4x4 SheetRenderer::getModelMatrix()
+{
+    QMatrix4x4 matrix;
+    matrix.ortho(1, -1, -1, 1, -1, 1);
+    matrix.rotate(180, 1, 0, 0);
+    return matrix;
+}
+
+void SheetRenderer::uploadMatrix(int location, bool use, const QMatrix4x4 &matrix)
+{
+    Q_UNUSED(use)
+    if (program && location >= 0)
+        program->setUniformValue(location, matrix);
+}
+
+void SheetRenderer::useProjectionMatrix(bool use)
+{
+    projectionMatrix.setToIdentity();
+    useProjection = use;
+    if (use)
+        projectionMatrix = getProjectionMatrix();
+    uploadMatrix(projectionLocation, use, projectionMatrix);
+}
+
+void SheetRenderer::useViewMatrix(bool use)
+{
+    viewMatrix.setToIdentity();
+    useView = use;
+    if (use)
+        viewMatrix = getViewMatrix();
+    uploadMatrix(viewLocation, use, viewMatrix);
+}
+
+void SheetRenderer::useModelMatrix(bool use)
+{
+    modelMatrix.setToIdentity();
+    useModel = use;
+    if (use)
+        modelMatrix = getModelMatrix();
+    uploadMatrix(modelLocation, use, modelMatrix);
+}
+
+// ---- view ----
+
+void SheetRenderer::clampPan()
+{
+    panX = qBound(-panBoundX, panX, panBoundX);
+    panY = qBound(-panBoundY, panY, panBoundY);
+}
+
+void SheetRenderer::panView(qreal dx, qreal dy)
+{
+    panX += dx;
+    panY += dy;
+    clampPan();
+}
+
+void SheetRenderer::zoom(qreal delta)
+{
+    cameraDistance = qBound(cameraDistanceMin, cameraDistance + delta, cameraDistanceMax);
+}
+
+void SheetRenderer::resetView()
+{
+    cameraDistance = DefaultCameraDistance;
+    panX = defaultPanX;
+    panY = defaultPanY;
+}
+
+void SheetRenderer::updateViewInertia()
+{
+    panX -= velocityX;
+    panY -= velocityY;
+    velocityX /= 1.1;
+    velocityY /= 1.1;
+    if (panX < -panBoundX || panX > panBoundX)
+        velocityX *= -0.3;
+    if (panY < -panBoundY || panY > panBoundY)
+        velocityY *= -0.3;
+    clampPan();
+}
+
+void SheetRenderer::setOrientation(int value)
+{
+    orientation = value;
+    emit onOrientationChanged();
+}
+
+void SheetRenderer::setSheetPixelSize(int width, int height)
+{
+    sheetPixelWidth = width;
+    sheetPixelHeight = height;
+}
+
+void SheetRenderer::setPanPosition(QPointF value)
+{
+    panX = value.x();
+    panY = value.y();
+}
+
+void SheetRenderer::setViewVelocity(QPointF value)
+{
+    velocityX = value.x();
+    velocityY = value.y();
+}
+
+void SheetRenderer::toStandardMode()
+{
+    mode = 0;
+}
+
+void SheetRenderer::to3DMode()
+{
+    mode = 2;
+}
+
+void SheetRenderer::orientationChanged()
+{
+    std::swap(sheetPixelWidth, sheetPixelHeight);
+    orientation = orientation == Qt::Vertical ? Qt::Horizontal : Qt::Vertical;
+    emit onOrientationChanged();
+}
+
+void SheetRenderer::toolbarsDisplayChanged(bool areVisible)
+{
+    toolbarsVisible = areVisible;
+}
+
+// ---- cursors ----
+
+// Until the other cursor classes exist every kind shows the surrounded reticle; the kind is
+// kept so that the choice survives until they do.
+void SheetRenderer::select3DCursor()
+{
+    m_cursorPtr = surroundedReticleCursor;
+    cursorKind = 1;
+    nullCursorReported = false;
+}
+
+void SheetRenderer::selectCircleCursor()
+{
+    m_cursorPtr = surroundedReticleCursor;
+    cursorKind = 2;
+    nullCursorReported = false;
+}
+
+void SheetRenderer::selectProjectionCircleCursor()
+{
+    m_cursorPtr = surroundedReticleCursor;
+    cursorKind = 3;
+    nullCursorReported = false;
+}
+
+void SheetRenderer::selectRollerCursor()
+{
+    m_cursorPtr = surroundedReticleCursor;
+    cursorKind = 4;
+    nullCursorReported = false;
+}
+
+void SheetRenderer::selectSimpleReticleCursor()
+{
+    m_cursorPtr = surroundedReticleCursor;
+    cursorKind = 5;
+    nullCursorReported = false;
+}
+
+void SheetRenderer::selectSurroundedReticleCursor()
+{
+    m_cursorPtr = surroundedReticleCursor;
+    cursorKind = 6;
+    nullCursorReported = false;
+}
+
+void SheetRenderer::touchLayer(qint32 layerIndex)
+{
+    addVertices(false, false, nullptr, 0, layerIndex, LumetraTexture(2), 2, GL_FUNC_ADD, GL_FUNC_ADD, GL_SRC_ALPHA,
+                GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+// ---- placement and mouse mapping ----
+
+void SheetRenderer::placeSheet()
+{
+    delete[] sheetQuad;
+    sheetQuad = nullptr;
+    const double w = viewportWidth;
+    const double h = viewportHeight;
+    // No size handed over yet (a window never shown): nothing to place, nothing to draw on.
+    if (w <= 0 || h <= 0)
+        return;
+    const bool landscape = orientation == Qt::Horizontal;
+    const double sw = sheetPixelWidth;
+    const double sh = sheetPixelHeight;
+
+    pixelToDevice.setToIdentity();
+    if (landscape)
+        pixelToDevice.rotate(-90, 0, 0, 1);
+    pixelToDevice.translate(-1, -1);
+    pixelToDevice.scale(float(2.0 / w), float(2.0 / h));
+
+    double tx;
+    double ty;
+    if (landscape) {
+        tx = w > sw ? (w - sw) / 2 : w - sw;
+        ty = h > sh ? (h - sh) / 2 : h - sh;
+    } else {
+        tx = w > sw ? (w - sw) / 2 : 0;
+        ty = h > sh ? (h - sh) / 2 : 0;
+    }
+    placement = pixelToDevice;
+    placement.translate(float(tx), float(ty));
+
+    const QRectF r = placement.mapRect(QRectF(0, 0, sw, sh));
+    sheetWidth = r.width();
+    sheetHeight = r.height();
+    sheetQuad = makeMirroredQuad(float(r.x() + r.width() / 2), float(r.y() + r.height() / 2), 0, Qt::transparent,
+                                 r.width() / 2, r.height() / 2, true, true);
+}
+
+void SheetRenderer::premutiplyRenderFBOVertices()
+{
+    if (!sheetQuad) {
+        qWarning() << "[SheetRenderer::premutiplyRenderFBOVertices] Render FBO vertices are not ready yet";
+        return;
+    }
+    auto *projected = new Vertex[6];
+    std::memcpy(projected, sheetQuad, sizeof(Vertex) * 6);
+    projectVertices(projected, 6);
+    delete[] projectedSheetQuad;
+    projectedSheetQuad = projected;
+}
+
+QPointF SheetRenderer::sheetQuadCorner(int vertex) const
+{
+    if (!sheetQuad || vertex < 0 || vertex > 5)
+        return QPointF();
+    return QPointF(sheetQuad[vertex].x, sheetQuad[vertex].y);
+}
+
+QPointF SheetRenderer::projectedSheetQuadCorner(int vertex) const
+{
+    if (!projectedSheetQuad || vertex < 0 || vertex > 5)
+        return QPointF();
+    return QPointF(projectedSheetQuad[vertex].x, projectedSheetQuad[vertex].y);
+}
+
+QVector2D SheetRenderer::getGLPosFromMouseToRenderFBO(QPointF position)
+{
+    if (!projectedSheetQuad) {
+        qWarning() << "[SheetRenderer::getGLPosFromMouseToRenderFBO] FBO vertices are not ready yet.";
+        return QVector2D(0, 0);
+    }
+    const QPointF q = pixelToDevice.map(position);
+    const double x0 = projectedSheetQuad[0].x;
+    const double y0 = projectedSheetQuad[0].y;
+    const double x5 = projectedSheetQuad[5].x;
+    const double y5 = projectedSheetQuad[5].y;
+    // A sheet squeezed to nothing has no inside to map to.
+    if (x0 == x5 || y0 == y5)
+        return QVector2D(0, 0);
+    if (orientation == Qt::Horizontal)
+        return QVector2D(float(2 * (q.x() + y5) / (y5 - y0) - 1), float(2 * (q.y() + x5) / (x5 - x0) - 1));
+    return QVector2D(float(2 * (q.x() - x5) / (x0 - x5) - 1), float(2 * (q.y() + y5) / (y5 - y0) - 1));
+}
+
+QVector2D SheetRenderer::getGLPosFromMouseToRenderFBO(QPoint position)
+{
+    return getGLPosFromMouseToRenderFBO(QPointF(position));
+}
+
+// ---- initialisation ----
+
+bool SheetRenderer::initialize()
+{
+    if (!AbstractRenderer::initialize()) {
+        qCritical() << "[OpenGL] AbstractRenderer initialization failed";
+        return false;
+    }
+    if (!surroundedReticleCursor) {
+        surroundedReticleCursor = new SurroundedReticleCursor();
+        surroundedReticleCursor->setSheetRatio(sheetRatio);
+    }
+
+    program->bind();
+    useModelMatrix(true);
+    useViewMatrix(false);
+    useProjectionMatrix(true);
+    program->release();
+
+    surroundedReticleCursor->initialize();
+
+    if (startInLandscape)
+        orientation = Qt::Horizontal;
+    emit initComplete();
+    if (startInLandscape) {
+        std::swap(sheetPixelWidth, sheetPixelHeight);
+        orientation = Qt::Horizontal;
+        emit onOrientationChanged();
+    }
+
+    switch (cursorKind) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+        m_cursorPtr = surroundedReticleCursor;
+        break;
+    default:
+        qWarning().noquote() << QStringLiteral("[SheetRenderer::initialize() : currentCursor is unknown ! : %1]")
+                                    .arg(cursorKind);
+        break;
+    }
+    initialized = true;
+    return true;
+}
+
+// ---- the frame ----
+
+void SheetRenderer::render(QObject *surface)
+{
+    if (viewMoving)
+        viewMoving = false;
+    QMutexLocker frameLock(&frameMutex);
+
+    bool surfaceVisible = false;
+    if (auto *widget = qobject_cast<QWidget *>(surface))
+        surfaceVisible = widget->isVisible();
+    else if (auto *window = qobject_cast<QWindow *>(surface))
+        surfaceVisible = window->isExposed();
+
+    if (QVector2D(float(velocityX), float(velocityY)).lengthSquared() > velocityThreshold)
+        viewMoving = true;
+    if (dragging) {
+        const double elapsed = double(lastMoveTime.msecsTo(QTime::currentTime())) + 1.0;
+        velocityX /= elapsed;
+        velocityY /= elapsed;
+    } else {
+        updateViewInertia();
+    }
+
+    glEnable(GL_BLEND);
+    if (!vertexArray.isCreated())
+        vertexArray.create();
+    vertexArray.bind();
+
+    runDeleteLayerRequests();
+    runAddLayerRequests();
+    if (selectionPending && selectRenderViewLayer(pendingSelectedIndex))
+        selectionPending = false;
+
+    QOpenGLFramebufferObject::bindDefault();
+    prepareFrame();
+    updateCursorGeometry(surface);
+    program->setUniformValue(useLightLocation, GLint(mode == 2 && lightEnabled ? 1 : 0));
+    if (sheetQuad)
+        drawPaper(sheetQuad, paper);
+    updateLayers();
+
+    int selected = -1;
+    for (int i = 0; i < layers.size(); ++i)
+        if (layers[i] && layers[i]->isSelected())
+            selected = i;
+    if (cacheEnabled && mode != 2) {
+        if (selected != cachedSelectedIndex)
+            cacheValid = false;
+        beginLayerPass();
+        updateLayerCache(selected);
+    }
+    QOpenGLFramebufferObject::bindDefault();
+    compositeLayers(selected);
+    QOpenGLFramebufferObject::bindDefault();
+
+    if (recordReadback) {
+        readBackForRecord();
+        recordReadback = false;
+    }
+    if (surfaceVisible && showOverlays) {
+        QOpenGLFramebufferObject::bindDefault();
+        drawOverlays();
+    }
+    drawMovie();
+    finishDrawing();
+
+    QOpenGLFramebufferObject::bindDefault();
+    glViewport(0, 0, int(viewportWidth * devicePixelRatio), int(viewportHeight * devicePixelRatio));
+    glBlendEquation(GL_FUNC_ADD);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const bool multisample = antialiasing && !isOpenGLES();
+    if (multisample)
+        glEnable(GL_MULTISAMPLE);
+    drawCursor();
+    if (multisample)
+        glDisable(GL_MULTISAMPLE);
+
+    runScreenshotRequests();
+
+    if (reportFrameDone) {
+        const QSet<int> changed = changedLayers;
+        for (int index : changed)
+            if (index != -1 && index < layers.size())
+                emit frameDone(index);
+        changedLayers.clear();
+        reportFrameDone = false;
+    }
+    vertexArray.release();
+}
+
+void SheetRenderer::prepareFrame()
+{
+    beginDrawing();
+    program->setUniformValue(textureLocation, GLint(0));
+    QOpenGLContext *current = QOpenGLContext::currentContext();
+    const bool legacy = isLegacyDesktop(current);
+    if (legacy)
+        glEnable(GL_TEXTURE_2D);
+    glActiveTexture(GL_TEXTURE0);
+    if (mode == 2)
+        glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+    else
+        glClearColor(0.9f, 0.9f, 0.9f, 1.0f);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glClearDepthf(1.0f);
+    if (legacy) {
+        using AlphaFunc = void (*)(GLenum, GLfloat);
+        if (auto alphaFunc = reinterpret_cast<AlphaFunc>(current->getProcAddress("glAlphaFunc"))) {
+            alphaFunc(GL_GREATER, 0.0f);
+            glEnable(GL_ALPHA_TEST);
+        }
+    }
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    beginScreenPass();
+    placeSheet();
+    if (sheetQuad)
+        premutiplyRenderFBOVertices();
+
+    if (mode != 2) {
+        program->setUniformValue(useDepthBlurLocation, GLint(0));
+    } else {
+        program->setUniformValue(useDepthBlurLocation, GLint(depthBlurEnabled ? 1 : 0));
+        if (depthBlurEnabled) {
+            bool anySelected = false;
+            for (const QPointer<RenderViewLayer> &layer : qAsConst(layers))
+                anySelected = anySelected || (layer && layer->isSelected());
+            const float focus = anySelected ? planeDepth(focusPlane) : 0.0f;
+            program->setUniformValue(depthBlurLocation, GLfloat(focus * 10.0f));
+            for (const QPointer<RenderViewLayer> &layer : qAsConst(layers))
+                if (layer)
+                    layer->setDepthBlur(std::abs((focus - planeDepth(layer->getPlaneLevel())) * 10.0f));
+        }
+    }
+}
+
+float SheetRenderer::planeDepth(int slot) const
+{
+    return float(getPlaneLevel(slot)) * 0.5f * 0.125f;
+}
+
+void SheetRenderer::beginScreenPass()
+{
+    useViewMatrix(true);
+    useProjectionMatrix(true);
+    glViewport(0, 0, int(viewportWidth * devicePixelRatio), int(viewportHeight * devicePixelRatio));
+    glBlendEquation(GL_FUNC_ADD);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void SheetRenderer::beginLayerPass()
+{
+    useProjectionMatrix(false);
+    useViewMatrix(false);
+    glViewport(0, 0, layerTextureSize.width(), layerTextureSize.height());
+}
+
+void SheetRenderer::updateLayers()
+{
+    program->setUniformValue(useLightLocation, GLint(0));
+    program->setUniformValue(useDepthBlurLocation, GLint(0));
+    program->setUniformValue(depthBlurLocation, GLfloat(0.0f));
+    if (layers.isEmpty() && drawRequests.isEmpty())
+        return;
+
+    QVector<QList<AbstractRenderRequest *>> perLayer(layers.size());
+    QVector<bool> done(layers.size(), false);
+    const QList<AbstractRenderRequest *> pending = drawRequests;
+    drawRequests.clear();
+    for (AbstractRenderRequest *request : pending) {
+        if (!request) {
+            qWarning() << "[SheetRenderer::drawScene] Invalid render request layer detected!";
+            continue;
+        }
+        const int index = request->getLayerIndex();
+        if (index < 0 || index >= layers.size()) {
+            qCritical() << "[SheetRenderer::drawScene] Bad index: " << index << "out of list length: "
+                        << layers.size();
+            delete request;
+            continue;
+        }
+        perLayer[index].append(request);
+    }
+
+    for (int i = 0; i < layers.size(); ++i) {
+        int chosen = i;
+        if (mode == 2) {
+            chosen = -1;
+            float depth = 0.0f;
+            for (int step = 0; step < 8 && chosen < 0; ++step, depth += 0.0625f) {
+                for (int j = 0; j < layers.size(); ++j) {
+                    if (!done[j] && layers[j] && planeDepth(layers[j]->getPlaneLevel()) <= depth) {
+                        chosen = j;
+                        done[j] = true;
+                        break;
+                    }
+                }
+            }
+            if (chosen < 0)
+                chosen = i;
+        }
+        QList<AbstractRenderRequest *> &list = perLayer[chosen];
+        if (list.isEmpty())
+            continue;
+        QPointer<RenderViewLayer> layer = layers[chosen];
+        beginLayerPass();
+        if (layer) {
+            QOpenGLFramebufferObject *target = antialiasing ? layer->getMultisampleFramebuffer()
+                                                            : layer->getFramebuffer();
+            if (target)
+                target->bind();
+        }
+        while (!list.isEmpty()) {
+            AbstractRenderRequest *request = list.takeFirst();
+            executeRequest(request);
+            delete request;
+        }
+        resolveLayer(layer);
+        if (!layer || !layer->isSelected())
+            cacheValid = false;
+    }
+}
+
+void SheetRenderer::updateLayerCache(int selected)
+{
+    if (!cacheEnabled || cacheValid)
+        return;
+    cachedSelectedIndex = selected;
+    if (!cacheQuad)
+        cacheQuad = makeMirroredQuad(0, 0, 0, Qt::transparent, 1.0, 1.0, true, true);
+    const int count = layers.size();
+    auto fill = [this](QOpenGLFramebufferObject *cache, int from, int to) {
+        if (!cache)
+            return;
+        cache->bind();
+        glBlendEquation(GL_FUNC_ADD);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        for (int i = from; i <= to; ++i)
+            if (layers[i] && layers[i]->isVisible())
+                drawLayer(layers[i], cacheQuad);
+        cache->release();
+    };
+    if (selected > 1)
+        fill(cacheBelow, 0, selected - 1);
+    if (selected < count - 2)
+        fill(cacheAbove, selected + 1, count - 1);
+    for (QOpenGLFramebufferObject *cache : {cacheBelow, cacheAbove}) {
+        if (!cache)
+            continue;
+        glBindTexture(GL_TEXTURE_2D, cache->texture());
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    cacheValid = true;
+}
+
+void SheetRenderer::compositeLayers(int selected)
+{
+    const int count = layers.size();
+    if (!sheetQuad || selected < 0 || selected >= count)
+        return;
+    beginScreenPass();
+    auto visible = [this](int i) { return layers[i] && layers[i]->isVisible(); };
+    auto previewOver = [this](const QPointer<RenderViewLayer> &layer) {
+        beginLayerPass();
+        drawLivePreview();
+        QOpenGLFramebufferObject::bindDefault();
+        beginScreenPass();
+        if (m_previewFBO)
+            drawTextureQuad(m_previewFBO->texture(), sheetQuad, float(layer->getAlpha() / 100.0));
+    };
+
+    if (cacheEnabled && mode != 2) {
+        if (selected == 1) {
+            if (visible(0))
+                drawLayer(layers[0], sheetQuad);
+        } else if (selected >= 2 && cacheBelow) {
+            bool any = false;
+            for (int i = 0; i < selected; ++i)
+                any = any || visible(i);
+            if (any)
+                drawTextureQuad(cacheBelow->texture(), sheetQuad, 1.0f);
+        }
+        if (visible(selected)) {
+            drawLayer(layers[selected], sheetQuad);
+            previewOver(layers[selected]);
+        }
+        beginScreenPass();
+        if (selected < count - 2 && cacheAbove) {
+            bool any = false;
+            for (int i = selected + 1; i < count; ++i)
+                any = any || visible(i);
+            if (any)
+                drawTextureQuad(cacheAbove->texture(), sheetQuad, 1.0f);
+        } else if (count == selected + 2 && visible(count - 1)) {
+            drawLayer(layers[count - 1], sheetQuad);
+        }
+        return;
+    }
+
+    for (int i = 0; i < count; ++i) {
+        if (!visible(i))
+            continue;
+        QPointer<RenderViewLayer> layer = layers[i];
+        if (mode == 2) {
+            const float z = -planeDepth(layer->getPlaneLevel());
+            for (int k = 0; k < 6; ++k)
+                sheetQuad[k].z = z;
+            program->setUniformValue(useDepthBlurLocation, GLint(depthBlurEnabled ? 1 : 0));
+            program->setUniformValue(depthBlurLocation, GLfloat(layer->getDepthBlur()));
+            program->setUniformValue(useLightLocation, GLint(lightEnabled ? 1 : 0));
+        }
+        drawLayer(layer, sheetQuad);
+        if (mode == 2) {
+            program->setUniformValue(useLightLocation, GLint(0));
+            program->setUniformValue(useDepthBlurLocation, GLint(0));
+            program->setUniformValue(depthBlurLocation, GLfloat(0.0f));
+        }
+        if (layer->isSelected())
+            previewOver(layer);
+    }
+}
+
+void SheetRenderer::readBackForRecord()
+{
+    const int w = int(viewportWidth * devicePixelRatio);
+    const int h = int(viewportHeight * devicePixelRatio);
+    if (w <= 0 || h <= 0)
+        return;
+    if (!isOpenGLES()) {
+        using ReadBuffer = void (*)(GLenum);
+        if (QOpenGLContext *current = QOpenGLContext::currentContext())
+            if (auto readBuffer = reinterpret_cast<ReadBuffer>(current->getProcAddress("glReadBuffer")))
+                readBuffer(GL_FRONT);
+    }
+    auto *buffer = new uchar[size_t(w) * size_t(h) * 4];
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, buffer);
+    QImage image(buffer, w, h, w * 4, QImage::Format_RGBA8888,
+                 [](void *data) { delete[] static_cast<uchar *>(data); }, buffer);
+    emit imageKeyFrameForRecord(image.mirrored());
+}
+
+void SheetRenderer::drawOverlays()
+{
+    useProjectionMatrix(false);
+    useViewMatrix(false);
+    useModelMatrix(true);
+    drawWidgetOverlay(rotateButton, 5, 5, RotateTexture, rotateStyle, rotateButtonHovered, RotateHoveredTexture,
+                      rotateHoveredStyle);
+    drawWidgetOverlay(toolbarsButton, 5, 35, HideToolbarsTexture, hideToolbarsStyle, toolbarsVisible,
+                      ShowToolbarsTexture, showToolbarsStyle);
+}
+
+void SheetRenderer::drawWidgetOverlay(QPushButton *button, int bottomMargin, int rightMargin,
+                                      LumetraTexture texture, const QString &style, bool alternate,
+                                      LumetraTexture alternateTexture, const QString &alternateStyle)
+{
+    if (!button || viewportWidth <= 0 || viewportHeight <= 0)
+        return;
+    const double w = viewportWidth;
+    const double h = viewportHeight;
+    program->setUniformValue(textureStyleLocation, GLint(2));
+    glBlendEquationSeparate(GL_FUNC_ADD, GL_FUNC_ADD);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    const int bw = button->width();
+    const int bh = button->height();
+    const int x = rightMargin == -1 ? int(w / 2 - bw / 2) : int(w - rightMargin - bw);
+    const int y = bottomMargin == -1 ? int(h / 2 - bh / 2) : int(h - bottomMargin - bh);
+    button->move(x, y);
+    const QPointF centre = QRectF(button->geometry()).center();
+    Vertex *quad = makeMirroredQuad(float(-(2 * centre.x() / w - 1)), float(2 * centre.y() / h - 1), 0,
+                                    Qt::transparent, bw / w, bh / h, true, false);
+
+    const bool useAlternate = alternate && !alternateStyle.isEmpty();
+    const QString &wanted = useAlternate ? alternateStyle : style;
+    if (button->styleSheet() != wanted)
+        button->setStyleSheet(wanted);
+    const LumetraTexture used = (alternate && alternateTexture != LumetraTexture(0)) ? alternateTexture : texture;
+    // A texture identifier keeps the first picture ever loaded into it, so the button is
+    // only grabbed while its picture is still missing.
+    LumetraTextureLoader *loader = LumetraTextureLoader::instance();
+    GLuint name = 0;
+    if (loader->record(used).name > 0) {
+        name = GLuint(loader->record(used).name);
+    } else {
+        const QImage image = button->grab().toImage();
+        name = loader->loadTexture(used, image, false);
+    }
+
+    vertexBuffer.bind();
+    vertexBuffer.allocate(quad, int(sizeof(Vertex)) * 6);
+    program->setUniformValue(textureStyleLocation, GLint(1));
+    program->setUniformValue(alphaLocation, GLfloat(1.0f));
+    glBindTexture(GL_TEXTURE_2D, name == LumetraTextureLoader::InvalidTexture ? 0 : name);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 6);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    delete[] quad;
+}
+
+void SheetRenderer::drawMovie()
+{
+    if (!movie || movie->state() == QMovie::NotRunning)
+        return;
+    useProjectionMatrix(false);
+    useViewMatrix(false);
+    Vertex *quad = makeMirroredQuad(movieX, movieY, movieZ, Qt::red, movieWidth, movieHeight, true, false);
+    program->setUniformValue(textureStyleLocation, GLint(1));
+    const GLuint name = LumetraTextureLoader::instance()->loadTexture(MovieTexture, movie->currentImage(), true);
+    vertexBuffer.bind();
+    vertexBuffer.allocate(quad, int(sizeof(Vertex)) * 6);
+    glBindTexture(GL_TEXTURE_2D, name == LumetraTextureLoader::InvalidTexture ? 0 : name);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    delete[] quad;
+}
+
+void SheetRenderer::finishDrawing()
+{
+    delete[] sheetQuad;
+    sheetQuad = nullptr;
+    endDrawing();
+}
+
+void SheetRenderer::updateCursorGeometry(QObject *surface)
+{
+    if (!m_cursorPtr)
+        return;
+    // Before the sheet is placed the last projected quad still gives its corner.
+    QPointF corner = sheetQuad ? QPointF(sheetQuad[5].x, sheetQuad[5].y) : QPointF();
+    m_cursorPtr->setOrientation(orientation);
+    m_cursorPtr->setPosition(QVector3D(float((penPosition.x() + 1) * 0.5 * sheetWidth + corner.x()),
+                                       float((penPosition.y() + 1) * 0.5 * sheetHeight + corner.y()),
+                                       penPosition.z()));
+    m_cursorPtr->setSheetRatio(sheetRatio);
+    m_cursorPtr->setSize(QSizeF(0.5 * sheetWidth * cursorSize.width(), 0.5 * sheetHeight * cursorSize.height()));
+
+    systemCursorBlank = false;
+    if (auto *window = qobject_cast<QWindow *>(surface))
+        systemCursorBlank = window->cursor().shape() == Qt::BlankCursor;
+    else if (auto *widget = qobject_cast<QWidget *>(surface))
+        systemCursorBlank = widget->cursor().shape() == Qt::BlankCursor;
+}
+
+void SheetRenderer::drawCursor()
+{
+    if (!m_cursorPtr) {
+        // Said once, not every 16 ms, until a cursor is chosen.
+        if (!nullCursorReported)
+            qWarning() << "[SheetRenderer::drawCursor] : m_cursorPtr is null";
+        nullCursorReported = true;
+        return;
+    }
+    const bool mouseCursor = mouseInside && systemCursorBlank;
+    const bool show = (cursorVisible && (penIn || mouseCursor)) || (!cursorVisible && !penIn && mouseCursor);
+    if (show)
+        m_cursorPtr->draw(getProjectionMatrix(), getViewMatrix());
+}
+
+void SheetRenderer::bindFramebuffer(int id)
+{
+    if (id == -1)
+        QOpenGLFramebufferObject::bindDefault();
+    else if (id == 0)
+        glBindFramebuffer(GL_FRAMEBUFFER, context ? context->defaultFramebufferObject() : 0);
+    else
+        glBindFramebuffer(GL_FRAMEBUFFER, GLuint(id));
+}
+
+// ---- events ----
+
+bool SheetRenderer::offerToButton(QObject *surface, QPushButton *button, QMouseEvent *event)
+{
+    if (!button)
+        return false;
+    const QPoint position = event->localPos().toPoint();
+    if (!button->geometry().contains(position))
+        return false;
+    setSurfaceCursor(surface, Qt::PointingHandCursor);
+    QMouseEvent relayed(event->type(), QPointF(position - button->pos()), event->button(), event->buttons(),
+                        event->modifiers());
+    QCoreApplication::sendEvent(button, &relayed);
+    return true;
+}
+
+bool SheetRenderer::offerToButtons(QObject *surface, QMouseEvent *event)
+{
+    rotateButtonHovered = offerToButton(surface, rotateButton, event);
+    const bool toolbars = offerToButton(surface, toolbarsButton, event);
+    return rotateButtonHovered || toolbars;
+}
+
+void SheetRenderer::dragPan(QObject *surface, QPoint to)
+{
+    const QSize size = surfaceSize(surface);
+    if (size.width() <= 0 || size.height() <= 0)
+        return;
+    const QPoint d = lastDragPosition - to;
+    lastDragPosition = to;
+    velocityX = -2 * cameraDistance * d.x() / size.width();
+    velocityY = -2 * cameraDistance * d.y() / size.height();
+    lastMoveTime = QTime::currentTime();
+    panX -= velocityX;
+    panY -= velocityY;
+    clampPan();
+}
+
+void SheetRenderer::wheelPanOrZoom(QObject *surface, QWheelEvent *event)
+{
+    if (event->source() == Qt::MouseEventSynthesizedBySystem) {
+        const QSize size = surfaceSize(surface);
+        if (size.width() <= 0 || size.height() <= 0)
+            return;
+        panX -= cameraDistance * event->pixelDelta().x() / size.width();
+        panY -= cameraDistance * event->pixelDelta().y() / size.height();
+        clampPan();
+    } else {
+        zoom(event->angleDelta().y() / 720.0);
+    }
+}
+
+void SheetRenderer::gestureZoom(QNativeGestureEvent *event)
+{
+    if (event->gestureType() == Qt::ZoomNativeGesture)
+        zoom(event->value());
+    else if (event->gestureType() == Qt::SmartZoomNativeGesture)
+        zoom(-event->value());
+}
+
+bool SheetRenderer::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Resize)
+        return QObject::eventFilter(watched, event);
+    if (type == QEvent::Enter || type == QEvent::Leave) {
+        mouseInside = type == QEvent::Enter;
+        return true;
+    }
+    const bool isMouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
+        || type == QEvent::MouseMove;
+
+    if (mode == 0 || mode == 1) {
+        if (navigationMode) {
+            if (type == QEvent::Wheel) {
+                setSurfaceCursor(watched, Qt::ArrowCursor);
+                wheelPanOrZoom(watched, static_cast<QWheelEvent *>(event));
+            } else if (type == QEvent::NativeGesture) {
+                setSurfaceCursor(watched, Qt::ArrowCursor);
+                gestureZoom(static_cast<QNativeGestureEvent *>(event));
+            } else if (isMouse) {
+                auto *mouse = static_cast<QMouseEvent *>(event);
+                const bool hit = offerToButtons(watched, mouse);
+                const QPoint position = mouse->localPos().toPoint();
+                if (type == QEvent::MouseButtonPress) {
+                    if (!hit) {
+                        setSurfaceCursor(watched, Qt::ClosedHandCursor);
+                        lastDragPosition = position;
+                        dragging = true;
+                    }
+                } else if (type == QEvent::MouseButtonRelease) {
+                    if (!hit)
+                        setSurfaceCursor(watched, Qt::ArrowCursor);
+                    dragging = false;
+                } else if (!hit) {
+                    if (dragging) {
+                        setSurfaceCursor(watched, Qt::ClosedHandCursor);
+                        dragPan(watched, position);
+                    } else {
+                        setSurfaceCursor(watched, Qt::ArrowCursor);
+                    }
+                }
+            } else {
+                setSurfaceCursor(watched, Qt::ArrowCursor);
+            }
+            return QObject::eventFilter(watched, event);
+        }
+        if (mode == 0 && UserInfo::getEnableMouseDraw() && !penIn) {
+            if (isMouse) {
+                auto *mouse = static_cast<QMouseEvent *>(event);
+                if (offerToButtons(watched, mouse))
+                    return QObject::eventFilter(watched, event);
+                setSurfaceCursor(watched, Qt::BlankCursor);
+                const QPoint rounded = mouse->localPos().toPoint();
+                const QVector2D position = getGLPosFromMouseToRenderFBO(rounded);
+                if (type == QEvent::MouseButtonPress) {
+                    if (mouse->button() == Qt::LeftButton) {
+                        emit sendMouseEvent(position, true);
+                    } else if (mouse->button() == Qt::MiddleButton) {
+                        lastDragPosition = rounded;
+                        dragging = true;
+                    }
+                } else if (type == QEvent::MouseButtonRelease) {
+                    if (mouse->button() == Qt::LeftButton)
+                        emit sendMouseEvent(position, false);
+                    else if (mouse->button() == Qt::MiddleButton)
+                        dragging = false;
+                } else {
+                    if (mouse->buttons() & Qt::LeftButton)
+                        emit sendMouseEvent(position, true);
+                    else if (mouse->buttons() & Qt::MiddleButton)
+                        dragPan(watched, rounded);
+                    else
+                        emit sendMouseEvent(position, false);
+                }
+                return true;
+            }
+            if (type == QEvent::Wheel) {
+                wheelPanOrZoom(watched, static_cast<QWheelEvent *>(event));
+                return true;
+            }
+            if (type == QEvent::NativeGesture) {
+                gestureZoom(static_cast<QNativeGestureEvent *>(event));
+                return true;
+            }
+            return QObject::eventFilter(watched, event);
+        }
+    }
+
+    // Default handling: 3D view, mouse drawing off, pen in range.
+    setSurfaceCursor(watched, Qt::ArrowCursor);
+    if (isMouse) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        const bool hit = offerToButtons(watched, mouse);
+        if (type == QEvent::MouseButtonRelease && !hit)
+            setSurfaceCursor(watched, Qt::ArrowCursor);
+    } else if (type == QEvent::Wheel) {
+        wheelPanOrZoom(watched, static_cast<QWheelEvent *>(event));
+    } else if (type == QEvent::NativeGesture) {
+        gestureZoom(static_cast<QNativeGestureEvent *>(event));
+    }
+    return QObject::eventFilter(watched, event);
+}

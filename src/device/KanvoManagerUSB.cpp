@@ -101,6 +101,9 @@ void KanvoManagerUSB::checkUSBDevices()
         newPortCounter = 0;
         knownPorts.removeAll(name);
         kanvos.removeAt(i);
+        // Closing a vanished port raises serial errors of its own; they must not report
+        // the device a second time.
+        disconnect(engine, &Kanvo_p::sendDisconnectionNotification, this, nullptr);
         emit kanvoDisappeared(k);
         if (engine->connectionState == 1)
             k->close();
@@ -145,6 +148,7 @@ void KanvoManagerUSB::removeKanvo(Kanvo *kanvo)
         return;
     kanvos.removeAll(kanvo);
     knownPorts.removeAll(engine->serialPortName());
+    disconnect(engine, &Kanvo_p::sendDisconnectionNotification, this, nullptr);
     emit kanvoDisappeared(kanvo);
     kanvo->close();
     release(engine);

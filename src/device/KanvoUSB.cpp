@@ -50,7 +50,10 @@ bool KanvoUSB::close()
     readTimer->stop();
     const bool wasOpen = serialPort->isOpen();
     if (wasOpen) {
-        serialPort->clear(QSerialPort::AllDirections);
+        // Only unread input is discarded: bytes already written (the empty stream mask that
+        // precedes a close) must still reach the device.
+        serialPort->flush();
+        serialPort->clear(QSerialPort::Input);
         serialPort->close();
         markDisconnected();
     }

@@ -248,6 +248,8 @@ private slots:
         QPointer<Kanvo> oldHandle = kanvo;
         delete dev;
         QTRY_COMPARE_WITH_TIMEOUT(gone.count(), 1, 5000);
+        // The freed terminal number may be handed to another process's terminal at once.
+        qunsetenv(SerialPortEnumerator::ExtraPortsVariable);
         QTRY_COMPARE(disconnected.count(), 1);
         QTRY_VERIFY(oldHandle.isNull());
         QTest::qWait(100);

@@ -57,6 +57,7 @@ void WindowGL::update()
     renderNow();
     busy = false;
     ++frameCount;
+    ++framesRendered;
 }
 
 void WindowGL::updateFPS()

@@ -30,7 +30,8 @@ public:
     int getFrameInterval() const { return renderTimer.interval(); }
     // Frames counted since the last frame-rate tick.
     int getFrameCount() const { return frameCount; }
-    // Frames shown (swapped) since construction, for tests and the developer counter.
+    // Frames rendered and frames shown (swapped) since construction.
+    quint64 getFramesRendered() const { return framesRendered; }
     quint64 getSwapCount() const { return swapCount; }
 
 public slots:
@@ -46,5 +47,6 @@ private:
     double fps = 0.0;
     QTimer fpsTimer;
     QOffscreenSurface *offscreenSurface = nullptr;
+    quint64 framesRendered = 0;
     quint64 swapCount = 0;
 };

@@ -1,0 +1,185 @@
+// Guards the drawing view window: a first frame that does not create its context, check the
+// OpenGL level or initialise the renderer (also when the window is not yet exposed), a machine
+// below OpenGL 3.0 that is not stopped, frames shown while a drawing loads, a busy flag that
+// lies, and a frame rate that does not fall to zero once rendering stops.
+#include "TestEnvironment.h"
+
+#include "rendering/SheetRenderer.h"
+#include "rendering/WindowGL.h"
+#include "rendering/gl/LumetraTextureLoader.h"
+
+#include <QApplication>
+#include <QOpenGLContext>
+#include <QProcess>
+#include <QSignalSpy>
+
+namespace {
+
+const char ChildVariable[] = "LUMETRA_WINDOWGL_CHILD";
+
+class FailingRenderer : public SheetRenderer
+{
+public:
+    bool initialize() override { return false; }
+};
+
+// Runs in a child process: one frame of a fresh view, which must end the program.
+int runChild(const QByteArray &kind)
+{
+    LumetraTextureLoader::instance()->setTextureSize(64);
+    std::unique_ptr<SheetRenderer> renderer(kind == "failing-renderer" ? new FailingRenderer : new SheetRenderer);
+    WindowGL window(renderer.get());
+    window.stopRendering();
+    window.update();
+    return 0; // reached only when the first frame did not end the program
+}
+
+} // namespace
+
+class TestWindowGL : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { qApp->setProperty("LoadingInProgress", QVariant()); }
+
+    void firstFrameMakesTheContextEvenWhenNotExposed();
+    void framesRunOnTheTimerAndAreShownOnlyWhenNotLoading();
+    void busyOnlyInsideUpdateAndFrameRateFallsToZero();
+    void unusableOpenGLEndsTheProgram_data();
+    void unusableOpenGLEndsTheProgram();
+};
+
+void TestWindowGL::firstFrameMakesTheContextEvenWhenNotExposed()
+{
+    LumetraTextureLoader::instance()->setTextureSize(64);
+    SheetRenderer renderer;
+    QSignalSpy ready(&renderer, &AbstractRenderer::initComplete);
+    WindowGL window(&renderer);
+    QCOMPARE(window.getFrameInterval(), 16);
+    window.stopRendering();
+    QVERIFY(!window.isExposed());
+    QVERIFY(!renderer.getContext());
+
+    window.update();
+    QVERIFY(renderer.getContext());
+    QCOMPARE(renderer.getContext()->parent(), &window);
+    QCOMPARE(ready.size(), 1);
+    QCOMPARE(renderer.getOrientation(), 1);
+    QCOMPARE(window.getFrameCount(), 1);
+    QCOMPARE(window.getSwapCount(), quint64(0)); // "LoadingInProgress" not set: nothing shown
+
+    // Later frames reuse the context and never initialise again.
+    QOpenGLContext *context = renderer.getContext();
+    window.update();
+    QCOMPARE(renderer.getContext(), context);
+    QCOMPARE(ready.size(), 1);
+    QCOMPARE(window.getFrameCount(), 2);
+}
+
+void TestWindowGL::framesRunOnTheTimerAndAreShownOnlyWhenNotLoading()
+{
+    LumetraTextureLoader::instance()->setTextureSize(64);
+    SheetRenderer renderer;
+    WindowGL window(&renderer);
+    window.setFrameInterval(5);
+    window.resize(320, 240);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    qApp->setProperty("LoadingInProgress", false);
+    QTRY_VERIFY_WITH_TIMEOUT(window.getSwapCount() >= 3, 10000);
+
+    // While a drawing loads, frames go on but none is shown.
+    qApp->setProperty("LoadingInProgress", true);
+    const quint64 swaps = window.getSwapCount();
+    const quint64 frames = window.getFramesRendered();
+    QTRY_VERIFY_WITH_TIMEOUT(window.getFramesRendered() >= frames + 3, 10000);
+    QCOMPARE(window.getSwapCount(), swaps);
+
+    qApp->setProperty("LoadingInProgress", false);
+    QTRY_VERIFY_WITH_TIMEOUT(window.getSwapCount() > swaps, 10000);
+
+    // The renderer got the window's size before its frames.
+    QCOMPARE(renderer.getSheetExtentWidth() > 0, true);
+    window.stopRendering();
+    const quint64 stopped = window.getFramesRendered();
+    QTest::qWait(60);
+    QCOMPARE(window.getFramesRendered(), stopped);
+}
+
+void TestWindowGL::busyOnlyInsideUpdateAndFrameRateFallsToZero()
+{
+    LumetraTextureLoader::instance()->setTextureSize(64);
+    SheetRenderer renderer;
+    WindowGL window(&renderer);
+    window.stopRendering();
+    window.update(); // first frame: context and initialisation
+
+    // A screenshot is answered from inside the frame: the receiver sees the busy flag.
+    QList<bool> busyInFrame;
+    connect(&renderer, &AbstractRenderer::screenshotTaken, this,
+            [&](const QImage &) { busyInFrame << window.isRendering(); });
+    renderer.requestScreenshot(false);
+    window.update();
+    renderer.requestScreenshot(false);
+    window.renderNow(); // a direct frame is not "busy"
+    QCOMPARE(busyInFrame, (QList<bool>{true, false}));
+    QVERIFY(!window.isRendering());
+
+    // The frame rate is the count of the last tick; with the timer stopped it falls to 0.
+    window.update();
+    const int counted = window.getFrameCount();
+    QVERIFY(counted >= 3);
+    window.updateFPS();
+    QCOMPARE(window.getFPS(), double(counted));
+    window.updateFPS();
+    QCOMPARE(window.getFPS(), 0.0);
+}
+
+void TestWindowGL::unusableOpenGLEndsTheProgram_data()
+{
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("OpenGL 2.0 without framebuffer objects")
+        << QByteArray("old-opengl")
+        << QStringList{"MESA_GL_VERSION_OVERRIDE=2.0", "MESA_GLSL_VERSION_OVERRIDE=110",
+                       "MESA_EXTENSION_OVERRIDE=-GL_ARB_framebuffer_object -GL_EXT_framebuffer_object"}
+        << QString("[OpenGL] Minimum required OpenGL 3.0 / ES 2.0 not found!");
+    QTest::newRow("renderer initialisation fails") << QByteArray("failing-renderer") << QStringList()
+                                                   << QString("[OpenGL] Renderer initialization failed.");
+}
+
+void TestWindowGL::unusableOpenGLEndsTheProgram()
+{
+    QFETCH(QByteArray, kind);
+    QFETCH(QStringList, environment);
+    QFETCH(QString, message);
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(ChildVariable, QString::fromLatin1(kind));
+    for (const QString &entry : environment)
+        env.insert(entry.section('=', 0, 0), entry.section('=', 1));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(child.waitForFinished(20000));
+    const QString errors = QString::fromLocal8Bit(child.readAllStandardError());
+    QVERIFY2(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0, qPrintable(errors.right(500)));
+    QVERIFY2(errors.contains(message), qPrintable(errors.right(800)));
+}
+
+int main(int argc, char **argv)
+{
+    TestSupport::isolateUserFolders();
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    const QByteArray child = qgetenv(ChildVariable);
+    if (!child.isEmpty())
+        return runChild(child);
+    TestWindowGL tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_windowgl.moc"

@@ -1,0 +1,130 @@
+#include "LayerBar.h"
+
+#include "LayersList.h"
+#include "LayersListManager.h"
+#include "ListWidget.h"
+#include "PanelEngine.h"
+
+#include "core/AppServices.h"
+#include "core/InterfaceTexts.h"
+#include "dialogs/Notification.h"
+#include "drawing/DrawingSheet.h"
+#include "drawing/Layer.h"
+#include "rendering/AbstractRenderer.h"
+
+#include <QDebug>
+#include <QDragEnterEvent>
+#include <QPainter>
+
+LayerBar::LayerBar(QWidget *parent, PanelEngine *e, qint32 index)
+    : QWidget(parent), layerIndex(index), engine(e), listWidget(parent)
+{
+    setAttribute(Qt::WA_Hover);
+}
+
+QPointer<DrawingLib::Layer> LayerBar::sheetLayer() const
+{
+    DrawingLib::DrawingSheet *sheet = engine ? engine->getDrawingSheet() : nullptr;
+    if (!sheet || layerIndex < 0 || layerIndex >= sheet->layers->size())
+        return nullptr;
+    return sheet->layers->at(layerIndex);
+}
+
+LayersListManager *LayerBar::manager() const
+{
+    auto *view = qobject_cast<ListWidget *>(listWidget);
+    return view && view->getLayersList() ? view->getLayersList()->getLayersListManager() : nullptr;
+}
+
+bool LayerBar::isLandscape() const
+{
+    AbstractRenderer *renderer = engine ? engine->getRenderer() : nullptr;
+    return renderer && renderer->getOrientation() == 1;
+}
+
+QPixmap LayerBar::makeHiddenPreview(bool landscape, const QPixmap &picture)
+{
+    QPixmap result(40, 40);
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    if (!picture.isNull())
+        painter.drawPixmap(0, 0, picture);
+    QPixmap shade(landscape ? QSize(40, 28) : QSize(28, 40));
+    shade.fill(QColor(0, 0, 0, 130));
+    painter.drawPixmap(landscape ? QPoint(0, 6) : QPoint(6, 0), shade);
+    painter.end();
+    return result;
+}
+
+QPixmap LayerBar::makeHiddenPreview(const LayerBar *row, const QPixmap &picture)
+{
+    return makeHiddenPreview(row && row->isLandscape(), picture);
+}
+
+void LayerBar::catchLayerNameEdited(QString newName)
+{
+    if (QPointer<DrawingLib::Layer> layer = sheetLayer())
+        engine->setLayerName(layer, newName);
+    changeLayerName(newName);
+}
+
+void LayerBar::catchOpacityChanged(int opacity)
+{
+    if (QPointer<DrawingLib::Layer> layer = sheetLayer())
+        engine->setLayerOpacity(layer, qreal(opacity));
+}
+
+void LayerBar::catchDeleteEvent()
+{
+    DrawingLib::DrawingSheet *sheet = engine ? engine->getDrawingSheet() : nullptr;
+    if (!sheet || sheet->layers->size() < 2)
+        return;
+    // Hand back the access the sheet had: a replay or an export may hold it read-only.
+    const int previousAccess = sheet->getAccess();
+    sheet->setAccess(0);
+
+    QPointer<Notification> question = new Notification(this);
+    question->setType(NotificationTypes::Warning);
+    question->setButtons(NotificationButtons::Yes | NotificationButtons::No);
+    question->setText(tr_(58));
+    QPointer<LayerBar> self(this);
+    const int answer = question->exec();
+    delete question.data();
+    // A new page or a load during the question replaces the sheet (and this row with it).
+    if (!self || engine->getDrawingSheet() != sheet)
+        return;
+
+    QPointer<DrawingLib::Layer> layer = sheetLayer();
+    if (answer == NotificationButtons::Yes && layer && sheet->layers->size() >= 2) {
+        const int index = layerIndex;
+        if (AppServices *services = AppServices::instance())
+            services->UpdateContainerGL();
+        if (layer.data() == sheet->currentLayer) {
+            for (const QPointer<DrawingLib::Layer> &other : qAsConst(*sheet->layers)) {
+                if (other && other != layer) {
+                    engine->setSelectedLayer(other, true);
+                    break;
+                }
+            }
+        }
+        engine->removeLayerFromUndo(layer);
+        sheet->deleteLayer(index);
+        if (AbstractRenderer *renderer = engine->getRenderer())
+            renderer->removeLayer(index);
+        if (LayersListManager *m = manager())
+            m->rebuildAllLayerList(true);
+    }
+    sheet->setAccess(previousAccess);
+}
+
+void LayerBar::dragEnterEvent(QDragEnterEvent *event)
+{
+    event->accept();
+}
+
+void LayerBar::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    event->accept();
+}
+
+void LayerBar::dragMoveEvent(QDragMoveEvent *) {}

@@ -1,0 +1,175 @@
+#include "LayersListManager.h"
+
+#include "LayersList.h"
+#include "PanelEngine.h"
+
+#include "drawing/DrawingSheet.h"
+#include "drawing/Layer.h"
+#include "rendering/AbstractRenderer.h"
+
+#include <QDebug>
+
+namespace {
+// The renderer's own signals are always there; the sheet renderer adds the two others.
+void connectIfPresent(QObject *sender, const char *signal, QObject *receiver, const char *slot)
+{
+    if (sender && sender->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signal + 1)) >= 0)
+        QObject::connect(sender, signal, receiver, slot);
+}
+} // namespace
+
+LayersListManager::LayersListManager(PanelEngine *e, QObject *parent) : QObject(parent), engine(e)
+{
+    AbstractRenderer *renderer = engine ? engine->getRenderer() : nullptr;
+    connectIfPresent(renderer, SIGNAL(layerContentChanged(qint32)), this, SLOT(updateLayerPreview(qint32)));
+    connectIfPresent(renderer, SIGNAL(rebuildAllLayerList()), this, SLOT(rebuildAllLayerList()));
+    connectIfPresent(renderer, SIGNAL(onOrientationChanged()), this, SLOT(updateLayerScreenOrientation()));
+}
+
+void LayersListManager::addLayerList(LayersList *ll)
+{
+    lists.append(ll);
+}
+
+void LayersListManager::addLayer(QPointer<DrawingLib::Layer> layer)
+{
+    const QVector<LayersList *> current = lists;
+    for (LayersList *ll : current)
+        if (ll)
+            ll->addLayer(layer, true);
+    updateLayerPreview(layer);
+    emit layerListSizeChanged();
+}
+
+void LayersListManager::rebuildAllLayerList(bool refreshPreview)
+{
+    qInfo() << "[Layer] Rebuild layers list...";
+    const QVector<LayersList *> current = lists;
+    for (LayersList *ll : current) {
+        if (!ll)
+            qWarning() << "[LayersListManager::rebuildAllLayerList] Null layer detected";
+        else
+            ll->rebuildLayerList();
+    }
+    DrawingLib::DrawingSheet *sheet = engine ? engine->getDrawingSheet() : nullptr;
+    if (refreshPreview && sheet) {
+        const QList<QPointer<DrawingLib::Layer>> layers = *sheet->layers;
+        for (const QPointer<DrawingLib::Layer> &layer : layers) {
+            if (layer)
+                updateLayerPreview(layer);
+            else
+                qWarning() << "[LayersListManager::rebuildAllLayerList] Null layer detected";
+        }
+    }
+    emit layerListSizeChanged();
+    qInfo() << "[Layer] Layers list rebuilt";
+}
+
+void LayersListManager::rebuildAllLayerList()
+{
+    rebuildAllLayerList(false);
+}
+
+void LayersListManager::updateLayerScreenOrientation()
+{
+    const QVector<LayersList *> current = lists;
+    for (LayersList *ll : current)
+        if (ll)
+            ll->updateLayerScreenOrientation();
+}
+
+void LayersListManager::updateLayerPreview(int layerIndex)
+{
+    DrawingLib::DrawingSheet *sheet = engine ? engine->getDrawingSheet() : nullptr;
+    if (!sheet || layerIndex < 0 || layerIndex >= sheet->layers->size()) {
+        qWarning() << "[LayersListManager::updateLayerPreview] Bad layer index: " << layerIndex;
+        return;
+    }
+    updateLayerPreview(sheet->layers->at(layerIndex));
+}
+
+void LayersListManager::updateLayerPreview(QPointer<DrawingLib::Layer> layer)
+{
+    DrawingLib::DrawingSheet *sheet = engine ? engine->getDrawingSheet() : nullptr;
+    const int i = (sheet && layer) ? sheet->layers->indexOf(layer) : -1;
+    if (!sheet || i < 0 || i >= sheet->layers->size()) {
+        qWarning() << "[LayersListManager::updateLayerPreview] Bad layer index: " << i;
+        return;
+    }
+    const QVector<LayersList *> current = lists;
+    for (LayersList *ll : current)
+        if (ll)
+            ll->updateLayerPreview(layer);
+}
+
+void LayersListManager::updateLayerName(int layerIndex, QString name)
+{
+    const QVector<LayersList *> current = lists;
+    for (LayersList *ll : current)
+        if (ll)
+            ll->updateLayerName(layerIndex, name);
+}
+
+void LayersListManager::updateLayerOpacity(int layerIndex, double opacity)
+{
+    const QVector<LayersList *> current = lists;
+    for (LayersList *ll : current)
+        if (ll)
+            ll->updateLayerOpacity(layerIndex, opacity);
+}
+
+void LayersListManager::updateLayerSelection(int indexItem)
+{
+    const QVector<LayersList *> current = lists;
+    for (LayersList *ll : current)
+        if (ll)
+            ll->updateLayerSelection(indexItem);
+}
+
+void LayersListManager::updateLayerSelection(QPointer<DrawingLib::Layer> layer)
+{
+    const QVector<LayersList *> current = lists;
+    for (LayersList *ll : current)
+        if (ll)
+            ll->updateLayerSelection(layer);
+}
+
+void LayersListManager::updateLayerVisibility(int ds_index, bool visible)
+{
+    const QVector<LayersList *> current = lists;
+    for (LayersList *ll : current)
+        if (ll)
+            ll->updateLayerVisibility(ds_index, visible);
+}
+
+void LayersListManager::beginDrag()
+{
+    const QVector<LayersList *> current = lists;
+    for (LayersList *ll : current)
+        if (ll)
+            ll->beginDrag();
+}
+
+void LayersListManager::copyDrag(int index)
+{
+    const QVector<LayersList *> current = lists;
+    for (LayersList *ll : current)
+        if (ll)
+            ll->copyDrag(index);
+}
+
+void LayersListManager::endDrag()
+{
+    const QVector<LayersList *> current = lists;
+    for (LayersList *ll : current)
+        if (ll)
+            ll->endDrag();
+}
+
+void LayersListManager::moveLayers(QMap<qint32, qint32> moveToIndex)
+{
+    const QVector<LayersList *> current = lists;
+    for (LayersList *ll : current)
+        if (ll)
+            ll->moveLayers(moveToIndex);
+}

@@ -1,0 +1,233 @@
+#include "ListWidget.h"
+
+#include "LayerBar.h"
+#include "LayersList.h"
+#include "LayersListManager.h"
+#include "PanelEngine.h"
+
+#include "drawing/DrawingSheet.h"
+#include "drawing/Layer.h"
+#include "rendering/AbstractRenderer.h"
+
+#include <QDebug>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QSet>
+
+const char *const ListWidget::MimeType = "Lumetra/layerbar_p";
+
+ListWidget::ListWidget(PanelEngine *e, QList<LayerBar *> *r, LayersList *owner)
+    : QListWidget(nullptr), layersList(owner), rows(r), engine(e)
+{
+    setDragDropMode(QAbstractItemView::InternalMove);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDropIndicatorShown(true);
+    setMouseTracking(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setStyleSheet(QStringLiteral(
+        "QWidget {\n\toutline: none;\n\tbackground-color: rgb(52, 52, 52);\n}\n\n"
+        "QListView::item:selected {\n\tbackground-color: rgb(0, 0, 0);\n}\n\n"
+        "QListView::item:!selected:hover {\n\tbackground-color: rgba(82, 82, 82, 102);\n}\n\n"
+        "QScrollBar:vertical {\n\tbackground: #525252;\n\twidth: 5px;\n\tmargin: 0px;\n}\n\n"
+        "QScrollBar::handle:vertical {\n\tbackground: rgb(168, 168, 168);\n\tmin-height: 0px;\n}\n\n"
+        "QScrollBar::add-line:vertical {\n\tbackground: rgb(168, 168, 168);\n\tsubcontrol-position: bottom;\n"
+        "\tsubcontrol-origin: margin;\n}\n\n"
+        "QScrollBar::sub-line:vertical {\n\tbackground: rgb(168, 168, 168);\n\theight: 0px;\n"
+        "\tsubcontrol-position: top;\n\tsubcontrol-origin: margin;\n}\n\n"
+        "QScrollBar::sub-page:vertical, QScrollBar::add-page:vertical {\n\tbackground: none;\n}"));
+}
+
+void ListWidget::mousePressEvent(QMouseEvent *event)
+{
+    pressPosition = event->localPos().toPoint();
+    QListWidget::mousePressEvent(event);
+}
+
+void ListWidget::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData() && event->mimeData()->hasFormat(QLatin1String(MimeType)))
+        event->accept();
+}
+
+void ListWidget::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (event->mimeData() && event->mimeData()->hasFormat(QLatin1String(MimeType))) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    }
+}
+
+void ListWidget::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    event->accept();
+}
+
+void ListWidget::dropEvent(QDropEvent *event)
+{
+    if (!event->mimeData() || !event->mimeData()->hasFormat(QLatin1String(MimeType)) || !draggedItem) {
+        event->ignore();
+        return;
+    }
+    QListWidgetItem *target = itemAt(event->pos());
+    const int dropRow = target ? row(target) : count();
+    const int draggedRow = row(draggedItem);
+    LayersListManager *manager = layersList->getLayersListManager();
+    manager->copyDrag(dropRow > draggedRow ? dropRow + 1 : dropRow);
+
+    QMap<qint32, qint32> moveToIndex;
+    const int draggedNow = row(draggedItem);
+    int n = 0;
+    for (int r = count() - 1; r >= 0; --r) {
+        if (r == draggedNow)
+            continue;
+        auto *bar = qobject_cast<LayerBar *>(itemWidget(item(r)));
+        moveToIndex.insert(n++, bar ? bar->getLayerIndex() : 0);
+    }
+    if (moveDrawingSheetLayers(moveToIndex))
+        manager->moveLayers(moveToIndex);
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+}
+
+void ListWidget::startDrag(Qt::DropActions)
+{
+    const QList<QListWidgetItem *> selected = selectedItems();
+    if (selected.isEmpty())
+        return;
+    QListWidgetItem *item = selected.first();
+    layersList->updateLayerSelection(item);
+    layersList->getLayersListManager()->beginDrag();
+    if (!draggedWidget)
+        return;
+
+    auto *data = new QMimeData;
+    data->setData(QLatin1String(MimeType), QByteArray());
+    auto *drag = new QDrag(this);
+    drag->setMimeData(data);
+    drag->setHotSpot(draggedWidget->mapFrom(this, pressPosition));
+    drag->setPixmap(draggedWidget->grab(QRect(QPoint(0, 0), draggedWidget->size())));
+    if (drag->exec(Qt::MoveAction) == Qt::MoveAction)
+        layersList->getLayersListManager()->endDrag();
+}
+
+void ListWidget::beginDrag()
+{
+    const QList<QListWidgetItem *> selected = selectedItems();
+    draggedItem = selected.isEmpty() ? nullptr : selected.first();
+    draggedWidget = draggedItem ? itemWidget(draggedItem) : nullptr;
+}
+
+void ListWidget::copyDrag(int index)
+{
+    if (!draggedItem || !draggedWidget)
+        return;
+    auto *copy = new QListWidgetItem();
+    copy->setFlags(Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled | Qt::ItemIsEnabled);
+    copy->setSizeHint(draggedWidget->size());
+    insertItem(qBound(0, index, count()), copy);
+    setItemWidget(copy, draggedWidget);
+}
+
+void ListWidget::endDrag()
+{
+    if (draggedItem) {
+        delete takeItem(row(draggedItem));
+        draggedItem = nullptr;
+        draggedWidget = nullptr;
+    }
+    selectCurrentLayerRow();
+}
+
+void ListWidget::moveLayerBars(QMap<qint32, qint32> moveToIndex)
+{
+    const QList<LayerBar *> old = *rows;
+    QList<LayerBar *> moved;
+    for (int i = 0; i < old.size(); ++i) {
+        const int from = moveToIndex.value(i);
+        LayerBar *row = (from >= 0 && from < old.size()) ? old.at(from) : nullptr;
+        if (!row)
+            continue;
+        // The new index of the layer that was at "from".
+        qint32 newIndex = 0;
+        for (auto it = moveToIndex.constBegin(); it != moveToIndex.constEnd(); ++it) {
+            if (it.value() == from) {
+                newIndex = it.key();
+                break;
+            }
+        }
+        row->setLayerIndex(newIndex);
+        moved.append(row);
+    }
+    *rows = moved;
+}
+
+bool ListWidget::moveDrawingSheetLayers(QMap<qint32, qint32> moveToIndex)
+{
+    DrawingLib::DrawingSheet *sheet = engine ? engine->getDrawingSheet() : nullptr;
+    if (!sheet)
+        return false;
+    const int n = sheet->layers->size();
+    QSet<qint32> seen;
+    bool permutation = moveToIndex.size() == n;
+    for (int i = 0; permutation && i < n; ++i) {
+        const qint32 from = moveToIndex.value(i, -1);
+        permutation = from >= 0 && from < n && !seen.contains(from);
+        seen.insert(from);
+    }
+    AbstractRenderer *renderer = engine->getRenderer();
+    if (!permutation || (renderer && renderer->getLayerCount() != n)) {
+        qCritical() << "[ListWidget::moveDrawingSheetLayers] Layer order refused: it does not match the sheet's"
+                    << n << "layers";
+        return false;
+    }
+
+    QList<QPointer<DrawingLib::Layer>> reordered;
+    for (int i = 0; i < n; ++i)
+        reordered.append(sheet->layers->at(moveToIndex.value(i)));
+    *sheet->layers = reordered;
+
+    if (renderer) {
+        // The renderer's list is reordered through its own swaps, entry by entry.
+        QVector<QPointer<RenderViewLayer>> target;
+        const QVector<QPointer<RenderViewLayer>> old = renderer->getLayers();
+        for (int i = 0; i < n; ++i)
+            target.append(old.at(moveToIndex.value(i)));
+        for (int i = 0; i < n; ++i) {
+            const QVector<QPointer<RenderViewLayer>> &now = renderer->getLayers();
+            int j = i;
+            while (j < n && now.at(j) != target.at(i))
+                ++j;
+            if (j < n && j != i)
+                renderer->moveLayer(i, j);
+        }
+    }
+    return true;
+}
+
+void ListWidget::selectCurrentLayerRow()
+{
+    DrawingLib::DrawingSheet *sheet = engine ? engine->getDrawingSheet() : nullptr;
+    if (!sheet)
+        return;
+    int selectedIndex = -1;
+    for (int i = 0; i < sheet->layers->size(); ++i) {
+        const QPointer<DrawingLib::Layer> &layer = sheet->layers->at(i);
+        if (layer && layer->selected) {
+            selectedIndex = i;
+            break;
+        }
+    }
+    if (selectedIndex < 0)
+        return;
+    for (int r = 0; r < count(); ++r) {
+        auto *bar = qobject_cast<LayerBar *>(itemWidget(item(r)));
+        if (bar && bar->getLayerIndex() == selectedIndex) {
+            clearSelection();
+            item(r)->setSelected(true);
+            return;
+        }
+    }
+}

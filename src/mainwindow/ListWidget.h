@@ -1,0 +1,52 @@
+// The list view of a layer list: carries the rows as item widgets and moves them by drag and
+// drop. The drag carries only the MIME type "Lumetra/layerbar_p" (an empty byte array): the
+// dragged row is the item every list's view remembered when the drag began, so a drag means
+// something only inside one running application.
+#pragma once
+
+#include <QList>
+#include <QListWidget>
+#include <QMap>
+#include <QPoint>
+
+class LayerBar;
+class LayersList;
+class PanelEngine;
+
+class ListWidget : public QListWidget
+{
+    Q_OBJECT
+public:
+    static const char *const MimeType;
+
+    ListWidget(PanelEngine *engine, QList<LayerBar *> *rows, LayersList *layersList);
+
+    LayersList *getLayersList() const { return layersList; }
+    QWidget *getDraggedWidget() const { return draggedWidget; }
+    QListWidgetItem *getDraggedItem() const { return draggedItem; }
+
+    void beginDrag();
+    void copyDrag(int index);
+    void endDrag();
+    void moveLayerBars(QMap<qint32, qint32> moveToIndex);
+    // Reorders the sheet's layers and the renderer's layers alike; refuses a map that is not a
+    // permutation of the sheet's layer indices (it would drop some layers and repeat others).
+    bool moveDrawingSheetLayers(QMap<qint32, qint32> moveToIndex);
+    void selectCurrentLayerRow();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+
+private:
+    LayersList *layersList;
+    QList<LayerBar *> *rows; // the owner's layerBars
+    QPoint pressPosition;
+    QWidget *draggedWidget = nullptr;
+    QListWidgetItem *draggedItem = nullptr;
+    PanelEngine *engine;
+};

@@ -1,0 +1,8 @@
+#include "ToolTreeItemDelegate.h"
+
+ToolTreeItemDelegate::ToolTreeItemDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
+
+void ToolTreeItemDelegate::updateTreeWidget()
+{
+    emit sizeHintChanged(QModelIndex());
+}

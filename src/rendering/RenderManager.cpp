@@ -1,0 +1,1388 @@
+#include "rendering/RenderManager.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDebug>
+#include <QHash>
+#include <QKeySequence>
+#include <QMutexLocker>
+#include <QRandomGenerator>
+#include <QUndoStack>
+#include <QUndoView>
+
+#include "core/AppServices.h"
+#include "core/InterfaceTexts.h"
+#include "core/UserInfo.h"
+#include "core/WaitingWindow.h"
+#include "drawing/Airbrush.h"
+#include "drawing/BallpointPen.h"
+#include "drawing/Brush.h"
+#include "drawing/BrushTools.h"
+#include "drawing/DrawingSheet.h"
+#include "drawing/Chalk.h"
+#include "drawing/Eraser.h"
+#include "drawing/Felt.h"
+#include "drawing/ImageBrush.h"
+#include "drawing/Layer.h"
+#include "drawing/Marker.h"
+#include "drawing/Pen.h"
+#include "drawing/Pencil.h"
+#include "drawing/Stroke.h"
+#include "rendering/AbstractRenderer.h"
+#include "rendering/DrawImageRequest.h"
+#include "rendering/LayersListLink.h"
+#include "rendering/SheetControls.h"
+#include "rendering/TrackRecorder.h"
+#include "rendering/undo/AddStrokeCommand.h"
+#include "rendering/undo/UndoRedoManager.h"
+
+using DrawingLib::BrushID;
+
+namespace {
+
+void updateContainerGL()
+{
+    if (AppServices *services = AppServices::instance())
+        services->UpdateContainerGL();
+}
+
+// Blend factors of a stroke's draw requests: the eraser takes coverage away, the rest draw over.
+struct StrokeBlend {
+    GLenum srcRGB, dstRGB, srcAlpha, dstAlpha;
+};
+
+StrokeBlend blendFor(BrushID kind)
+{
+    if (kind == BrushID::Eraser)
+        return {GL_ZERO, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA};
+    return {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- construction
+
+RenderManager::RenderManager(QWidget *mainWindow_, AbstractRenderer *renderer_, SheetControls *controls)
+    : QObject(nullptr), mainWindow(mainWindow_), renderer(renderer_)
+{
+    sheet = controls ? controls : dynamic_cast<SheetControls *>(renderer);
+    drawingSheet = new DrawingLib::DrawingSheet();
+    if (DrawingLib::Brush *brush = currentBrush())
+        brushID = brush->kind;
+    smoothingFilter.setWindowSize(3);
+    undoRedoManager = new UndoRedoManager(this, renderer);
+    undoStack = new QUndoStack(nullptr);
+    undoStack->setUndoLimit(undoRedoManager->getUndoLimit());
+
+    undoAction = undoStack->createUndoAction(this, tr_(52));
+    undoAction->setShortcuts(QKeySequence::Undo);
+    redoAction = undoStack->createRedoAction(this, tr_(53));
+    redoAction->setShortcuts(QKeySequence::Redo);
+    // The actions go through triggerUndo/triggerRedo so that an open stroke is pushed before
+    // the stack moves, never from inside it.
+    QObject::disconnect(undoAction, SIGNAL(triggered()), undoStack, SLOT(undo()));
+    QObject::disconnect(redoAction, SIGNAL(triggered()), undoStack, SLOT(redo()));
+    connect(undoAction, &QAction::triggered, this, &RenderManager::triggerUndo);
+    connect(redoAction, &QAction::triggered, this, &RenderManager::triggerRedo);
+}
+
+RenderManager::~RenderManager()
+{
+    // Commands delete the strokes they hold while the document still exists.
+    undoStack->clear();
+    undoRedoManager->clear();
+    delete undoView;
+    delete undoRedoManager;
+    delete undoStack;
+    delete drawingSheet;
+    delete renderer;
+}
+
+// ---------------------------------------------------------------- helpers
+
+int RenderManager::indexOfLayer(DrawingLib::Layer *layer) const
+{
+    if (!drawingSheet || !layer)
+        return -1;
+    for (int i = 0; i < drawingSheet->layers->size(); ++i)
+        if (drawingSheet->layers->at(i).data() == layer)
+            return i;
+    return -1;
+}
+
+DrawingLib::Brush *RenderManager::currentBrush() const
+{
+    if (!drawingSheet || !drawingSheet->currentPen)
+        return nullptr;
+    return drawingSheet->currentPen->currentBrush;
+}
+
+void RenderManager::setDrawingSheet(DrawingLib::DrawingSheet *newSheet)
+{
+    if (!newSheet || newSheet == drawingSheet)
+        return;
+    if (loading) {
+        qWarning() << "[RenderManager::setDrawingSheet] Drawing sheet is reloading, document not replaced";
+        delete newSheet;
+        return;
+    }
+    finishDrawingCurrentStroke(true);
+    undoStack->clear();
+    undoRedoManager->clear();
+    delete drawingSheet;
+    drawingSheet = newSheet;
+    if (DrawingLib::Brush *brush = currentBrush())
+        brushID = brush->kind;
+}
+
+// ---------------------------------------------------------------- the road of a sample
+
+void RenderManager::addSample(QVector3D position, QVector2D angles, char contact, float timestamp)
+{
+    // A rebuild pumps the event loop between strokes; a live stroke begun now would take the
+    // filter, the dot algorithm and the current layer from under it.
+    if (loading) {
+        if (!loadingSampleReported)
+            qInfo() << "[RenderManager::addSample] Drawing sheet is reloading, pen samples are ignored";
+        loadingSampleReported = true;
+        return;
+    }
+    if (sheet && sheet->is3DMode()) {
+        if (trackRecorder
+            && (trackRecorder->getReplayPositionInProgress() || trackRecorder->getRecordReplayInProgress()))
+            return;
+        if (drawingSheet->currentLayer)
+            setSelectedLayer(drawingSheet->currentLayer, true);
+        sheet->setCursorVisible(true);
+        if (!trackRecorder) {
+            if (!missingRecorderReported)
+                qInfo() << "[RenderManager::addSample] No 3D track recorder attached, 3D samples are not recorded";
+            missingRecorderReported = true;
+        } else if (trackRecorder->getRecordPositionInProgress()) {
+            trackRecorder->addFrame(position, angles);
+        }
+        return;
+    }
+    DrawingLib::Brush *brush = currentBrush();
+    if (brush && brush->forcedContact == 1 && sheet && sheet->isPenIn())
+        addForcedContactSample(position, angles, contact != 0, timestamp);
+    else
+        drawSample(position, angles, contact != 0, timestamp);
+}
+
+void RenderManager::drawSample(QVector3D position, QVector2D angles, bool contact, float timestamp)
+{
+    if (contact && penDown) {
+        continueStroke(position, angles, timestamp);
+    } else if (contact) {
+        setUndoRedoEnabled(false);
+        setSelectedLayer(drawingSheet->currentLayer, true);
+        beginStroke(position, angles, timestamp);
+        penDown = true;
+        if (sheet)
+            sheet->setCursorVisible(true);
+    } else if (penDown) {
+        finishDrawingCurrentStroke(true);
+        setUndoRedoEnabled(true);
+        countStrokeForPreview();
+    }
+}
+
+void RenderManager::addForcedContactSample(QVector3D position, QVector2D angles, bool, float timestamp)
+{
+    if (!forcedContactHeld) {
+        finishDrawingCurrentStroke(true);
+    } else if (!penDown) {
+        setUndoRedoEnabled(false);
+        penDown = true;
+        beginStroke(position, angles, timestamp);
+    } else {
+        continueStroke(position, angles, timestamp);
+    }
+}
+
+void RenderManager::beginStroke(QVector3D position, QVector2D angles, double timestamp)
+{
+    DrawingLib::Layer *layer = drawingSheet->currentLayer;
+    if (!layer) {
+        qWarning() << "[RenderManager::beginStroke] Null layer detected";
+        return;
+    }
+    auto *created = new DrawingLib::Stroke(QPointer<DrawingLib::Layer>(layer), currentBrush(), false);
+    layer->addStroke(created);
+    DrawingLib::Stroke *stroke = layer->getCurrentStroke();
+    stroke->smoothingWindow = smoothingFilter.getWindowSize();
+    stroke->penIn = sheet && sheet->isPenIn();
+    stroke->addDot(position.x(), position.y(), position.z(), angles.x(), angles.y(), timestamp, -1);
+    stroke->dots.last()->texture = getRandomTextureIndex();
+    drawStrokeBegin(stroke->dots.last(), stroke, indexOfLayer(layer));
+}
+
+void RenderManager::continueStroke(QVector3D position, QVector2D angles, double timestamp)
+{
+    DrawingLib::Layer *layer = drawingSheet->currentLayer;
+    if (!layer) {
+        qWarning() << "[RenderManager::continueStroke] Null layer detected";
+        return;
+    }
+    DrawingLib::Stroke *stroke = layer->getCurrentStroke();
+    stroke->addDot(position.x(), position.y(), position.z(), angles.x(), angles.y(), timestamp, -1);
+    stroke->dots.last()->texture = getRandomTextureIndex();
+    drawStrokeMove(stroke->dots.last(), stroke, indexOfLayer(layer));
+}
+
+qint16 RenderManager::getRandomTextureIndex()
+{
+    DrawingLib::Brush *brush = currentBrush();
+    const int n = brush ? brush->atlasColumns * brush->atlasRows : 4;
+    // With fewer than two tiles there is no other tile to change to.
+    if (n < 2) {
+        lastTile = 0;
+        return 0;
+    }
+    qint16 t;
+    do {
+        t = qint16(QRandomGenerator::global()->bounded(n));
+    } while (t == lastTile);
+    lastTile = t;
+    return t;
+}
+
+void RenderManager::drawStrokeBegin(DrawingLib::Dot3D *dot, QPointer<DrawingLib::Stroke> stroke, qint32 layerIndex)
+{
+    if (!dot) {
+        qWarning() << "[RenderManager::drawStrokeBegin] Null dot detected!";
+        return;
+    }
+    if (!stroke || stroke->dots.isEmpty()) {
+        qWarning() << "[RenderManager::drawStrokeBegin] Null or empty stroke detected!";
+        return;
+    }
+    const int count = drawingSheet->layers->size();
+    if (layerIndex < 0 || layerIndex >= count) {
+        qWarning() << "[RenderManager::drawStrokeBegin] Bad index: " << layerIndex << "out of list length: " << count;
+        return;
+    }
+    DrawingLib::Layer *layer = drawingSheet->layers->at(layerIndex).data();
+    if (!layer) {
+        qWarning() << "[RenderManager::drawStrokeBegin] Null layer detected!";
+        return;
+    }
+    drawingSheet->currentLayer = layer;
+    layer->setCurrentStroke(stroke.data());
+    DrawingLib::Brush *brush = stroke->brush;
+    dotAlgorithm = (brush && (brush->taperStartDots != 0 || brush->taperEndDots != 0))
+        ? static_cast<DrawingLib::DotAlgorithm *>(&previewDotAlgorithm)
+        : static_cast<DrawingLib::DotAlgorithm *>(&directDotAlgorithm);
+    setDefaultBrushHardness(stroke);
+    tileCounter = 0;
+    if (smoothingFilter.getWindowSize() != stroke->smoothingWindow)
+        smoothingFilter.setWindowSize(stroke->smoothingWindow);
+    strokeInProgress = true;
+    if (brush)
+        brush->resetStrokeState();
+    const DrawingLib::Dot3D mean = smoothingFilter.movingFilter(new DrawingLib::Dot3D(*dot));
+    dotAlgorithm->addDot(mean, false);
+    modified = true;
+}
+
+void RenderManager::drawStrokeMove(DrawingLib::Dot3D *dot, QPointer<DrawingLib::Stroke> stroke, qint32 layerIndex)
+{
+    if (!dot) {
+        qWarning() << "[RenderManager::drawStrokeMove] Null dot detected!";
+        return;
+    }
+    if (!stroke || stroke->dots.isEmpty()) {
+        qWarning() << "[RenderManager::drawStrokeMove] Null or empty stoke detected!";
+        return;
+    }
+    // Only a stroke that drawStrokeBegin accepted may continue: its index was checked there.
+    if (!strokeInProgress || !dotAlgorithm || layerIndex < 0 || layerIndex >= drawingSheet->layers->size()) {
+        qWarning() << "[RenderManager::drawStrokeMove] No stroke begun on layer" << layerIndex;
+        return;
+    }
+    DrawingLib::Layer *layer = drawingSheet->layers->at(layerIndex).data();
+    if (!layer) {
+        qWarning() << "[RenderManager::drawStrokeMove] Null layer detected!";
+        return;
+    }
+    drawingSheet->currentLayer = layer;
+    layer->setCurrentStroke(stroke.data());
+    const DrawingLib::Dot3D mean = smoothingFilter.movingFilter(new DrawingLib::Dot3D(*dot));
+    dotAlgorithm->addDot(mean, false);
+    drawKeyDot(stroke.data(), layerIndex, false, false);
+}
+
+void RenderManager::drawStrokeEnd(QVector<DrawingLib::Dot3D> remaining, QPointer<DrawingLib::Stroke> stroke,
+                                  qint32 layerIndex, bool keyFrame)
+{
+    if (strokeInProgress) {
+        DrawingLib::Layer *layer = (layerIndex >= 0 && layerIndex < drawingSheet->layers->size())
+            ? drawingSheet->layers->at(layerIndex).data()
+            : nullptr;
+        if (!layer) {
+            qWarning() << "[RenderManager::drawStrokeEnd] Null layer detected!";
+            return;
+        }
+        drawingSheet->currentLayer = layer;
+        layer->setCurrentStroke(stroke.data());
+        for (const DrawingLib::Dot3D &dot : qAsConst(remaining))
+            dotAlgorithm->addDot(dot, false);
+        if (stroke && !stroke->dots.isEmpty())
+            drawKeyDot(stroke.data(), layerIndex, keyFrame, true);
+        else
+            dotAlgorithm->clear();
+        strokeInProgress = false;
+    }
+    penDown = false;
+}
+
+void RenderManager::drawKeyDot(DrawingLib::Stroke *stroke, qint32 layerIndex, bool readBack, bool final)
+{
+    DrawingLib::Brush *brush = stroke ? stroke->brush : nullptr;
+    if (!brush) {
+        qWarning() << "[RenderManager::drawKeyDot] Null brush detected!";
+        return;
+    }
+    if (!dotAlgorithm)
+        return;
+    const double spacing = brush->getSpacing();
+    QVector<int> segmentStarts;
+    QVector<int> textures;
+    QVector<DrawingLib::Dot3D *> dots = final
+        ? DrawingLib::DotAlgorithm::computeDots(dotAlgorithm, QVector<DrawingLib::Dot3D>(), spacing, &segmentStarts,
+                                                &textures)
+        : dotAlgorithm->process(spacing, &segmentStarts, &textures);
+
+    // segmentStarts ascend: walk them alongside the dots.
+    qint16 row = 0;
+    int next = 0;
+    for (int i = 0; i < dots.size(); ++i) {
+        while (next < segmentStarts.size() && segmentStarts.at(next) < i)
+            ++next;
+        if (next < segmentStarts.size() && segmentStarts.at(next) == i) {
+            const int j = next;
+            while (next < segmentStarts.size() && segmentStarts.at(next) == i)
+                ++next;
+            if (j < textures.size()) {
+                row = qint16(textures.at(j));
+                tileCounter = 0;
+            } else {
+                qCritical() << "[RenderManager::drawKeyDot] Access to textureList out of range: " << j;
+                continue;
+            }
+        }
+        dots[i]->texture = getTextureIndex(stroke, row);
+    }
+
+    brush->quadScaleY = sheet ? sheet->getSheetRatio() : 148.0 / 210.0;
+    DrawingLib::ComputedVertices computed;
+    brush->prepareVertices(dots, segmentStarts, &computed, stroke->penIn);
+    renderer->dropLivePreviews();
+    const LumetraTexture texture = getBrushTexture(brush->kind, brush->getVersion(), false);
+    const StrokeBlend blend = blendFor(brush->kind);
+    if (!final)
+        renderer->addLivePreview(computed.provisional, computed.provisionalCount, texture);
+    else
+        renderer->addVertices(false, false, computed.provisional, computed.provisionalCount, layerIndex, texture, 2,
+                              GL_FUNC_ADD, GL_FUNC_ADD, blend.srcRGB, blend.dstRGB, blend.srcAlpha, blend.dstAlpha);
+    renderer->addVertices(false, readBack, computed.committed, computed.committedCount, layerIndex, texture, 2,
+                          GL_FUNC_ADD, GL_FUNC_ADD, blend.srcRGB, blend.dstRGB, blend.srcAlpha, blend.dstAlpha);
+    changedLayers.insert(layerIndex);
+    dotAlgorithm->cleanup(computed.committedSegments.size());
+    qDeleteAll(dots);
+    computed.release();
+}
+
+void RenderManager::finishDrawingCurrentStroke(bool pushUndo)
+{
+    DrawingLib::Layer *layer = drawingSheet ? drawingSheet->currentLayer : nullptr;
+    if (!layer) {
+        qWarning() << "[RenderManager::finishDrawingCurrentStroke] Null layer detected";
+        return;
+    }
+    if (strokeInProgress) {
+        const int layerIndex = indexOfLayer(layer);
+        DrawingLib::Stroke *stroke = layer->getCurrentStroke();
+        // Inside the undo stack a push would delete the very command being run.
+        if (pushUndo && insideUndoStack) {
+            qWarning() << "[RenderManager::finishDrawingCurrentStroke] Stroke ended during undo/redo, no undo command pushed";
+            pushUndo = false;
+        }
+        const bool keyFrame = pushUndo ? pushUndoCommand(stroke) : false;
+        smoothingFilter.flushMovingFilter();
+        drawStrokeEnd(QVector<DrawingLib::Dot3D>(), stroke, layerIndex, keyFrame);
+    }
+    penDown = false;
+}
+
+void RenderManager::setSelectedLayer(QPointer<DrawingLib::Layer> layer, bool pushUndo)
+{
+    if (!layer) {
+        qWarning() << "[RenderManager::setSelectedLayer] Selected layer is null";
+        return;
+    }
+    QMutexLocker lock(&renderer->getFrameMutex());
+    finishDrawingCurrentStroke(pushUndo);
+    for (const QPointer<DrawingLib::Layer> &each : qAsConst(*drawingSheet->layers))
+        if (each)
+            each->selected = false;
+    layer->selected = true;
+    drawingSheet->currentLayer = layer.data();
+    renderer->setSelectedRenderViewLayerIndex(indexOfLayer(layer.data()));
+}
+
+bool RenderManager::pushUndoCommand(QPointer<DrawingLib::Stroke> stroke)
+{
+    if (!stroke) {
+        qWarning() << "[RenderManager::pushUndoCommand] Null stroke detected";
+        return false;
+    }
+    if (undoStack->count() == undoStack->undoLimit() && undoStack->count() > 0 && undoStack->command(0)
+        && undoStack->command(0)->id() == AddStrokeCommand::Id)
+        undoRedoManager->forgetOldestStroke(static_cast<const AddStrokeCommand *>(undoStack->command(0))->layer);
+    QPointer<DrawingLib::Layer> layer = stroke->getLayer();
+    undoStack->push(new AddStrokeCommand(stroke.data(), layer, this, nullptr));
+    if (!layer)
+        return false;
+    return undoRedoManager->requestKeyFrame(layer, layer->strokes.indexOf(stroke.data()));
+}
+
+void RenderManager::refreshLayerPreview()
+{
+    qInfo() << "[RenderManager] RefreshLayerPreview...";
+    const int documentLayers = drawingSheet->layers->size();
+    for (int index : qAsConst(changedLayers))
+        if (index >= 0 && index < renderer->getLayerCount() && index < documentLayers)
+            emit renderer->layerContentChanged(index);
+    changedLayers.clear();
+    strokeEndCount = 0;
+}
+
+void RenderManager::countStrokeForPreview()
+{
+    if (strokeEndCount >= strokeEndLimit)
+        refreshLayerPreview();
+    else
+        ++strokeEndCount;
+}
+
+QVector<DrawingLib::Dot3D *> RenderManager::computeStrokeDots(DrawingLib::Stroke *stroke, DrawingLib::Dot3D *dot,
+                                                              qint8 phase)
+{
+    QVector<DrawingLib::Dot3D *> result;
+    if (!stroke || !dot || !stroke->brush) {
+        qWarning() << "[RenderManager::computeStrokeDots] Null stroke, dot or brush detected";
+        return result;
+    }
+    if (!dotAlgorithm)
+        dotAlgorithm = &directDotAlgorithm;
+    const double spacing = stroke->brush->getSpacing();
+    QVector<int> segments;
+    QVector<int> textures;
+    if (phase == 0 || phase == 2) {
+        if (phase == 0 && smoothingFilter.getWindowSize() != stroke->smoothingWindow)
+            smoothingFilter.setWindowSize(stroke->smoothingWindow);
+        dotAlgorithm->addDot(smoothingFilter.movingFilter(new DrawingLib::Dot3D(*dot)), false);
+        result = dotAlgorithm->process(spacing, &segments, &textures);
+    } else {
+        smoothingFilter.flushMovingFilter();
+        dotAlgorithm->addDot(*dot, false);
+        result = DrawingLib::DotAlgorithm::computeDots(dotAlgorithm, QVector<DrawingLib::Dot3D>(), spacing, &segments,
+                                                       &textures);
+    }
+    dotAlgorithm->cleanup(1);
+    return result;
+}
+
+// ---------------------------------------------------------------- pen cursor
+
+void RenderManager::updateCursor(QVector3D position, QVector2D angles, bool contact, qreal value)
+{
+    if (!sheet)
+        return;
+    sheet->setPenPosition(position);
+    sheet->setPenAngles(angles);
+    setGLCursor();
+    if (!sheet->hasCursor()) {
+        qWarning() << "[RenderManager::updateCursor : cursorPtr is null]";
+        return;
+    }
+    DrawingLib::Brush *brush = currentBrush();
+    const double s = brush ? DrawingLib::BrushTools::mmToSheetUnits(brush->getWidth()) : 0.0;
+    sheet->setCursorSize(QSizeF(s, s));
+    sheet->setCursorState(position, angles, contact, QSizeF(s, s), QColor(Qt::black), value);
+    if (brush)
+        sheet->setCursorColor(brush->color);
+}
+
+void RenderManager::updateCursorSize()
+{
+    setGLCursor();
+    if (!sheet || !sheet->hasCursor())
+        return;
+    DrawingLib::Brush *brush = currentBrush();
+    const double s = brush ? DrawingLib::BrushTools::mmToSheetUnits(brush->getWidth()) : 0.0;
+    sheet->setCursorSize(QSizeF(s, s));
+}
+
+void RenderManager::setGLCursor()
+{
+    if (!sheet)
+        return;
+    switch (brushID) {
+    case BrushID::Eraser:
+    case BrushID::Felt:
+    case BrushID::Pencil:
+    case BrushID::Chalk:
+        sheet->selectCursor(SheetControls::CursorSurroundedReticle);
+        break;
+    case BrushID::Marker:
+        sheet->selectCursor(SheetControls::CursorRoller);
+        break;
+    case BrushID::Ballpoint_Pen:
+        sheet->selectCursor(UserInfo::getShow3DPen() && sheet->isPenIn() ? SheetControls::Cursor3DPen
+                                                                          : SheetControls::CursorSurroundedReticle);
+        break;
+    case BrushID::Airbrush:
+        sheet->selectCursor(sheet->isPenIn() ? SheetControls::CursorProjectionCircle
+                                             : SheetControls::CursorSurroundedReticle);
+        break;
+    case BrushID::Watercolor:
+    case BrushID::Image:
+        break;
+    default:
+        qWarning() << "[RenderManager::setGLCursor() : Unknown current brush]";
+        break;
+    }
+}
+
+void RenderManager::showCursor()
+{
+    if (sheet)
+        sheet->setCursorVisible(true);
+}
+
+void RenderManager::hideCursor()
+{
+    if (sheet)
+        sheet->setCursorVisible(false);
+}
+
+// ---------------------------------------------------------------- document operations
+
+void RenderManager::newPage()
+{
+    qInfo() << "[Drawing] Creating new page...";
+    if (loading) {
+        qWarning() << "[RenderManager::newPage] Drawing sheet is reloading, no new page";
+        return;
+    }
+    finishDrawingCurrentStroke(true);
+    renderer->clear();
+    undoStack->clear();
+    undoRedoManager->clear();
+    changedLayers.clear();
+    DrawingLib::Brush *brush = currentBrush();
+    QColor colour = brush ? brush->color : QColor(Qt::black);
+    delete drawingSheet;
+    drawingSheet = new DrawingLib::DrawingSheet();
+    setBrush(brushID, 1);
+    setBrushColor(&colour);
+    renderer->requestAddRenderViewLayer();
+    qInfo() << "[Drawing] New page created";
+}
+
+void RenderManager::newLayer(QString name)
+{
+    qInfo() << "[Layer] Creating new layer...";
+    if (loading) {
+        qWarning() << "[RenderManager::newLayer] Drawing sheet is reloading, no new layer";
+        return;
+    }
+    finishDrawingCurrentStroke(true);
+    drawingSheet->newLayer(true, name);
+    renderer->requestAddRenderViewLayer();
+    qInfo() << "[Layer] New layer created";
+}
+
+void RenderManager::removeLayer(QPointer<DrawingLib::Layer> layer)
+{
+    const int count = drawingSheet->layers->size();
+    qDebug("[Layer] Removing layer: layer count(%d)", count);
+    const int index = indexOfLayer(layer.data());
+    // A document always keeps one layer, and only a listed layer can be removed.
+    if (!layer || index < 0 || count < 2 || loading) {
+        qWarning() << "[RenderManager::removeLayer] Layer not removed: unknown, last or document reloading";
+        return;
+    }
+    updateContainerGL();
+    if (layer.data() == drawingSheet->currentLayer) {
+        for (const QPointer<DrawingLib::Layer> &other : qAsConst(*drawingSheet->layers)) {
+            if (other && other != layer) {
+                setSelectedLayer(other, true);
+                break;
+            }
+        }
+    }
+    renderer->removeLayer(index);
+    undoRedoManager->removeLayer(layer);
+    DrawingLib::Layer *current = drawingSheet->currentLayer;
+    drawingSheet->layers->removeAt(index);
+    delete layer.data();
+    if (current == nullptr || indexOfLayer(current) < 0)
+        drawingSheet->currentLayer = drawingSheet->layers->isEmpty() ? nullptr : drawingSheet->layers->first().data();
+    // Indices above the removed layer moved down by one.
+    QSet<int> moved;
+    for (int changed : qAsConst(changedLayers))
+        if (changed != index)
+            moved.insert(changed > index ? changed - 1 : changed);
+    changedLayers = moved;
+    renderer->setSelectedRenderViewLayerIndex(indexOfLayer(drawingSheet->currentLayer));
+    qDebug("[Layer] Layer removed: layer count(%d)", int(drawingSheet->layers->size()));
+}
+
+void RenderManager::setLayerName(QPointer<DrawingLib::Layer> layer, QString name)
+{
+    if (layer)
+        layer->name = name;
+}
+
+void RenderManager::setLayerVisibility(QPointer<DrawingLib::Layer> layer, bool visible)
+{
+    if (!layer)
+        return;
+    layer->visible = visible;
+    if (visible)
+        renderer->showLayer(indexOfLayer(layer.data()));
+    else
+        renderer->hideLayer(indexOfLayer(layer.data()));
+    emit layerVisibilityChanged();
+}
+
+void RenderManager::setLayerOpacity(QPointer<DrawingLib::Layer> layer, qreal opacity)
+{
+    if (!layer)
+        return;
+    layer->opacity = opacity;
+    renderer->changeLayerAlpha(indexOfLayer(layer.data()), opacity);
+    emit layerOpacityChanged();
+}
+
+void RenderManager::setPaper(LumetraTexture paper)
+{
+    qInfo("[Paper] Setting new paper: %d", int(paper));
+    drawingSheet->paper = paper;
+    renderer->setPaper(paper);
+    emit onPaperChanged(paper);
+}
+
+void RenderManager::catchNewPaperSelected(LumetraTexture paper)
+{
+    renderer->setPaper(paper);
+    drawingSheet->paper = paper;
+}
+
+LumetraTexture RenderManager::getPaper() const
+{
+    return renderer->getPaper();
+}
+
+void RenderManager::lockDrawingSheet()
+{
+    drawingSheet->setAccess(0);
+    setUndoRedoEnabled(false);
+    finishDrawingCurrentStroke(true);
+    if (sheet)
+        sheet->setCursorVisible(false);
+}
+
+void RenderManager::unLockDrawingSheet()
+{
+    drawingSheet->setAccess(1);
+    setUndoRedoEnabled(true);
+    if (!sheet)
+        return;
+    if (renderer->isPenPresent())
+        sheet->setCursorVisible(true);
+    else if (UserInfo::getEnableMouseDraw())
+        sheet->setPenIn(false);
+}
+
+void RenderManager::reloadStroke(QPointer<DrawingLib::Stroke> stroke, qint32 layerIndex, bool pushUndo)
+{
+    if (!stroke || stroke->dots.isEmpty()) {
+        qWarning() << "[RenderManager::reloadStroke] Null or empty stoke detected!";
+        return;
+    }
+    if (stroke->brush)
+        brushID = stroke->brush->kind;
+    drawStrokeBegin(stroke->dots.first(), stroke, layerIndex);
+    if (!strokeInProgress)
+        return; // refused with its warning: nothing to continue
+    for (int i = 1; stroke && i < stroke->dots.size(); ++i)
+        drawStrokeMove(stroke->dots.at(i), stroke, layerIndex);
+    const bool keyFrame = pushUndo ? pushUndoCommand(stroke) : false;
+    smoothingFilter.flushMovingFilter();
+    drawStrokeEnd(QVector<DrawingLib::Dot3D>(), stroke, layerIndex, keyFrame);
+}
+
+void RenderManager::reloadImage(QPointer<DrawingLib::Layer> layer, QPointer<DrawingLib::Stroke> stroke, bool pushUndo)
+{
+    qInfo() << "[DrawingSheet] Reloading image...";
+    if (!layer) {
+        qWarning() << "[RenderManager::reloadImage] Null layer detected!";
+        return;
+    }
+    if (!stroke || stroke->dots.isEmpty()) {
+        qWarning() << "[RenderManager::reloadImage] Null or empty stoke detected!";
+        return;
+    }
+    auto *imageBrush = dynamic_cast<DrawingLib::ImageBrush *>(stroke->brush);
+    if (!imageBrush) {
+        qWarning() << "[RenderManager::reloadImage] Null image detected!";
+        return;
+    }
+    finishDrawingCurrentStroke(true);
+    DrawingLib::ComputedVertices computed;
+    imageBrush->prepareVertices(stroke->dots, QVector<int>(), &computed, false);
+    const bool keyFrame = pushUndo ? pushUndoCommand(stroke) : false;
+    const int index = indexOfLayer(layer.data());
+    auto *request = new DrawImageRequest(renderer, imageBrush);
+    if (!renderer->addRenderRequest(request, false, keyFrame, computed.committed, computed.committedCount, index,
+                                    LumetraTexture(19), 4, GL_FUNC_ADD, GL_FUNC_ADD, GL_SRC_ALPHA,
+                                    GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA))
+        delete request;
+    changedLayers.insert(index);
+    computed.release();
+    updateContainerGL();
+    qInfo() << "[DrawingSheet] Image successfully reloaded";
+}
+
+void RenderManager::importImage(QPointer<DrawingLib::Layer> layer, QImage *image, QPolygonF polygon)
+{
+    qInfo() << "[ImportImage] Starting import...";
+    QScopedPointer<QImage> owned(image);
+    if (!layer || !image || image->isNull() || indexOfLayer(layer.data()) < 0) {
+        qWarning() << "[RenderManager::importImage] No image or no layer to import onto";
+        return;
+    }
+    finishDrawingCurrentStroke(true);
+    modified = true;
+    DrawingLib::Brush *previous = currentBrush();
+    const BrushID savedKind = previous ? previous->kind : brushID;
+    const qint16 savedVersion = previous ? previous->getVersion() : 1;
+    drawingSheet->newBrush(BrushID::Image, nullptr, nullptr);
+    auto *imageBrush = dynamic_cast<DrawingLib::ImageBrush *>(currentBrush());
+    if (!imageBrush || !imageBrush->storeImage(*image)) {
+        qWarning() << "[RenderManager::importImage] : imageBrush = dynamic_cast<DrawingLib::ImageBrush*>, null image";
+        setBrush(savedKind, savedVersion);
+        return;
+    }
+    imageBrush->polygon = polygon;
+    imageBrush->textureOrientation = renderer->getOrientation();
+    owned.reset();
+
+    auto *stroke = new DrawingLib::Stroke(layer, imageBrush, false);
+    layer->addStroke(stroke);
+    stroke->addDot(0, 0, 0, 0, 0, 0, -1);
+    const bool keyFrame = pushUndoCommand(stroke);
+    DrawingLib::ComputedVertices computed;
+    imageBrush->prepareVertices(stroke->dots, QVector<int>(), &computed, false);
+    const int index = indexOfLayer(layer.data());
+    auto *request = new DrawImageRequest(renderer, imageBrush);
+    if (!renderer->addRenderRequest(request, false, keyFrame, computed.committed, computed.committedCount, index,
+                                    LumetraTexture(19), 4, GL_FUNC_ADD, GL_FUNC_ADD, GL_SRC_ALPHA,
+                                    GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA))
+        delete request;
+    changedLayers.insert(index);
+    computed.release();
+    updateContainerGL();
+    setBrush(savedKind, savedVersion);
+    qInfo() << "[ImportImage] New image imported";
+}
+
+void RenderManager::reloadDrawingSheet(bool pushUndo, bool showWaiting, bool showProgress)
+{
+    if (loading) {
+        qWarning() << "[RenderManager::reloadDrawingSheet] Drawingsheet is already reloading!";
+        return;
+    }
+    loading = true;
+    loadingSampleReported = false;
+    qInfo() << "[DrawingSheet] Reloading sheet...";
+    WaitingWindow *waiting = nullptr;
+    if (showWaiting) {
+        waiting = new WaitingWindow(tr_(57), mainWindow);
+        waiting->show();
+        if (qApp)
+            qApp->setProperty("LoadingInProgress", true);
+    }
+    finishDrawingCurrentStroke(pushUndo);
+    smoothingFilter.flushMovingFilter();
+    if (dotAlgorithm)
+        dotAlgorithm->clear();
+    for (int i = 0; i < drawingSheet->layers->size(); ++i)
+        renderer->addClearLayerRequest(i);
+    setPaper(LumetraTexture(drawingSheet->paper));
+
+    // Events run between strokes: the document is re-checked after each pump.
+    DrawingLib::DrawingSheet *const document = drawingSheet;
+    const int layerCount = document->layers->size();
+    for (int i = 0; i < layerCount && drawingSheet == document && i < document->layers->size(); ++i) {
+        QPointer<DrawingLib::Layer> layer = document->layers->at(i);
+        if (!layer) {
+            qWarning() << "[RenderManager::reloadDrawingSheet] Null layer detected";
+            continue;
+        }
+        setSelectedLayer(layer, pushUndo);
+        if (showProgress)
+            if (AppServices *services = AppServices::instance())
+                services->updateSplashScreenProgress(tr_(54) + QString::number(i + 1) + "/" + QString::number(layerCount),
+                                                     0, layer->strokes.size());
+        for (int j = 0; layer && j < layer->strokes.size() && drawingSheet == document; ++j) {
+            QPointer<DrawingLib::Stroke> stroke = layer->strokes.at(j);
+            if (!stroke) {
+                qWarning() << "[RenderManager::reloadDrawingSheet] Null stroke detected";
+                continue;
+            }
+            if (!stroke->brush) {
+                qWarning() << "[RenderManager::reloadDrawingSheet] Null brush detected";
+                continue;
+            }
+            if (stroke->brush->kind == BrushID::Image)
+                reloadImage(layer, stroke, pushUndo);
+            else
+                reloadStroke(stroke, i, pushUndo);
+            if (showProgress)
+                if (AppServices *services = AppServices::instance())
+                    services->incrementSplashScreenProgress();
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+    }
+    if (drawingSheet != document)
+        qWarning() << "[RenderManager::reloadDrawingSheet] Document replaced during the reload, reload stopped";
+    if (layersListManager)
+        layersListManager->rebuildAllLayerList(true);
+    else
+        renderer->requestFrameDoneReport();
+    if (waiting) {
+        waiting->deleteLater();
+        if (qApp)
+            qApp->setProperty("LoadingInProgress", false);
+    }
+    loading = false;
+    qInfo() << "[DrawingSheet] Sheet reloaded";
+}
+
+void RenderManager::loadDrawingSheet()
+{
+    if (loading) {
+        qWarning() << "[RenderManager::loadDrawingSheet] Drawingsheet is already loading!";
+        return;
+    }
+    loading = true;
+    smoothingFilter.flushMovingFilter();
+    if (dotAlgorithm)
+        dotAlgorithm->clear();
+    setPaper(LumetraTexture(drawingSheet->paper));
+    for (int i = 0; i < drawingSheet->layers->size(); ++i) {
+        QPointer<DrawingLib::Layer> layer = drawingSheet->layers->at(i);
+        if (!layer) {
+            qWarning() << "[RenderManager::loadDrawingSheet] Null layer detected";
+            continue;
+        }
+        setSelectedLayer(layer, true);
+        for (int j = 0; layer && j < layer->strokes.size(); ++j) {
+            QPointer<DrawingLib::Stroke> stroke = layer->strokes.at(j);
+            if (!stroke) {
+                qWarning() << "[RenderManager::loadDrawingSheet] Null stroke detected";
+                continue;
+            }
+            if (!stroke->brush) {
+                qWarning() << "[RenderManager::loadDrawingSheet] Null brush detected";
+                continue;
+            }
+            const bool last = j == layer->strokes.size() - 1;
+            if (last)
+                undoRedoManager->setForceKeyFrame(true);
+            if (stroke->brush->kind == BrushID::Image)
+                reloadImage(layer, stroke, last);
+            else
+                reloadStroke(stroke, i, last);
+        }
+    }
+    if (layersListManager)
+        layersListManager->rebuildAllLayerList(true);
+    // The keyframes stay: they are what a later undo on each layer starts from.
+    undoStack->clear();
+    loading = false;
+}
+
+// ---------------------------------------------------------------- brush settings
+
+void RenderManager::setBrush(BrushID kind, qint16)
+{
+    finishDrawingCurrentStroke(true);
+    brushID = kind;
+    drawingSheet->newBrush(kind, nullptr, nullptr);
+}
+
+void RenderManager::setBrushWidthPercent(int percent)
+{
+    finishDrawingCurrentStroke(true);
+    DrawingLib::Brush *brush = currentBrush();
+    if (!brush)
+        return;
+    qreal width = brush->getMinWidth() + percent / 100.0 * (brush->getMaxWidth() - brush->getMinWidth());
+    drawingSheet->newBrush(brushID, nullptr, &width);
+    updateCursorSize();
+}
+
+void RenderManager::setBrushWidth(qreal width)
+{
+    finishDrawingCurrentStroke(true);
+    drawingSheet->newBrush(brushID, nullptr, &width);
+    updateCursorSize();
+}
+
+void RenderManager::setBrushColor(QColor *colour)
+{
+    finishDrawingCurrentStroke(true);
+    DrawingLib::Brush *brush = currentBrush();
+    qreal width = brush ? brush->getWidth() : 0.0;
+    drawingSheet->newBrush(brushID, colour, brush ? &width : nullptr);
+}
+
+void RenderManager::setBrushOpacity(const qreal &percent)
+{
+    DrawingLib::Brush *brush = currentBrush();
+    QColor colour = brush ? brush->color : QColor(Qt::black);
+    colour.setAlphaF(qBound(0.0, percent / 100.0, 1.0));
+    setBrushColor(&colour);
+}
+
+void RenderManager::setSmoothingLevel(int level)
+{
+    static const int sizes[] = {1, 3, 5};
+    if (level < 0 || level > 2)
+        return;
+    smoothingFilter.setWindowSize(sizes[level]);
+}
+
+void RenderManager::setPencilHardness(DrawingLib::PencilHardness grade)
+{
+    if (grade == DrawingLib::Pencil_v1::currentHardness)
+        return;
+    finishDrawingCurrentStroke(true);
+    drawingSheet->newPencilHardness(grade);
+}
+
+void RenderManager::setEraserHardness(qint16 hardness)
+{
+    finishDrawingCurrentStroke(true);
+    drawingSheet->newEraserHardness(hardness);
+}
+
+void RenderManager::setBrushRateSensitivity(DrawingLib::RateSensitivity value)
+{
+    finishDrawingCurrentStroke(true);
+    drawingSheet->newBrushRateSensitivity(brushID, value);
+}
+
+void RenderManager::resetBrush()
+{
+    finishDrawingCurrentStroke(true);
+    drawingSheet->resetBrush(brushID);
+}
+
+double RenderManager::getBrushMinWidth() const
+{
+    DrawingLib::Brush *brush = currentBrush();
+    return brush ? brush->getMinWidth() : 0.0;
+}
+
+double RenderManager::getBrushMaxWidth() const
+{
+    DrawingLib::Brush *brush = currentBrush();
+    return brush ? brush->getMaxWidth() : 0.0;
+}
+
+double RenderManager::getBrushWidth() const
+{
+    DrawingLib::Brush *brush = currentBrush();
+    return brush ? brush->getWidth() : 0.0;
+}
+
+int RenderManager::getBrushWidthPercent() const
+{
+    DrawingLib::Brush *brush = currentBrush();
+    if (!brush)
+        return 0;
+    const double range = brush->getMaxWidth() - brush->getMinWidth();
+    if (range <= 0)
+        return 0;
+    return qRound((brush->getWidth() - brush->getMinWidth()) / range * 100.0);
+}
+
+int RenderManager::getBrushOpacityPercent() const
+{
+    DrawingLib::Brush *brush = currentBrush();
+    return brush ? qRound(brush->color.alphaF() * 100.0) : 0;
+}
+
+QColor RenderManager::getBrushColor() const
+{
+    DrawingLib::Brush *brush = currentBrush();
+    return brush ? brush->color : QColor();
+}
+
+int RenderManager::getSmoothingLevel() const
+{
+    switch (smoothingFilter.getWindowSize()) {
+    case 3: return 1;
+    case 5: return 2;
+    default: return 0;
+    }
+}
+
+DrawingLib::PencilHardness RenderManager::getPencilHardness() const
+{
+    return DrawingLib::Pencil_v1::currentHardness;
+}
+
+qint16 RenderManager::getEraserHardness() const
+{
+    return DrawingLib::Eraser_v2::currentHardness;
+}
+
+DrawingLib::RateSensitivity RenderManager::getBrushRateSensitivity() const
+{
+    switch (brushID) {
+    case BrushID::Ballpoint_Pen: return DrawingLib::BallpointPen_v1::currentRateSensitivity;
+    case BrushID::Pencil: return DrawingLib::Pencil_v1::currentRateSensitivity;
+    case BrushID::Felt: return DrawingLib::Felt_v1::currentRateSensitivity;
+    default: return DrawingLib::RateSensitivity(-1);
+    }
+}
+
+// ---------------------------------------------------------------- textures and tiles
+
+LumetraTexture RenderManager::getBrushTexture(BrushID kind, qint16 version, bool tilted)
+{
+    switch (kind) {
+    case BrushID::Eraser: return getEraserTexture(version);
+    case BrushID::Felt: return getFeltTexture(version);
+    case BrushID::Marker: return getMarkerTexture(version);
+    case BrushID::Ballpoint_Pen: return getBallPointTexture(version);
+    case BrushID::Pencil: return getPencilTexture(version, tilted);
+    case BrushID::Chalk: return getChalkTexture(version);
+    case BrushID::Airbrush: return getAirbrushTexture(version);
+    default:
+        qWarning() << "Bad Brush ID";
+        return getBallPointTexture(version);
+    }
+}
+
+LumetraTexture RenderManager::getEraserTexture(qint16 version)
+{
+    if (version == 1)
+        return LumetraTexture(6);
+    if (version == 2) {
+        switch (DrawingLib::Eraser_v2::currentHardness) {
+        case 0: return LumetraTexture(6);
+        case 1: return LumetraTexture(4);
+        default:
+            qWarning() << "[RenderManager::getEraserTexture] Unknown hardness: " << DrawingLib::Eraser_v2::currentHardness;
+            return LumetraTexture(6);
+        }
+    }
+    qWarning() << "[RenderManager::getEraserTexture] Bad eraser version: " << version;
+    return LumetraTexture(6);
+}
+
+LumetraTexture RenderManager::getFeltTexture(qint16 version)
+{
+    if (version != 1)
+        qWarning() << "Bad Felt Version";
+    return LumetraTexture(7);
+}
+
+LumetraTexture RenderManager::getMarkerTexture(qint16 version)
+{
+    if (version != 1)
+        qWarning() << "Bad Marker Version";
+    return LumetraTexture(3);
+}
+
+LumetraTexture RenderManager::getBallPointTexture(qint16 version)
+{
+    if (version != 1)
+        qWarning() << "Bad BallPoint Version";
+    return LumetraTexture(2);
+}
+
+LumetraTexture RenderManager::getPencilTexture(qint16 version, bool tilted)
+{
+    static const int textures[5][2] = {{13, 14}, {10, 10}, {17, 18}, {11, 12}, {15, 16}};
+    const int grade = DrawingLib::Pencil_v1::currentHardness;
+    if (version == 1 && grade >= 0 && grade <= 4)
+        return LumetraTexture(textures[grade][tilted ? 1 : 0]);
+    qWarning() << "Bad Pencil Version";
+    return LumetraTexture(9);
+}
+
+LumetraTexture RenderManager::getChalkTexture(qint16 version)
+{
+    if (version != 1)
+        qWarning() << "Bad Chalk Version";
+    return LumetraTexture(8);
+}
+
+LumetraTexture RenderManager::getAirbrushTexture(qint16 version)
+{
+    if (version != 1 && version != 2)
+        qWarning() << "Bad Airbrush Version";
+    return LumetraTexture(1);
+}
+
+void RenderManager::setDefaultBrushHardness(QPointer<DrawingLib::Stroke> stroke)
+{
+    if (!stroke || !stroke->brush)
+        return;
+    DrawingLib::Brush *brush = stroke->brush;
+    const qint16 version = brush->getVersion();
+    if (brush->kind == BrushID::Pencil) {
+        auto *pencil = dynamic_cast<DrawingLib::Pencil *>(brush);
+        if (version == 1 && pencil)
+            DrawingLib::Pencil_v1::currentHardness = pencil->getHardness();
+        else
+            qWarning() << "[RenderManager::loadSpecificTextures] Unknown version for pencil: " << version;
+    } else if (brush->kind == BrushID::Eraser) {
+        auto *eraser = dynamic_cast<DrawingLib::Eraser *>(brush);
+        if (version == 1 && eraser)
+            DrawingLib::Eraser_v1::currentHardness = eraser->getHardness();
+        else if (version == 2 && eraser)
+            DrawingLib::Eraser_v2::currentHardness = eraser->getHardness();
+        else
+            qWarning() << "[RenderManager::loadSpecificTextures] Unknown version for eraser: " << version;
+    }
+}
+
+qint16 RenderManager::getTextureIndex(DrawingLib::Stroke *stroke, qint16 row)
+{
+    DrawingLib::Brush *brush = stroke ? stroke->brush : nullptr;
+    const int length = brush ? qBound(1, brush->tileSequenceLength, int(DrawingLib::Brush::MaxTileSequenceLength))
+                             : int(DrawingLib::Brush::MaxTileSequenceLength);
+    if (tileCounter >= length || tileCounter < 0)
+        tileCounter = 0;
+    qint16 tile = -1;
+    if (row >= 0 && row < DrawingLib::Brush::TileSequenceCount && brush)
+        tile = brush->tileSequences[row][tileCounter];
+    else
+        qWarning() << "[RenderManager::getTextureIndex] Tab index not found!";
+    ++tileCounter;
+    return tile;
+}
+
+qreal RenderManager::getBrushOpacity(BrushID kind)
+{
+    switch (kind) {
+    case BrushID::Eraser: return DrawingLib::Eraser_v2::currentColor.alphaF();
+    case BrushID::Felt: return DrawingLib::Felt_v1::currentColor.alphaF();
+    case BrushID::Marker: return DrawingLib::Marker_v1::currentColor.alphaF();
+    case BrushID::Ballpoint_Pen: return DrawingLib::BallpointPen_v1::currentColor.alphaF();
+    case BrushID::Pencil: return DrawingLib::Pencil_v1::currentColor.alphaF();
+    case BrushID::Chalk: return DrawingLib::Chalk_v1::currentColor.alphaF();
+    case BrushID::Airbrush: return DrawingLib::Airbrush_v2::currentColor.alphaF();
+    default:
+        qWarning() << "Bad Brush ID";
+        return 0;
+    }
+}
+
+QImage RenderManager::imageFromTexture(LumetraTexture texture)
+{
+    static const QHash<int, const char *> paths = {
+        {1, ":/Textures/Brushes/texture_airbrush"},        {2, ":/Textures/Brushes/texture_ballpoint_pen"},
+        {3, ":/Textures/Brushes/texture_marker"},          {4, ":/Textures/Brushes/texture_eraser_soft"},
+        {6, ":/Textures/Brushes/texture_eraser_hard"},     {7, ":/Textures/Brushes/texture_felt"},
+        {8, ":/Textures/Brushes/texture_chalk"},           {9, ":/Textures/Brushes/texture_pencil_2H"},
+        {10, ":/Textures/Brushes/texture_pencil_tilted_2H"}, {11, ":/Textures/Brushes/texture_pencil_4B"},
+        {12, ":/Textures/Brushes/texture_pencil_tilted_4B"}, {13, ":/Textures/Brushes/texture_pencil_4H"},
+        {14, ":/Textures/Brushes/texture_pencil_tilted_4H"}, {15, ":/Textures/Brushes/texture_pencil_6B"},
+        {16, ":/Textures/Brushes/texture_pencil_tilted_6B"}, {17, ":/Textures/Brushes/texture_pencil_HB"},
+        {18, ":/Textures/Brushes/texture_pencil_tilted_HB"}, {27, ":/Textures/Papers/texture_blank"},
+        {28, ":/Textures/Papers/texture_pink"},            {29, ":/Textures/Papers/texture_dark"},
+        {30, ":/Textures/Papers/texture_line_white"},      {31, ":/Textures/Papers/texture_line_square"},
+        {32, ":/Textures/Papers/texture_line_sepia"},      {33, ":/Textures/Papers/texture_rice_grey"},
+        {34, ":/Textures/Papers/texture_rice_sepia"},      {35, ":/Textures/Papers/texture_rice_dark"},
+    };
+    if (texture == LumetraTexture(26)) {
+        const int side = renderer->getLayerTextureSize().width();
+        if (side <= 0)
+            return QImage();
+        QImage image(side, side, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        return image;
+    }
+    const char *path = paths.value(int(texture), nullptr);
+    if (!path) {
+        qWarning() << "[RenderManager::imageFromTexture] Unknown texture: " << int(texture);
+        return QImage();
+    }
+    return QImage(QString::fromLatin1(path));
+}
+
+// ---------------------------------------------------------------- undo and redo
+
+void RenderManager::triggerUndo()
+{
+    finishDrawingCurrentStroke(true);
+    undoStack->undo();
+}
+
+void RenderManager::triggerRedo()
+{
+    finishDrawingCurrentStroke(true);
+    undoStack->redo();
+}
+
+void RenderManager::restoreSelectionAfterUndoRedo(const char *who)
+{
+    if (DrawingLib::Brush *brush = currentBrush())
+        setBrush(brush->kind, 1);
+    const QVector<QPointer<RenderViewLayer>> &renderLayers = renderer->getLayers();
+    int i = 0;
+    while (i < renderLayers.size() && !(renderLayers.at(i) && renderLayers.at(i)->isSelected()))
+        ++i;
+    const int count = drawingSheet->layers->size();
+    if (i < count) {
+        QPointer<DrawingLib::Layer> layer = drawingSheet->layers->at(i);
+        setSelectedLayer(layer, true);
+        if (layersListManager && layer)
+            layersListManager->updateLayerSelection(layer);
+    } else {
+        qWarning().nospace() << "[RenderManager::" << who << "] Bad index on the list: " << i << "/" << count;
+    }
+    countStrokeForPreview();
+}
+
+void RenderManager::undo(DrawingLib::Stroke *stroke, QPointer<DrawingLib::Layer> layer)
+{
+    qInfo() << "[Undo/Redo] Starting undo...";
+    if (!layer) {
+        qWarning() << "[RenderManager::undo] Null layer detected!";
+        return;
+    }
+    if (!stroke || stroke->dots.isEmpty()) {
+        qWarning() << "[RenderManager::undo] Null or empty stroke detected! Length: " << (stroke ? stroke->dots.size() : 0);
+        return;
+    }
+    insideUndoStack = true;
+    finishDrawingCurrentStroke(true);
+    layer->strokes.removeOne(stroke);
+    if (layer->currentStroke == stroke)
+        layer->setCurrentStroke(layer->strokes.isEmpty() ? nullptr : layer->strokes.last());
+    undoRedoManager->undoStroke(layer);
+    noteLayerChanged(indexOfLayer(layer.data()));
+    restoreSelectionAfterUndoRedo("undo");
+    insideUndoStack = false;
+    emit undoRedoDone();
+    qInfo() << "[Undo/Redo] Undo done";
+}
+
+void RenderManager::redo(DrawingLib::Stroke *stroke, QPointer<DrawingLib::Layer> layer)
+{
+    qInfo() << "[Undo/Redo] Starting redo...";
+    if (!layer) {
+        qWarning() << "[RenderManager::redo] Null layer detected!";
+        return;
+    }
+    if (!stroke || stroke->dots.isEmpty()) {
+        qWarning() << "[RenderManager::redo] Null or empty stroke detected! Length: " << (stroke ? stroke->dots.size() : 0);
+        return;
+    }
+    insideUndoStack = true;
+    finishDrawingCurrentStroke(true);
+    layer->strokes.append(stroke);
+    undoRedoManager->updateLayerStrokeCount(layer, 1);
+    if (stroke->brush && stroke->brush->kind == BrushID::Image)
+        reloadImage(layer, stroke, false);
+    else
+        reloadStroke(stroke, indexOfLayer(layer.data()), false);
+    restoreSelectionAfterUndoRedo("redo");
+    insideUndoStack = false;
+    emit undoRedoDone();
+    qInfo() << "[Undo/Redo] Redo done";
+}
+
+void RenderManager::clearUndoStack()
+{
+    undoStack->clear();
+    undoRedoManager->clear();
+}
+
+void RenderManager::setUndoRedoEnabled(bool enabled)
+{
+    undoAction->setEnabled(enabled);
+    redoAction->setEnabled(enabled);
+}
+
+void RenderManager::openUndoView()
+{
+    if (!undoView) {
+        undoView = new QUndoView(undoStack, nullptr);
+        undoView->setWindowTitle(QStringLiteral("Command List"));
+        undoView->setAttribute(Qt::WA_QuitOnClose, false);
+        connect(undoStack, &QUndoStack::undoTextChanged, this, &RenderManager::catchUndoRedoTextChanged);
+        connect(undoStack, &QUndoStack::redoTextChanged, this, &RenderManager::catchUndoRedoTextChanged);
+    }
+    undoView->show();
+}
+
+void RenderManager::openUndoGraph()
+{
+    qInfo() << "[RenderManager::openUndoGraph] The undo graph view is not part of this build";
+}
+
+void RenderManager::catchUndoRedoTextChanged(QString)
+{
+    if (!undoView)
+        return;
+    undoView->setWindowTitle(QStringLiteral("Command %1 on %2").arg(undoStack->count()).arg(undoStack->undoLimit()));
+}
+
+void RenderManager::showUndoRedoGraphic()
+{
+}
+
+void RenderManager::closeUndoRedoGraphic()
+{
+}
+
+void RenderManager::catchTo3D()
+{
+    setUndoRedoEnabled(false);
+    if (sheet) {
+        sheet->setShowOverlays(false);
+        sheet->to3DMode();
+    }
+}
+
+void RenderManager::catchTo2D()
+{
+    setUndoRedoEnabled(true);
+    if (sheet) {
+        sheet->setShowOverlays(true);
+        sheet->toStandardMode();
+    }
+}
+
+void RenderManager::addTrackFrame(QVector3D position, QVector2D angles)
+{
+    if (trackRecorder)
+        trackRecorder->addFrame(position, angles);
+    else
+        qInfo() << "[RenderManager::addTrackFrame] No 3D track recorder attached, frame not recorded";
+}

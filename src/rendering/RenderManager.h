@@ -1,0 +1,220 @@
+// The drawing engine's front: takes every pen or mouse sample from the main window and drives it
+// through smoothing, resampling and the stroke's brush into the renderer's queues; holds the
+// document, the brush settings, the layer operations and undo and redo. Held by value by the main
+// window; owns its renderer, the document, the filter, both dot algorithms, the undo manager and
+// the undo stack.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QPolygonF>
+#include <QSet>
+#include <QVector>
+#include <QVector2D>
+#include <QVector3D>
+
+#include "drawing/BrushTypes.h"
+#include "drawing/Dot3D.h"
+#include "drawing/DotAlgorithm.h"
+#include "drawing/SmoothingFilter.h"
+#include "rendering/gl/LumetraTexture.h"
+
+class QAction;
+class QUndoStack;
+class QUndoView;
+class QWidget;
+class AbstractRenderer;
+class LayersListLink;
+class SheetControls;
+class TrackRecorder;
+class UndoRedoManager;
+
+namespace DrawingLib {
+class Brush;
+class DrawingSheet;
+class Layer;
+class Stroke;
+}
+
+class RenderManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Takes ownership of the renderer (the sheet renderer in the application). controls, when
+    // null, is looked for in the renderer itself; without it the sheet-only calls do nothing.
+    RenderManager(QWidget *mainWindow, AbstractRenderer *renderer, SheetControls *controls = nullptr);
+    ~RenderManager() override;
+
+    // ---- the road of a sample ----
+    // position: x, y in sheet coordinates (-1 to 1), z the height; angles in degrees; contact 0 or 1;
+    // timestamp in device ticks.
+    void addSample(QVector3D position, QVector2D angles, char contact, float timestamp);
+    void drawSample(QVector3D position, QVector2D angles, bool contact, float timestamp);
+    void addForcedContactSample(QVector3D position, QVector2D angles, bool contact, float timestamp);
+    void beginStroke(QVector3D position, QVector2D angles, double timestamp);
+    void continueStroke(QVector3D position, QVector2D angles, double timestamp);
+    void drawStrokeBegin(DrawingLib::Dot3D *dot, QPointer<DrawingLib::Stroke> stroke, qint32 layerIndex);
+    void drawStrokeMove(DrawingLib::Dot3D *dot, QPointer<DrawingLib::Stroke> stroke, qint32 layerIndex);
+    void drawStrokeEnd(QVector<DrawingLib::Dot3D> remaining, QPointer<DrawingLib::Stroke> stroke,
+                       qint32 layerIndex, bool keyFrame);
+    void drawKeyDot(DrawingLib::Stroke *stroke, qint32 layerIndex, bool readBack, bool final);
+    void finishDrawingCurrentStroke(bool pushUndo);
+    void setSelectedLayer(QPointer<DrawingLib::Layer> layer, bool pushUndo);
+    bool pushUndoCommand(QPointer<DrawingLib::Stroke> stroke);
+    qint16 getRandomTextureIndex();
+    void refreshLayerPreview();
+    void countStrokeForPreview();
+    // phase: 0 first sample, 2 a middle one, 1 the last. The caller owns the dots.
+    QVector<DrawingLib::Dot3D *> computeStrokeDots(DrawingLib::Stroke *stroke, DrawingLib::Dot3D *dot, qint8 phase);
+
+    // ---- pen cursor ----
+    void updateCursor(QVector3D position, QVector2D angles, bool contact, qreal value);
+    void updateCursorSize();
+    void setGLCursor();
+    void showCursor();
+    void hideCursor();
+
+    // ---- document operations ----
+    void newPage();
+    void newLayer(QString name);
+    void removeLayer(QPointer<DrawingLib::Layer> layer);
+    void setLayerName(QPointer<DrawingLib::Layer> layer, QString name);
+    void setLayerVisibility(QPointer<DrawingLib::Layer> layer, bool visible);
+    // opacity in percent, 0 to 100
+    void setLayerOpacity(QPointer<DrawingLib::Layer> layer, qreal opacity);
+    void setPaper(LumetraTexture paper);
+    LumetraTexture getPaper() const;
+    Q_INVOKABLE void lockDrawingSheet();
+    Q_INVOKABLE void unLockDrawingSheet();
+    bool isDrawingSheetLoading() const { return loading; }
+    void reloadDrawingSheet(bool pushUndo, bool showWaiting, bool showProgress);
+    void loadDrawingSheet();
+    void reloadStroke(QPointer<DrawingLib::Stroke> stroke, qint32 layerIndex, bool pushUndo);
+    void reloadImage(QPointer<DrawingLib::Layer> layer, QPointer<DrawingLib::Stroke> stroke, bool pushUndo);
+    // Takes ownership of image.
+    void importImage(QPointer<DrawingLib::Layer> layer, QImage *image, QPolygonF polygon);
+
+    // ---- brush settings ----
+    void setBrush(DrawingLib::BrushID kind, qint16 version);
+    void setBrushWidthPercent(int percent);
+    void setBrushWidth(qreal width); // mm
+    void setBrushColor(QColor *colour);
+    void setBrushOpacity(const qreal &percent);
+    void setSmoothingLevel(int level);
+    void setPencilHardness(DrawingLib::PencilHardness grade);
+    void setEraserHardness(qint16 hardness);
+    void setBrushRateSensitivity(DrawingLib::RateSensitivity value);
+    void resetBrush();
+    DrawingLib::BrushID getBrushID() const { return brushID; }
+    double getBrushMinWidth() const;
+    double getBrushMaxWidth() const;
+    double getBrushWidth() const;
+    int getBrushWidthPercent() const;
+    int getBrushOpacityPercent() const;
+    QColor getBrushColor() const;
+    int getSmoothingLevel() const;
+    DrawingLib::PencilHardness getPencilHardness() const;
+    qint16 getEraserHardness() const;
+    DrawingLib::RateSensitivity getBrushRateSensitivity() const;
+
+    // ---- textures and tiles ----
+    LumetraTexture getBrushTexture(DrawingLib::BrushID kind, qint16 version, bool tilted);
+    LumetraTexture getEraserTexture(qint16 version);
+    LumetraTexture getFeltTexture(qint16 version);
+    LumetraTexture getMarkerTexture(qint16 version);
+    LumetraTexture getBallPointTexture(qint16 version);
+    LumetraTexture getPencilTexture(qint16 version, bool tilted);
+    LumetraTexture getChalkTexture(qint16 version);
+    LumetraTexture getAirbrushTexture(qint16 version);
+    void setDefaultBrushHardness(QPointer<DrawingLib::Stroke> stroke);
+    qint16 getTextureIndex(DrawingLib::Stroke *stroke, qint16 row);
+    qreal getBrushOpacity(DrawingLib::BrushID kind);
+    QImage imageFromTexture(LumetraTexture texture);
+
+    // ---- undo and redo ----
+    // Called by the stroke commands from inside the undo stack.
+    void undo(DrawingLib::Stroke *stroke, QPointer<DrawingLib::Layer> layer);
+    void redo(DrawingLib::Stroke *stroke, QPointer<DrawingLib::Layer> layer);
+    void clearUndoStack();
+    void setUndoRedoEnabled(bool enabled);
+    QAction *getUndoAction() const { return undoAction; }
+    QAction *getRedoAction() const { return redoAction; }
+    void openUndoView();
+    void openUndoGraph();
+    void addTrackFrame(QVector3D position, QVector2D angles);
+
+    // ---- access for the main window, the commands and the replay ----
+    AbstractRenderer *getRenderer() const { return renderer; }
+    SheetControls *getSheetControls() const { return sheet; }
+    DrawingLib::DrawingSheet *getDrawingSheet() const { return drawingSheet; }
+    // Replaces the document (a file was opened); the old one is deleted after the undo stack is
+    // emptied. Call reloadDrawingSheet afterwards.
+    void setDrawingSheet(DrawingLib::DrawingSheet *sheet);
+    QUndoStack *getUndoStack() const { return undoStack; }
+    UndoRedoManager *getUndoRedoManager() const { return undoRedoManager; }
+    DrawingLib::SmoothingFilter &getSmoothingFilter() { return smoothingFilter; }
+    void setTrackRecorder(TrackRecorder *recorder) { trackRecorder = recorder; }
+    TrackRecorder *getTrackRecorder() const { return trackRecorder; }
+    bool isPenDown() const { return penDown; }
+    bool isStrokeInProgress() const { return strokeInProgress; }
+    // Layers drawn into since the last thumbnail refresh.
+    void noteLayerChanged(int layerIndex) { changedLayers.insert(layerIndex); }
+
+    LayersListLink *layersListManager = nullptr; // not owned; set by the main window
+    bool forcedContactHeld = false;
+    bool modified = false;
+
+public slots:
+    // The undo and redo actions land here: an open stroke is ended and pushed first, outside the
+    // undo stack, and only then is the stack asked to undo or redo.
+    void triggerUndo();
+    void triggerRedo();
+    void catchNewPaperSelected(LumetraTexture paper);
+    void catchUndoRedoTextChanged(QString text);
+    void showUndoRedoGraphic();
+    void closeUndoRedoGraphic();
+    void catchTo3D();
+    void catchTo2D();
+
+signals:
+    void layerVisibilityChanged();
+    void layerOpacityChanged();
+    void onPaperChanged(LumetraTexture paper);
+    void undoRedoDone();
+    void requestClear();
+
+private:
+    int indexOfLayer(DrawingLib::Layer *layer) const;
+    DrawingLib::Brush *currentBrush() const;
+    void restoreSelectionAfterUndoRedo(const char *who);
+
+    QWidget *mainWindow;
+    AbstractRenderer *renderer = nullptr;
+    SheetControls *sheet = nullptr;
+    DrawingLib::DrawingSheet *drawingSheet = nullptr;
+    DrawingLib::SmoothingFilter smoothingFilter;
+    DrawingLib::DotAlgorithm *dotAlgorithm = nullptr;
+    DrawingLib::DirectDotAlgorithm directDotAlgorithm;
+    DrawingLib::PreviewDotAlgorithm previewDotAlgorithm;
+    QUndoStack *undoStack = nullptr;
+    UndoRedoManager *undoRedoManager = nullptr;
+    TrackRecorder *trackRecorder = nullptr; // not owned
+    DrawingLib::BrushID brushID = DrawingLib::BrushID::Ballpoint_Pen;
+    qint16 lastTile = -1;
+    qint16 tileCounter = 0;
+    bool loading = false;
+    bool strokeInProgress = false;
+    qint16 strokeEndCount = 0;
+    qint16 strokeEndLimit = 10;
+    bool penDown = false;
+    bool insideUndoStack = false;
+    bool missingRecorderReported = false;
+    bool loadingSampleReported = false;
+    QAction *undoAction = nullptr;
+    QAction *redoAction = nullptr;
+    QUndoView *undoView = nullptr;
+    QSet<int> changedLayers;
+};

@@ -117,6 +117,25 @@ private slots:
         QCOMPARE(pen2D.count(), 1);
     }
 
+    void downloadedDrawingReplays()
+    {
+        // A drawing recorded on the card comes back as the same pen samples and layers.
+        const QVector<PenSample> samples = PenScript::strokes(3, 20, 40);
+        link->device.files[2].data = MemoryCardKanvo::recordedDrawing(samples);
+        QSignalSpy done(fm.get(), &FileManager::filesAreLoaded);
+        fm->loadFile(3);
+        QTRY_COMPARE(done.count(), 1);
+        QList<QVector3D> positions;
+        connect(link->kanvo(), &Kanvo::pen2D, this,
+                [&positions](QVector3D p, QVector3D, char) { positions << p; });
+        QSignalSpy newLayer(link->kanvo(), &Kanvo::button2Pressed);
+        fm->readFile(0);
+        QCOMPARE(positions.size(), samples.size());
+        for (int i = 0; i < samples.size(); ++i)
+            QCOMPARE(positions.at(i), QVector3D(samples.at(i).x, samples.at(i).y, 0));
+        QCOMPARE(newLayer.count(), 2);
+    }
+
     void impossibleFragmentsIgnored()
     {
         // The last fragment is lost, so the first pass waits.

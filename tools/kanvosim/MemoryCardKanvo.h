@@ -59,6 +59,41 @@ public:
         fileCount = quint16(files.size());
     }
 
+    // A stored drawing as the device records it: a 4-byte header, then one pen 2D record
+    // per sample of the script, and an event record (button 2: new layer) between strokes.
+    static QByteArray recordedDrawing(const QVector<PenSample> &samples)
+    {
+        QByteArray out("KNV\x01", 4);
+        bool wasDown = false;
+        int strokes = 0;
+        for (const PenSample &s : samples) {
+            if (s.contact && !wasDown && strokes++ > 0)
+                out.append(char(DATABLOC_EVENT)).append(char(3));
+            wasDown = s.contact != 0;
+            QByteArray r(9, '\0');
+            qToLittleEndian<qint16>(s.x, r.data());
+            qToLittleEndian<qint16>(s.y, r.data() + 2);
+            qToLittleEndian<qint16>(s.inclination, r.data() + 4);
+            qToLittleEndian<qint16>(s.azimuth, r.data() + 6);
+            r[8] = char(s.contact);
+            out.append(char(DATABLOC_PEN_2D)).append(r);
+        }
+        return out;
+    }
+
+    // A 1-bit thumbnail of width x height pixels with a diagonal pattern set by seed.
+    static QByteArray thumbnailImage(int width, int height, int seed)
+    {
+        QByteArray t;
+        t.append(char(16)).append(char(height & 0xFF)).append(char(width & 0xFF));
+        QByteArray bits((width * height + 7) / 8, '\0');
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if ((x + y + seed) % 7 == 0)
+                    bits[(y * width + x) / 8] = char(bits.at((y * width + x) / 8) | (1 << ((y * width + x) % 8)));
+        return t + bits;
+    }
+
     static QByteArray fragmentPayload(quint16 id, quint32 index, quint32 count, const QByteArray &data)
     {
         QByteArray p(77, '\0');

@@ -3,6 +3,7 @@
 // "up to date"), blocs sent past the window or lost between server and device, a second
 // server message in one read dropped, a hostile length field trusted, an error that never
 // comes or comes with the wrong code, a pointer kept to an unplugged device.
+#include "LoopEngine.h"
 #include "LoopbackServers.h"
 #include "SerialCardLink.h"
 #include "TestEnvironment.h"
@@ -308,6 +309,37 @@ private slots:
         QSignalSpy ended(updater.get(), &Updater::endUpdate);
         QTRY_COMPARE(ended.count(), 1);
         QCOMPARE(received.count(), 1);
+    }
+
+    void deviceMessageBound_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("fills the buffer") << Updater::MaxMessageData << true;
+        QTest::newRow("one byte more") << Updater::MaxMessageData + 1 << false;
+    }
+
+    void deviceMessageBound()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, sent);
+        LoopEngine engine;
+        QVERIFY(engine.getHandle()->open());
+        updater->setKanvo(engine.getHandle(), 7, 2, 535, 0);
+        const int count = (size + 47) / 48;
+        for (int i = 0; i < count; ++i) {
+            DataBloc b;
+            b.buildFirmware(2, quint32(i), quint32(count), QByteArray(qMin(48, size - 48 * i), char(i)));
+            engine.firmwareFragments.append(b);
+        }
+        QSignalSpy toServer(updater.get(), &Updater::dataSendedToServer);
+        updater->onFWFragmentReceived(2, count - 1, count);
+        QCOMPARE(toServer.count(), sent ? 1 : 0);
+        if (sent)
+            QCOMPARE(toServer.at(0).at(0).toByteArray().size(), Updater::SendBufferSize);
+        QVERIFY(engine.firmwareFragments.isEmpty());
+        // Every device fragment is acknowledged straight away.
+        QCOMPARE(engine.written.last(), SimulatedKanvo::frame(DATABLOC_OPERATION_RESPONSE, QByteArray(9, '\0')));
     }
 
     void windowArithmetic()

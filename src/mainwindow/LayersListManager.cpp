@@ -1,6 +1,7 @@
 #include "LayersListManager.h"
 
 #include "LayersList.h"
+#include "ListWidget.h"
 #include "PanelEngine.h"
 
 #include "drawing/DrawingSheet.h"
@@ -51,6 +52,12 @@ void LayersListManager::rebuildAllLayerList(bool refreshPreview)
         else
             ll->rebuildLayerList();
     }
+    // A row selected while one list was rebuilt reaches the others by its view row, which
+    // means another layer in a list not yet (or already) rebuilt: settle every list on the
+    // sheet's selected layer once all are rebuilt.
+    for (LayersList *ll : current)
+        if (ll && ll->getListWidget())
+            ll->getListWidget()->selectCurrentLayerRow();
     DrawingLib::DrawingSheet *sheet = engine ? engine->getDrawingSheet() : nullptr;
     if (refreshPreview && sheet) {
         const QList<QPointer<DrawingLib::Layer>> layers = *sheet->layers;

@@ -1,0 +1,505 @@
+// Guards the layers panel against reorders that leave the sheet, the renderer and the lists
+// disagreeing (or that drop and repeat layers), new layers named with a number already taken,
+// hidden layers whose thumbnails are not darkened, deletions without confirmation or that
+// unlock a sheet somebody else locked, and layer indexes from callers used unchecked.
+#include "mainwindow/LayerBar2D.h"
+#include "mainwindow/LayersList2D.h"
+#include "mainwindow/LayersListManager.h"
+#include "mainwindow/ListWidget.h"
+#include "mainwindow/PanelResources.h"
+
+#include "../rendering/FrameRenderer.h"
+#include "FakePanelEngine.h"
+#include "GlTestContext.h"
+#include "TestEnvironment.h"
+
+#include "core/InterfaceTexts.h"
+#include "rendering/gl/LumetraTextureLoader.h"
+#include "rendering/gl/OpenGLInfo.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using TestSupport::GlTestContext;
+
+namespace {
+constexpr int Side = 64;
+
+// Presses a button of the modal box that the next nested event loop shows.
+void answerModal(const char *button, bool *seen = nullptr)
+{
+    QTimer::singleShot(50, [button, seen]() {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        if (seen)
+            *seen = true;
+        if (auto *b = box->findChild<QPushButton *>(QLatin1String(button)))
+            b->click();
+    });
+}
+} // namespace
+
+class TestLayersPanel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void reorderByDrop_data();
+    void reorderByDrop();
+    void dropOfForeignDataIsRefused();
+    void reorderMapThatIsNoPermutationIsRefused();
+    void newLayerTakesTheFirstFreeNumber_data();
+    void newLayerTakesTheFirstFreeNumber();
+    void layerLimitWarnsAndAddsNothing();
+    void hiddenLayerThumbnailIsDarkened();
+    void unrequestedThumbnailIsIgnored();
+    void deleteAsksFirstAndSelectsAnotherLayer();
+    void deleteAnsweredNoChangesNothing();
+    void deleteKeepsALockedSheetLocked();
+    void indexesFromCallersAreChecked();
+    void managerWithoutListsStillAnnouncesSizeChanges();
+
+private:
+    std::unique_ptr<GlTestContext> gl;
+    std::unique_ptr<FrameRenderer> renderer;
+    std::unique_ptr<FakePanelEngine> engine;
+    std::unique_ptr<LayersListManager> manager;
+    std::unique_ptr<QWidget> host;
+    LayersList2D *lists[2] = {};
+
+    void frame()
+    {
+        gl->makeCurrent();
+        renderer->render(nullptr);
+    }
+    // Layers named bottom first; the sheet's first layer is renamed.
+    void makeLayers(const QStringList &bottomFirst);
+    QStringList sheetNames() const;
+    static QStringList viewNames(LayersList *list); // top row first
+    static QString rowName(LayerBar *row) { return static_cast<LayerBar2D *>(row)->form()->l_layerName->text(); }
+    int viewRowOf(LayersList *list, const QString &name);
+    void drop(LayersList *list, const QPoint &viewportPos, const QByteArray &format = ListWidget::MimeType);
+};
+
+void TestLayersPanel::initTestCase()
+{
+    initPanelResources();
+    gl = std::make_unique<GlTestContext>();
+    QVERIFY2(gl->isValid(), qPrintable(gl->errorString()));
+    QCOMPARE(OpenGLInfo::instance()->initialize(), 0);
+    LumetraTextureLoader::instance()->setTextureSize(Side);
+}
+
+void TestLayersPanel::cleanupTestCase()
+{
+    gl.reset();
+}
+
+void TestLayersPanel::init()
+{
+    gl->makeCurrent();
+    renderer = std::make_unique<FrameRenderer>();
+    renderer->initializeOpenGLFunctions();
+    QVERIFY(renderer->initialize());
+    renderer->requestAddRenderViewLayer(); // for the sheet's first layer
+    engine = std::make_unique<FakePanelEngine>(renderer.get());
+    manager = std::make_unique<LayersListManager>(engine.get());
+    host = std::make_unique<QWidget>();
+    host->resize(500, 500);
+    for (int i = 0; i < 2; ++i) {
+        lists[i] = new LayersList2D(engine.get(), manager.get(), host.get());
+        lists[i]->move(240 * i, 0);
+        manager->addLayerList(lists[i]);
+    }
+    manager->rebuildAllLayerList(false);
+}
+
+void TestLayersPanel::cleanup()
+{
+    host.reset();
+    manager.reset();
+    engine.reset();
+    gl->makeCurrent();
+    renderer.reset();
+}
+
+void TestLayersPanel::makeLayers(const QStringList &bottomFirst)
+{
+    engine->sheet->layers->first()->name = bottomFirst.first();
+    manager->rebuildAllLayerList(false);
+    for (int i = 1; i < bottomFirst.size(); ++i) {
+        engine->newLayer(bottomFirst.at(i));
+        manager->addLayer(engine->sheet->layers->last());
+    }
+    frame();
+    QCoreApplication::processEvents();
+}
+
+QStringList TestLayersPanel::sheetNames() const
+{
+    QStringList names;
+    for (const QPointer<DrawingLib::Layer> &layer : qAsConst(*engine->sheet->layers))
+        names << (layer ? layer->name : QStringLiteral("<dead>"));
+    return names;
+}
+
+QStringList TestLayersPanel::viewNames(LayersList *list)
+{
+    QStringList names;
+    ListWidget *view = list->getListWidget();
+    for (int r = 0; r < view->count(); ++r) {
+        auto *row = qobject_cast<LayerBar *>(view->itemWidget(view->item(r)));
+        names << (row ? rowName(row) : QStringLiteral("<none>"));
+    }
+    return names;
+}
+
+int TestLayersPanel::viewRowOf(LayersList *list, const QString &name)
+{
+    return viewNames(list).indexOf(name);
+}
+
+void TestLayersPanel::drop(LayersList *list, const QPoint &pos, const QByteArray &format)
+{
+    // The application hands a drop to the widget that accepted the drag's entry, as a real drag
+    // would have it enter first.
+    QMimeData ours;
+    ours.setData(QLatin1String(ListWidget::MimeType), QByteArray());
+    QDragEnterEvent enter(pos, Qt::MoveAction, &ours, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list->getListWidget()->viewport(), &enter);
+    QMimeData data;
+    data.setData(QLatin1String(format), QByteArray());
+    QDropEvent event(pos, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list->getListWidget()->viewport(), &event);
+}
+
+void TestLayersPanel::reorderByDrop_data()
+{
+    QTest::addColumn<QString>("dragged");
+    QTest::addColumn<QString>("target"); // empty: below the last row
+    QTest::addColumn<QStringList>("topFirst");
+
+    QTest::newRow("A onto C") << "A" << "C" << QStringList{"B", "C", "A", "D"};
+    QTest::newRow("D onto B") << "D" << "B" << QStringList{"A", "D", "B", "C"};
+    QTest::newRow("B onto itself") << "B" << "B" << QStringList{"A", "B", "C", "D"};
+    QTest::newRow("A onto D") << "A" << "D" << QStringList{"B", "C", "D", "A"};
+    QTest::newRow("C below the last row") << "C" << "" << QStringList{"A", "B", "D", "C"};
+}
+
+void TestLayersPanel::reorderByDrop()
+{
+    QFETCH(QString, dragged);
+    QFETCH(QString, target);
+    QFETCH(QStringList, topFirst);
+
+    makeLayers({"D", "C", "B", "A"});
+    for (LayersList *list : lists) {
+        list->setFixedSize(225, 400); // every row and some room below them in view
+        QCOMPARE(viewNames(list), QStringList({"A", "B", "C", "D"}));
+    }
+    host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+    QMap<QString, QPointer<RenderViewLayer>> gpuOf;
+    for (int i = 0; i < 4; ++i)
+        gpuOf.insert(sheetNames().at(i), renderer->getLayers().at(i));
+
+    ListWidget *view = lists[0]->getListWidget();
+    QListWidgetItem *item = view->item(viewRowOf(lists[0], dragged));
+    lists[0]->updateLayerSelection(item); // the press selects the row the drag starts from
+    manager->beginDrag();
+    QCOMPARE(view->getDraggedItem(), item);
+    QCOMPARE(lists[1]->getListWidget()->getDraggedItem(), lists[1]->getListWidget()->item(viewRowOf(lists[1], dragged)));
+    const QPoint at = target.isEmpty()
+                          ? QPoint(20, view->visualItemRect(view->item(view->count() - 1)).bottom() + 20)
+                          : view->visualItemRect(view->item(viewRowOf(lists[0], target))).center();
+    drop(lists[0], at);
+    manager->endDrag();
+
+    QStringList bottomFirst = topFirst;
+    std::reverse(bottomFirst.begin(), bottomFirst.end());
+    QCOMPARE(sheetNames(), bottomFirst);
+    QCOMPARE(renderer->getLayerCount(), 4);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(renderer->getLayers().at(i), gpuOf.value(bottomFirst.at(i)));
+    for (LayersList *list : lists) {
+        QCOMPARE(viewNames(list), topFirst);
+        QCOMPARE(list->getLayerBars().size(), 4);
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(list->getLayerBars().at(i)->getLayerIndex(), i);
+            QCOMPARE(rowName(list->getLayerBars().at(i)), bottomFirst.at(i));
+        }
+        // The dragged layer stays the selected one, in the sheet and in the view.
+        const QList<QListWidgetItem *> selected = list->getListWidget()->selectedItems();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(rowName(qobject_cast<LayerBar *>(list->getListWidget()->itemWidget(selected.first()))), dragged);
+    }
+    QCOMPARE(engine->sheet->currentLayer->name, dragged);
+    QVERIFY(engine->sheet->currentLayer->selected);
+}
+
+void TestLayersPanel::dropOfForeignDataIsRefused()
+{
+    makeLayers({"D", "C", "B", "A"});
+    host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+    ListWidget *view = lists[0]->getListWidget();
+    QMimeData text;
+    text.setText(QStringLiteral("layer"));
+    QDragEnterEvent enter(QPoint(10, 10), Qt::MoveAction, &text, Qt::LeftButton, Qt::NoModifier);
+    enter.setAccepted(false);
+    QCoreApplication::sendEvent(view->viewport(), &enter);
+    QVERIFY(!enter.isAccepted());
+
+    QMimeData ours;
+    ours.setData(QLatin1String(ListWidget::MimeType), QByteArray());
+    QDragEnterEvent enterOurs(QPoint(10, 10), Qt::MoveAction, &ours, Qt::LeftButton, Qt::NoModifier);
+    enterOurs.setAccepted(false);
+    QCoreApplication::sendEvent(view->viewport(), &enterOurs);
+    QVERIFY(enterOurs.isAccepted());
+
+    view->setCurrentRow(0);
+    manager->beginDrag();
+    drop(lists[0], view->visualItemRect(view->item(2)).center(), "text/plain");
+    QCOMPARE(view->count(), 4);
+    QCOMPARE(sheetNames(), QStringList({"D", "C", "B", "A"}));
+}
+
+void TestLayersPanel::reorderMapThatIsNoPermutationIsRefused()
+{
+    makeLayers({"D", "C", "B", "A"});
+    const QVector<QPointer<RenderViewLayer>> before = renderer->getLayers();
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Layer order refused"));
+    QVERIFY(!lists[0]->getListWidget()->moveDrawingSheetLayers({{0, 1}, {1, 1}, {2, 2}, {3, 3}}));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Layer order refused"));
+    QVERIFY(!lists[0]->getListWidget()->moveDrawingSheetLayers({{0, 0}, {1, 1}, {2, 2}}));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Layer order refused"));
+    QVERIFY(!lists[0]->getListWidget()->moveDrawingSheetLayers({{0, 0}, {1, 1}, {2, 2}, {3, 9}}));
+    QCOMPARE(sheetNames(), QStringList({"D", "C", "B", "A"}));
+    QCOMPARE(renderer->getLayers(), before);
+}
+
+void TestLayersPanel::newLayerTakesTheFirstFreeNumber_data()
+{
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("gap at 2") << QStringList{tr_(56).arg(1), tr_(56).arg(3)} << 2;
+    QTest::newRow("1 and 2 taken") << QStringList{tr_(56).arg(1), tr_(56).arg(2)} << 3;
+    QTest::newRow("order does not matter") << QStringList{tr_(56).arg(2), tr_(56).arg(1)} << 3;
+    QTest::newRow("none taken") << QStringList{QStringLiteral("Sky")} << 1;
+    QTest::newRow("case counts") << QStringList{tr_(56).arg(1).toLower()} << 1;
+}
+
+void TestLayersPanel::newLayerTakesTheFirstFreeNumber()
+{
+    QFETCH(QStringList, existing);
+    QFETCH(int, expected);
+    makeLayers(existing);
+    const int height = lists[0]->height();
+    QSignalSpy sizeChanged(manager.get(), &LayersListManager::layerListSizeChanged);
+
+    lists[0]->addLayerButton()->click();
+
+    const QString name = tr_(56).arg(expected);
+    QCOMPARE(sheetNames().last(), name);
+    QCOMPARE(renderer->getLayerCount(), existing.size() + 1);
+    QCOMPARE(engine->sheet->currentLayer->name, name);
+    QVERIFY(engine->sheet->currentLayer->selected);
+    QCOMPARE(sizeChanged.count(), 1);
+    for (LayersList *list : lists) {
+        QCOMPARE(viewNames(list).first(), name);
+        QCOMPARE(list->getListWidget()->selectedItems().size(), 1);
+        QCOMPARE(list->getListWidget()->row(list->getListWidget()->selectedItems().first()), 0);
+        // A thumbnail is asked of the new layer.
+        QVERIFY(list->getPendingPreviews().count(existing.size()));
+    }
+    // Rows up to the third make the list taller; the fourth does not.
+    QCOMPARE(lists[0]->height(), existing.size() + 1 <= 3 ? height + 65 : height);
+}
+
+void TestLayersPanel::layerLimitWarnsAndAddsNothing()
+{
+    QStringList names;
+    for (int i = 0; i < LumetraTextureLoader::instance()->getMaxLayerCount(); ++i)
+        names << QStringLiteral("L%1").arg(i);
+    makeLayers(names);
+    bool warned = false;
+    answerModal("OkButton", &warned);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*"));
+    lists[0]->addLayerButton()->click();
+    QVERIFY(warned);
+    QCOMPARE(sheetNames(), names);
+    QCOMPARE(lists[1]->getLayerBars().size(), names.size());
+}
+
+void TestLayersPanel::hiddenLayerThumbnailIsDarkened()
+{
+    makeLayers({"D", "C"});
+    frame();
+    QTRY_VERIFY(lists[0]->getPendingPreviews().empty() && lists[1]->getPendingPreviews().empty());
+    auto *row0 = static_cast<LayerBar2D *>(lists[0]->getLayerBars().at(1));
+    // An empty layer shows the background's sheet area (portrait: 6..34 across).
+    const QColor visible = row0->getLayerPreview().toImage().pixelColor(20, 20);
+
+    row0->form()->l_layerEyesButton->click();
+    QVERIFY(!engine->sheet->layers->at(1)->visible);
+    QVERIFY(!renderer->getLayers().at(1)->isVisible());
+    for (LayersList *list : lists) {
+        auto *row = static_cast<LayerBar2D *>(list->getLayerBars().at(1));
+        QVERIFY(row->form()->l_layerEyesButton->isChecked());
+        QCOMPARE(row->form()->l_layerName->styleSheet(), QStringLiteral("color: gray;"));
+        QCOMPARE(row->form()->l_layerOpacity->styleSheet(), QStringLiteral("color: gray;"));
+        const QColor dark = row->getLayerPreview().toImage().pixelColor(20, 20);
+        QVERIFY2(dark.alpha() > visible.alpha() + 80 && dark.value() < 80,
+                 qPrintable(QStringLiteral("%1 vs %2").arg(dark.name(QColor::HexArgb), visible.name(QColor::HexArgb))));
+        QCOMPARE(int(list->getPendingPreviews().size()), 1); // a fresh one is asked for
+    }
+    // The fresh thumbnail arrives darkened as well; outside the sheet area nothing is shaded.
+    frame();
+    QTRY_VERIFY(lists[0]->getPendingPreviews().empty());
+    const QImage fresh = lists[0]->getLayerBars().at(1)->getLayerPreview().toImage();
+    QVERIFY(fresh.pixelColor(20, 20).alpha() > visible.alpha() + 80);
+    QCOMPARE(fresh.pixelColor(2, 20).alpha(), 0);
+    QCOMPARE(LayerBar::makeHiddenPreview(true, QPixmap()).toImage().pixelColor(20, 2).alpha(), 0);
+    QCOMPARE(LayerBar::makeHiddenPreview(true, QPixmap()).toImage().pixelColor(20, 10).alpha(), 130);
+
+    // Showing it again turns the texts white; the next thumbnail is a plain one.
+    lists[1]->getLayerBars().at(1)->findChild<QPushButton *>(QStringLiteral("l_layerEyesButton"))->click();
+    QVERIFY(engine->sheet->layers->at(1)->visible);
+    QCOMPARE(row0->form()->l_layerName->styleSheet(), QStringLiteral("color: white;"));
+    frame();
+    QTRY_VERIFY(lists[0]->getPendingPreviews().empty());
+    QCOMPARE(row0->getLayerPreview().toImage().pixelColor(20, 20), visible);
+}
+
+void TestLayersPanel::unrequestedThumbnailIsIgnored()
+{
+    makeLayers({"D", "C"});
+    frame();
+    QTRY_VERIFY(lists[0]->getPendingPreviews().empty());
+    const QImage before = lists[0]->getLayerBars().at(0)->getLayerPreview().toImage();
+    QImage red(28, 40, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    emit renderer->screenshotLayerTaken(0, red);
+    QCoreApplication::processEvents();
+    QCOMPARE(lists[0]->getLayerBars().at(0)->getLayerPreview().toImage(), before);
+}
+
+void TestLayersPanel::deleteAsksFirstAndSelectsAnotherLayer()
+{
+    makeLayers({"D", "C", "B"});
+    QCOMPARE(engine->sheet->currentLayer->name, QStringLiteral("B"));
+    QPointer<RenderViewLayer> gpuOfB = renderer->getLayers().at(2);
+    bool asked = false;
+    answerModal("YesButton", &asked);
+    static_cast<LayerBar2D *>(lists[1]->getLayerBars().at(2))->form()->l_deleteLayer->click();
+    QVERIFY(asked);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(sheetNames(), QStringList({"D", "C"}));
+    QCOMPARE(renderer->getLayerCount(), 2);
+    QVERIFY(!gpuOfB);
+    QCOMPARE(engine->sheet->currentLayer->name, QStringLiteral("D"));
+    QVERIFY(engine->calls.contains(QStringLiteral("removeLayerFromUndo B")));
+    QCOMPARE(engine->sheet->getAccess(), 1);
+    for (LayersList *list : lists) {
+        QCOMPARE(viewNames(list), QStringList({"C", "D"}));
+        QCOMPARE(list->getListWidget()->row(list->getListWidget()->selectedItems().value(0)), 1);
+    }
+
+    // With one layer left nothing is asked and nothing goes.
+    answerModal("YesButton");
+    static_cast<LayerBar2D *>(lists[0]->getLayerBars().at(0))->form()->l_deleteLayer->click();
+    QCoreApplication::processEvents();
+    answerModal("YesButton");
+    static_cast<LayerBar2D *>(lists[0]->getLayerBars().at(0))->form()->l_deleteLayer->click();
+    QCOMPARE(sheetNames(), QStringList({"C"}));
+    asked = false;
+    answerModal("YesButton", &asked);
+    static_cast<LayerBar2D *>(lists[0]->getLayerBars().at(0))->form()->l_deleteLayer->click();
+    QTest::qWait(100);
+    QVERIFY(!asked);
+    QCOMPARE(sheetNames(), QStringList({"C"}));
+}
+
+void TestLayersPanel::deleteAnsweredNoChangesNothing()
+{
+    makeLayers({"D", "C"});
+    bool asked = false;
+    answerModal("NoButton", &asked);
+    static_cast<LayerBar2D *>(lists[0]->getLayerBars().at(0))->form()->l_deleteLayer->click();
+    QVERIFY(asked);
+    QCOMPARE(sheetNames(), QStringList({"D", "C"}));
+    QCOMPARE(renderer->getLayerCount(), 2);
+    QCOMPARE(engine->sheet->getAccess(), 1);
+    QVERIFY(engine->calls.isEmpty());
+}
+
+void TestLayersPanel::deleteKeepsALockedSheetLocked()
+{
+    makeLayers({"D", "C"});
+    engine->sheet->setAccess(0); // a replay or an export holds the sheet
+    answerModal("NoButton");
+    static_cast<LayerBar2D *>(lists[0]->getLayerBars().at(1))->form()->l_deleteLayer->click();
+    QCOMPARE(engine->sheet->getAccess(), 0);
+    answerModal("YesButton");
+    static_cast<LayerBar2D *>(lists[0]->getLayerBars().at(1))->form()->l_deleteLayer->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(sheetNames(), QStringList({"D"}));
+    QCOMPARE(engine->sheet->getAccess(), 0);
+}
+
+void TestLayersPanel::indexesFromCallersAreChecked()
+{
+    makeLayers({"D", "C"});
+    for (int i = 0; i < 2; ++i)
+        QTest::ignoreMessage(QtCriticalMsg, "[LayersList::updateLayerName] Error: layerIndex '2' out of ui size '2' or drawingsheet size '2'");
+    manager->updateLayerName(2, QStringLiteral("X"));
+    for (int i = 0; i < 2; ++i)
+        QTest::ignoreMessage(QtCriticalMsg, "[LayersList::updateLayerOpacity] Error: layerIndex '-1' out of ui size '2' or drawingsheet size '2'");
+    manager->updateLayerOpacity(-1, 50);
+    QCOMPARE(sheetNames(), QStringList({"D", "C"}));
+
+    frame();
+    QTRY_VERIFY(lists[0]->getPendingPreviews().empty());
+    QTest::ignoreMessage(QtWarningMsg, "[LayersListManager::updateLayerPreview] Bad layer index:  5");
+    manager->updateLayerPreview(5);
+    DrawingLib::Layer stranger(true, QStringLiteral("stranger"));
+    QTest::ignoreMessage(QtWarningMsg, "[LayersListManager::updateLayerPreview] Bad layer index:  -1");
+    manager->updateLayerPreview(QPointer<DrawingLib::Layer>(&stranger));
+    QVERIFY(lists[0]->getPendingPreviews().empty());
+
+    // In range: the name reaches the layer and every list's row.
+    manager->updateLayerName(1, QStringLiteral("Sky"));
+    QCOMPARE(sheetNames(), QStringList({"D", "Sky"}));
+    QCOMPARE(viewNames(lists[1]).first(), QStringLiteral("Sky"));
+    manager->updateLayerOpacity(0, 37.9);
+    QCOMPARE(engine->sheet->layers->at(0)->opacity, 37.0);
+    QCOMPARE(renderer->getLayers().at(0)->getAlpha(), 37.0);
+}
+
+void TestLayersPanel::managerWithoutListsStillAnnouncesSizeChanges()
+{
+    LayersListManager bare(engine.get());
+    QSignalSpy sizeChanged(&bare, &LayersListManager::layerListSizeChanged);
+    bare.rebuildAllLayerList(true);
+    engine->newLayer(QStringLiteral("X"));
+    bare.addLayer(engine->sheet->layers->last());
+    QCOMPARE(sizeChanged.count(), 2);
+}
+
+LUMETRA_TEST_MAIN(TestLayersPanel)
+#include "tst_layerspanel.moc"

@@ -488,7 +488,15 @@ void SheetRenderer::render(QObject *surface)
 {
     if (viewMoving)
         viewMoving = false;
-    QMutexLocker frameLock(&frameMutex);
+    // Everything runs on the GUI thread: a frame mutex already taken means a frame asked for
+    // from inside a locked section further up this stack (an event pump, a signal receiver).
+    // Waiting would never end, so that frame is simply not drawn.
+    if (!frameMutex.tryLock())
+        return;
+    struct Unlock {
+        QMutex &mutex;
+        ~Unlock() { mutex.unlock(); }
+    } unlockAtTheEnd{frameMutex};
 
     bool surfaceVisible = false;
     if (auto *widget = qobject_cast<QWidget *>(surface))

@@ -49,7 +49,9 @@ void WindowGL::setFrameInterval(int milliseconds)
 
 void WindowGL::update()
 {
-    if (!renderer)
+    // A frame asked for from inside a frame (an event pump reached from its signals) is
+    // dropped: the outer frame is not finished and its buffers are not to be swapped twice.
+    if (!renderer || busy)
         return;
     const QRect g = geometry();
     renderer->setViewport(devicePixelRatio(), g.right() - g.left() + 1, g.bottom() - g.top() + 1);

@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -172,6 +173,9 @@ private slots:
     void cursorIsDrawnAtThePen_data();
     void cursorIsDrawnAtThePen();
     void badLayerRequestsAreDroppedNotRun();
+    void rotateButtonTurnsTheSheet();
+    void frameDoneNamesTheLayersDrawn();
+    void frameAskedForInsideALockedSectionIsSkipped();
 };
 
 void TestSheetRenderer::viewStartsInLandscapeAfterInitialisation()
@@ -576,6 +580,71 @@ void TestSheetRenderer::badLayerRequestsAreDroppedNotRun()
     const QPoint at = pixelOf(r, QPointF(0, 0));
     const Pixel p = view.pixel(at.x(), at.y());
     QVERIFY(p.r > 240 && p.g > 240 && p.b > 240);
+}
+
+void TestSheetRenderer::rotateButtonTurnsTheSheet()
+{
+    ViewFixture &view = this->view(true);
+    SheetRenderer &r = *view.renderer;
+    view.frame(); // places the overlay buttons at the bottom right
+    QSignalSpy turned(&r, &SheetRenderer::onOrientationChanged);
+    QSignalSpy toolbars(&r, &SheetRenderer::onToolbarsDisplayAsked);
+    const QPointF rotate(VW - 5 - 10, VH - 5 - 10);
+    QMouseEvent press(QEvent::MouseButtonPress, rotate, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, rotate, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QSignalSpy samples(&r, &SheetRenderer::sendMouseEvent);
+    r.eventFilter(&view.window, &press);
+    r.eventFilter(&view.window, &release);
+    QCOMPARE(turned.size(), 1);
+    QCOMPARE(r.getOrientation(), 2);
+    QCOMPARE(samples.size(), 0); // the button took the click: nothing drawn
+    QCOMPARE(view.window.cursor().shape(), Qt::PointingHandCursor);
+
+    const QPointF bars(VW - 35 - 10, VH - 5 - 10);
+    QMouseEvent pressBars(QEvent::MouseButtonPress, bars, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent releaseBars(QEvent::MouseButtonRelease, bars, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    r.eventFilter(&view.window, &pressBars);
+    r.eventFilter(&view.window, &releaseBars);
+    QCOMPARE(toolbars.size(), 1);
+    QCOMPARE(turned.size(), 1);
+}
+
+void TestSheetRenderer::frameDoneNamesTheLayersDrawn()
+{
+    ViewFixture &view = this->view(true);
+    SheetRenderer &r = *view.renderer;
+    r.requestAddRenderViewLayer();
+    r.requestAddRenderViewLayer();
+    r.setSelectedRenderViewLayerIndex(0);
+    view.frame();
+    QSignalSpy done(&r, &AbstractRenderer::frameDone);
+    queueSquare(r, 1, QPointF(0, 0), Qt::red);
+    view.frame();
+    QCOMPARE(done.size(), 0); // not asked for
+    r.requestFrameDoneReport();
+    r.touchLayer(0);
+    view.frame();
+    QList<int> layers;
+    for (const QList<QVariant> &args : qAsConst(done))
+        layers << args.at(0).toInt();
+    std::sort(layers.begin(), layers.end());
+    QCOMPARE(layers, (QList<int>{0, 1})); // every layer drawn since the last report
+    view.frame();
+    QCOMPARE(done.size(), 2); // disarmed by the frame that reported
+}
+
+void TestSheetRenderer::frameAskedForInsideALockedSectionIsSkipped()
+{
+    ViewFixture &view = this->view(false);
+    SheetRenderer &r = *view.renderer;
+    r.requestAddRenderViewLayer();
+    QMutexLocker held(&r.getFrameMutex());
+    view.frame(); // returns at once instead of waiting for ever on the GUI thread
+    QCOMPARE(r.getLayerCount(), 1);
+    QVERIFY(!r.areQueuesEmpty()); // the add-layer request waits for the next frame
+    held.unlock();
+    view.frame();
+    QVERIFY(r.areQueuesEmpty());
 }
 
 LUMETRA_TEST_MAIN(TestSheetRenderer)

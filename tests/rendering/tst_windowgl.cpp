@@ -118,13 +118,22 @@ void TestWindowGL::busyOnlyInsideUpdateAndFrameRateFallsToZero()
 
     // A screenshot is answered from inside the frame: the receiver sees the busy flag.
     QList<bool> busyInFrame;
-    connect(&renderer, &AbstractRenderer::screenshotTaken, this,
-            [&](const QImage &) { busyInFrame << window.isRendering(); });
+    int nestedFrames = -1;
+    connect(&renderer, &AbstractRenderer::screenshotTaken, this, [&](const QImage &) {
+        busyInFrame << window.isRendering();
+        // A frame asked for from inside this one is dropped, not nested.
+        const int before = window.getFrameCount();
+        window.update();
+        nestedFrames = window.getFrameCount() - before;
+    });
     renderer.requestScreenshot(false);
     window.update();
     renderer.requestScreenshot(false);
     window.renderNow(); // a direct frame is not "busy"
     QCOMPARE(busyInFrame, (QList<bool>{true, false}));
+    // Asked for from inside a direct renderNow, the frame is counted but the renderer, whose
+    // frame lock is still held, draws nothing.
+    QCOMPARE(nestedFrames, 1);
     QVERIFY(!window.isRendering());
 
     // The frame rate is the count of the last tick; with the timer stopped it falls to 0.

@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDebug>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QOpenGLContext>
 #include <QScreen>
 #include <QSurfaceFormat>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cmath>
@@ -63,6 +65,8 @@ public:
     }
 
     bool finished() const { return done; }
+    // Samples handed to the view so far (240 while drawing, up to 300 once lifted).
+    int samples() const { return index; }
 
 private:
     void queue(bool final)
@@ -152,6 +156,11 @@ private:
 
 int main(int argc, char **argv)
 {
+    // The view records the GPU in the settings: keep that away from the user's own file.
+    QTemporaryDir settingsHome;
+    if (settingsHome.isValid())
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsHome.path()));
+
     QSurfaceFormat format;
     format.setDepthBufferSize(24);
     format.setSwapInterval(1);
@@ -163,7 +172,9 @@ int main(int argc, char **argv)
     QCommandLineOption paperOption("paper", "Paper texture identifier (26 to 35).", "id", "30");
     QCommandLineOption portraitOption("portrait", "Show the sheet upright.");
     QCommandLineOption screenshotOption("screenshot", "Save the view to this PNG after the stroke, then quit.", "file");
-    parser.addOptions({paperOption, portraitOption, screenshotOption});
+    QCommandLineOption atOption("at", "Take the screenshot once this many samples are drawn (1 to 300).", "samples",
+                                "300");
+    parser.addOptions({paperOption, portraitOption, screenshotOption, atOption});
     parser.process(app);
 
     SheetRenderer renderer;
@@ -194,7 +205,10 @@ int main(int argc, char **argv)
     if (!screenshot.isEmpty()) {
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&]() {
-            if (!script.finished())
+            if (!script.finished() && script.samples() < parser.value(atOption).toInt())
+                return;
+            // Frames before the window is mapped go to the offscreen surface.
+            if (!window.isExposed() || window.getSwapCount() == 0)
                 return;
             poll.stop();
             window.update();

@@ -170,6 +170,8 @@ private slots:
     void viewStartsInLandscapeAfterInitialisation();
     void strokesShowWhereTheSheetSaysOverThePaper_data();
     void strokesShowWhereTheSheetSaysOverThePaper();
+    void cursorGetsThePenInSceneUnits_data();
+    void cursorGetsThePenInSceneUnits();
     void cursorIsDrawnAtThePen_data();
     void cursorIsDrawnAtThePen();
     void badLayerRequestsAreDroppedNotRun();
@@ -501,6 +503,43 @@ void TestSheetRenderer::strokesShowWhereTheSheetSaysOverThePaper()
     view.frame();
     const Pixel hidden = view.pixel(at.x(), at.y());
     QVERIFY(std::abs(hidden.r - s.r) < 40 && std::abs(hidden.g - s.g) < 40);
+}
+
+void TestSheetRenderer::cursorGetsThePenInSceneUnits_data()
+{
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<QVector3D>("pen");
+    QTest::newRow("portrait, centre") << false << QVector3D(0, 0, 0);
+    QTest::newRow("portrait, corner, raised") << false << QVector3D(-1, 1, 2500);
+    QTest::newRow("landscape, off centre") << true << QVector3D(0.5f, -0.25f, 0);
+}
+
+void TestSheetRenderer::cursorGetsThePenInSceneUnits()
+{
+    QFETCH(bool, landscape);
+    QFETCH(QVector3D, pen);
+    ViewFixture &view = this->view(landscape);
+    SheetRenderer &r = *view.renderer;
+    r.selectSurroundedReticleCursor();
+    r.setPenPosition(pen);
+    r.setCursorSize(QSizeF(0.04, 0.04));
+    // A pen sample writes raw values; the frame replaces position and size by scene units.
+    r.getCursor()->setState(pen, QVector2D(), true, QSizeF(0.04, 0.04), Qt::black, 1.0);
+    view.frame();
+    Cursor *cursor = r.getCursor();
+    const double ew = r.getSheetExtentWidth();
+    const double eh = r.getSheetExtentHeight();
+    QVERIFY(ew > 0 && eh > 0);
+    r.placeSheet(); // the frame freed its quad; place it again to read its corner
+    const QPointF corner = r.sheetQuadCorner(5);
+    QVERIFY(near(cursor->getPosition().x(), (pen.x() + 1) * 0.5 * ew + corner.x(), 1e-5));
+    QVERIFY(near(cursor->getPosition().y(), (pen.y() + 1) * 0.5 * eh + corner.y(), 1e-5));
+    QCOMPARE(cursor->getPosition().z(), pen.z());
+    QVERIFY(near(cursor->getSize().width(), 0.5 * ew * 0.04, 1e-9));
+    QVERIFY(near(cursor->getSize().height(), 0.5 * eh * 0.04, 1e-9));
+    QCOMPARE(cursor->getRatio(), QSizeF(1.0, double(148.0f / 210.0f)));
+    QCOMPARE(cursor->getOrientation(), landscape ? 1 : 2);
+    QVERIFY(cursor->isContact()); // what the sample said stays
 }
 
 void TestSheetRenderer::cursorIsDrawnAtThePen_data()

@@ -1,7 +1,8 @@
 // Keeps every registered layer list in step with the drawing sheet's layers: the one entry
 // point through which the main window, the engine and the rows announce layer changes, fanned
 // out to every list in registration order. Holds no layer state and owns no widget; built by
-// the main window with its engine and kept for the window's life.
+// the main window with its engine and kept for the window's life; it is also the render
+// manager's link up into the panel (RenderManager::layersListManager).
 //
 // A layer is named by its index in the sheet's layer list (bottom first); the renderer's
 // layers and every list's rows follow that order.
@@ -13,6 +14,8 @@
 #include <QString>
 #include <QVector>
 
+#include "rendering/LayersListLink.h"
+
 class LayersList;
 class PanelEngine;
 
@@ -20,7 +23,7 @@ namespace DrawingLib {
 class Layer;
 }
 
-class LayersListManager : public QObject
+class LayersListManager : public QObject, public LayersListLink
 {
     Q_OBJECT
 public:
@@ -35,7 +38,7 @@ signals:
 public slots:
     void addLayerList(LayersList *ll);
     void addLayer(QPointer<DrawingLib::Layer> layer);
-    void rebuildAllLayerList(bool refreshPreview);
+    void rebuildAllLayerList(bool refreshPreview) override;
     void rebuildAllLayerList();
     void updateLayerScreenOrientation();
     void updateLayerPreview(int layerIndex);
@@ -43,7 +46,7 @@ public slots:
     void updateLayerName(int layerIndex, QString name);
     void updateLayerOpacity(int layerIndex, double opacity);
     void updateLayerSelection(int indexItem);
-    void updateLayerSelection(QPointer<DrawingLib::Layer> layer);
+    void updateLayerSelection(QPointer<DrawingLib::Layer> layer) override;
     void updateLayerVisibility(int ds_index, bool visible);
     void beginDrag();
     void copyDrag(int index);

@@ -15,6 +15,8 @@
 #include <QVector2D>
 #include <QVector3D>
 
+#include <memory>
+
 #include "drawing/BrushTypes.h"
 #include "drawing/Dot3D.h"
 #include "drawing/DotAlgorithm.h"
@@ -43,8 +45,11 @@ class RenderManager : public QObject
     Q_OBJECT
 
 public:
-    // Takes ownership of the renderer (the sheet renderer in the application). controls, when
-    // null, is looked for in the renderer itself; without it the sheet-only calls do nothing.
+    // The application's render manager: makes and owns its sheet renderer.
+    explicit RenderManager(QWidget *mainWindow);
+    // Takes ownership of the renderer. controls, when null, is the renderer itself when it
+    // implements them, or a wrapper of a sheet renderer; without any the sheet-only calls do
+    // nothing.
     RenderManager(QWidget *mainWindow, AbstractRenderer *renderer, SheetControls *controls = nullptr);
     ~RenderManager() override;
 
@@ -194,6 +199,7 @@ private:
     QWidget *mainWindow;
     AbstractRenderer *renderer = nullptr;
     SheetControls *sheet = nullptr;
+    std::unique_ptr<SheetControls> ownedControls; // the sheet renderer's wrapper, when one was made
     DrawingLib::DrawingSheet *drawingSheet = nullptr;
     DrawingLib::SmoothingFilter smoothingFilter;
     DrawingLib::DotAlgorithm *dotAlgorithm = nullptr;

@@ -204,6 +204,19 @@ bool LayerBar2D::event(QEvent *e)
     return LayerBar::event(e);
 }
 
+void LayerBar2D::restoreEmptyName()
+{
+    if (!ui->l_layerName->text().isEmpty())
+        return;
+    // The layer took every keystroke, so it is empty too: it gets its old name back with the
+    // field, in every list, rather than being saved without a name.
+    ui->l_layerName->setText(nameBeforeEdit);
+    if (LayersListManager *m = manager())
+        m->updateLayerName(layerIndex, nameBeforeEdit);
+    else if (QPointer<DrawingLib::Layer> layer = sheetLayer())
+        engine->setLayerName(layer, nameBeforeEdit);
+}
+
 bool LayerBar2D::eventFilter(QObject *watched, QEvent *e)
 {
     QLineEdit *name = ui->l_layerName;
@@ -254,8 +267,7 @@ bool LayerBar2D::eventFilter(QObject *watched, QEvent *e)
         if (key != Qt::Key_Escape && key != Qt::Key_Return && key != Qt::Key_Enter)
             return false;
         if (watched == name) {
-            if (name->text().isEmpty())
-                name->setText(nameBeforeEdit);
+            restoreEmptyName();
             name->clearFocus();
             setTextEditingInProgress(false);
             return true;
@@ -268,8 +280,7 @@ bool LayerBar2D::eventFilter(QObject *watched, QEvent *e)
     }
     case QEvent::FocusOut:
         if (watched == name) {
-            if (name->text().isEmpty())
-                name->setText(nameBeforeEdit);
+            restoreEmptyName();
             setTextEditingInProgress(false);
         } else if (watched == opacity) {
             opacity->setReadOnly(true);

@@ -50,6 +50,8 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    void restoreEmptyName();
+
     Ui_LayerBar2D *ui;
     QString nameBeforeEdit;
 };

@@ -3,10 +3,13 @@
 // hidden layers whose thumbnails are not darkened, deletions without confirmation or that
 // unlock a sheet somebody else locked, and layer indexes from callers used unchecked.
 #include "mainwindow/LayerBar2D.h"
+#include "mainwindow/LayerBar3D.h"
 #include "mainwindow/LayersList2D.h"
+#include "mainwindow/LayersList3D.h"
 #include "mainwindow/LayersListManager.h"
 #include "mainwindow/ListWidget.h"
 #include "mainwindow/PanelResources.h"
+#include "mainwindow/TextEditingFlag.h"
 
 #include "../rendering/FrameRenderer.h"
 #include "FakePanelEngine.h"
@@ -21,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -72,6 +76,10 @@ private slots:
     void deleteKeepsALockedSheetLocked();
     void indexesFromCallersAreChecked();
     void managerWithoutListsStillAnnouncesSizeChanges();
+    void nameEditEndingEmptyGivesTheOldNameBack();
+    void opacityFieldShowsWholePercentsAndEditsOnDoubleClick();
+    void deleteButtonShowsUnderThePointerWithTwoRows();
+    void threeDimensionalListFollowsAndSetsPlanes();
 
 private:
     std::unique_ptr<GlTestContext> gl;
@@ -90,7 +98,10 @@ private:
     void makeLayers(const QStringList &bottomFirst);
     QStringList sheetNames() const;
     static QStringList viewNames(LayersList *list); // top row first
-    static QString rowName(LayerBar *row) { return static_cast<LayerBar2D *>(row)->form()->l_layerName->text(); }
+    static QString rowName(LayerBar *row)
+    {
+        return row->findChild<QLineEdit *>(QStringLiteral("l_layerName"))->text();
+    }
     int viewRowOf(LayersList *list, const QString &name);
     void drop(LayersList *list, const QPoint &viewportPos, const QByteArray &format = ListWidget::MimeType);
 };
@@ -499,6 +510,108 @@ void TestLayersPanel::managerWithoutListsStillAnnouncesSizeChanges()
     engine->newLayer(QStringLiteral("X"));
     bare.addLayer(engine->sheet->layers->last());
     QCOMPARE(sizeChanged.count(), 2);
+}
+
+void TestLayersPanel::nameEditEndingEmptyGivesTheOldNameBack()
+{
+    makeLayers({"D", "C"});
+    host->show();
+    host->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(host.get()));
+    auto *row = static_cast<LayerBar2D *>(lists[0]->getLayerBars().at(1));
+    QLineEdit *name = row->form()->l_layerName;
+    QTest::mouseDClick(name, Qt::LeftButton);
+    QVERIFY(name->hasFocus());
+    QVERIFY(isTextEditingInProgress());
+    QCOMPARE(row->getNameBeforeEdit(), QStringLiteral("C"));
+
+    // Typing goes to the layer and to every list at each keystroke.
+    QTest::keyClick(name, Qt::Key_Backspace);
+    QCOMPARE(engine->sheet->layers->at(1)->name, QString());
+    QCOMPARE(viewNames(lists[1]).first(), QString());
+    QTest::keyClick(name, Qt::Key_Return);
+    QVERIFY(!name->hasFocus());
+    QVERIFY(!isTextEditingInProgress());
+    QCOMPARE(name->text(), QStringLiteral("C"));
+    QCOMPARE(engine->sheet->layers->at(1)->name, QStringLiteral("C"));
+    QCOMPARE(viewNames(lists[1]).first(), QStringLiteral("C"));
+
+    // A new name stays.
+    QTest::mouseDClick(name, Qt::LeftButton);
+    QTest::keyClicks(name, QStringLiteral("Sky"));
+    QTest::keyClick(name, Qt::Key_Escape);
+    QCOMPARE(engine->sheet->layers->at(1)->name, QStringLiteral("Sky"));
+    QCOMPARE(viewNames(lists[1]).first(), QStringLiteral("Sky"));
+}
+
+void TestLayersPanel::opacityFieldShowsWholePercentsAndEditsOnDoubleClick()
+{
+    engine->sheet->layers->first()->opacity = 37.9;
+    manager->rebuildAllLayerList(false);
+    host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+    auto *row = static_cast<LayerBar2D *>(lists[0]->getLayerBars().at(0));
+    QSpinBox *opacity = row->form()->l_layerOpacity;
+    QCOMPARE(opacity->value(), 37);
+    QVERIFY(opacity->isReadOnly());
+    QCOMPARE(engine->sheet->layers->first()->opacity, 37.9); // showing it changed nothing
+
+    QTest::mouseDClick(opacity, Qt::LeftButton);
+    QVERIFY(!opacity->isReadOnly());
+    opacity->setValue(60);
+    QCOMPARE(engine->sheet->layers->first()->opacity, 60.0);
+    QCOMPARE(renderer->getLayers().first()->getAlpha(), 60.0);
+    QEvent focusOut(QEvent::FocusOut);
+    QCoreApplication::sendEvent(opacity, &focusOut);
+    QVERIFY(opacity->isReadOnly());
+}
+
+void TestLayersPanel::deleteButtonShowsUnderThePointerWithTwoRows()
+{
+    host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+    auto hover = [](QWidget *row, QEvent::Type type) {
+        QHoverEvent e(type, QPointF(10, 10), QPointF(-1, -1));
+        QCoreApplication::sendEvent(row, &e);
+    };
+    auto *only = static_cast<LayerBar2D *>(lists[0]->getLayerBars().at(0));
+    hover(only, QEvent::HoverEnter);
+    QVERIFY(!only->form()->l_deleteLayer->isVisible());
+
+    makeLayers({"D", "C"});
+    auto *row = static_cast<LayerBar2D *>(lists[0]->getLayerBars().at(0));
+    QVERIFY(!row->form()->l_deleteLayer->isVisible());
+    hover(row, QEvent::HoverEnter);
+    QVERIFY(row->form()->l_deleteLayer->isVisible());
+    hover(row, QEvent::HoverLeave);
+    QVERIFY(!row->form()->l_deleteLayer->isVisible());
+}
+
+void TestLayersPanel::threeDimensionalListFollowsAndSetsPlanes()
+{
+    auto *list3D = new LayersList3D(engine.get(), manager.get(), host.get());
+    list3D->move(0, 420);
+    manager->addLayerList(list3D);
+    renderer->requestAddRenderViewLayer();
+    engine->sheet->newLayer(true, QStringLiteral("C"));
+    renderer->setPlaneLevel(renderer->getLayers().at(1), 1);
+    manager->rebuildAllLayerList(false);
+    QCOMPARE(viewNames(list3D).size(), 2);
+    auto *row = static_cast<LayerBar3D *>(list3D->getLayerBars().at(1));
+    QVERIFY(row->form()->plane_2->isChecked());
+    QVERIFY(static_cast<LayerBar3D *>(list3D->getLayerBars().at(0))->form()->plane_1->isChecked());
+
+    row->form()->plane_3->click();
+    QCOMPARE(renderer->getLayers().at(1)->getPlaneLevel(), 2);
+    QCOMPARE(engine->sheet->layers->at(1)->planeLevel, 2);
+
+    // Names and reorders reach it like any list.
+    manager->updateLayerName(1, QStringLiteral("Sky"));
+    QCOMPARE(row->form()->l_layerName->text(), QStringLiteral("Sky"));
+    QVERIFY(lists[0]->getListWidget()->moveDrawingSheetLayers({{0, 1}, {1, 0}}));
+    manager->moveLayers({{0, 1}, {1, 0}});
+    QCOMPARE(list3D->getLayerBars().at(0), static_cast<LayerBar *>(row));
+    QCOMPARE(row->getLayerIndex(), 0);
 }
 
 LUMETRA_TEST_MAIN(TestLayersPanel)

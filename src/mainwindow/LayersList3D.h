@@ -1,0 +1,19 @@
+// The layer list of the 3D tool bar: rows with plane buttons, no add-layer button. Built only
+// by the 3D tool bar's initialisation.
+#pragma once
+
+#include "LayersList.h"
+
+class QVBoxLayout;
+
+class LayersList3D : public LayersList
+{
+    Q_OBJECT
+public:
+    LayersList3D(PanelEngine *engine, LayersListManager *manager, QWidget *parent = nullptr);
+
+    void addLayer(QPointer<DrawingLib::Layer> layer, bool selected) override;
+
+private:
+    QVBoxLayout *layout;
+};

@@ -496,7 +496,9 @@ bool RenderManager::pushUndoCommand(QPointer<DrawingLib::Stroke> stroke)
         qWarning() << "[RenderManager::pushUndoCommand] Null stroke detected";
         return false;
     }
-    if (undoStack->count() == undoStack->undoLimit() && undoStack->count() > 0 && undoStack->command(0)
+    // The push first drops the undone commands above the index: only a stack full up to its
+    // index loses its oldest command, and only then may the keyframes move down.
+    if (undoStack->undoLimit() > 0 && undoStack->index() == undoStack->undoLimit() && undoStack->command(0)
         && undoStack->command(0)->id() == AddStrokeCommand::Id)
         undoRedoManager->forgetOldestStroke(static_cast<const AddStrokeCommand *>(undoStack->command(0))->layer);
     QPointer<DrawingLib::Layer> layer = stroke->getLayer();

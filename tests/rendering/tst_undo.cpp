@@ -256,6 +256,16 @@ void TestUndo::theHundredAndFirstCommandDropsTheOldest()
     rm->getUndoAction()->trigger();
     frame();
     QVERIFY(maxDifference(layerImage(), hundred) <= KeyframeTolerance);
+
+    // A full stack with an undone command loses that one to the next push, not its oldest: the
+    // counts and keyframes stay where they are.
+    stroke(QPointF(0.9, -0.8), QPointF(0.9, 0.8), 4);
+    frame();
+    QCOMPARE(rm->getUndoStack()->count(), 100);
+    QCOMPARE(static_cast<const AddStrokeCommand *>(rm->getUndoStack()->command(0))->stroke.data(),
+             currentLayer()->strokes.at(1));
+    QCOMPARE(manager->getLayerStrokeCount(currentLayer()), 100);
+    QCOMPARE(manager->keyFrameCounts(currentLayer()), expected);
 }
 
 void TestUndo::undoDuringAnOpenStrokeEndsItOutsideTheStack()

@@ -101,6 +101,7 @@ private slots:
     void reloadOfASavedDrawingGivesTheLivePixels();
     void samplesDuringAReloadAreNotDrawnIntoIt();
     void layerOperationsKeepOneLayerAndTheRendererInStep();
+    void importedImageIsDrawnUndoneAndRedone();
 
 private:
     std::unique_ptr<GlTestContext> gl;
@@ -469,6 +470,39 @@ void TestRenderManager::layerOperationsKeepOneLayerAndTheRendererInStep()
     stroke(QPointF(-0.5, 0), QPointF(0.5, 0), 20);
     frame();
     QVERIFY(inkedPixels(layerImage(0)) > 0);
+}
+
+void TestRenderManager::importedImageIsDrawnUndoneAndRedone()
+{
+    useBrush(BrushID::Marker);
+    auto *picture = new QImage(16, 16, QImage::Format_ARGB32);
+    picture->fill(QColor(255, 0, 0));
+    // Two triangles over the square (-0.5, -0.5) to (0, 0).
+    const QPolygonF polygon({QPointF(-0.5, -0.5), QPointF(0, -0.5), QPointF(-0.5, 0), QPointF(-0.5, 0),
+                             QPointF(0, -0.5), QPointF(0, 0)});
+    rm->importImage(rm->getDrawingSheet()->currentLayer, picture, polygon);
+    frame();
+    QImage image = layerImage();
+    const QRgb inside = image.pixel(toPixel(-0.25), toPixel(-0.25));
+    QVERIFY2(qRed(inside) > 200 && qGreen(inside) < 50 && qAlpha(inside) > 200, qPrintable(QString::number(inside, 16)));
+    QCOMPARE(alphaAt(image, toPixel(0.5), toPixel(0.5)), 0);
+    // The previous brush kind is back; the image stroke is one undo command.
+    QCOMPARE(rm->getBrushID(), BrushID::Marker);
+    QCOMPARE(rm->getDrawingSheet()->currentPen->currentBrush->kind, BrushID::Marker);
+    QCOMPARE(rm->getUndoStack()->count(), 1);
+    QVERIFY(rm->modified);
+
+    rm->triggerUndo();
+    frame();
+    QCOMPARE(inkedPixels(layerImage()), 0);
+    rm->triggerRedo();
+    frame();
+    QCOMPARE(maxDifference(layerImage(), image), 0);
+
+    // No picture, or no layer: nothing happens and nothing leaks.
+    QTest::ignoreMessage(QtWarningMsg, "[RenderManager::importImage] No image or no layer to import onto");
+    rm->importImage(QPointer<DrawingLib::Layer>(), new QImage(4, 4, QImage::Format_ARGB32), polygon);
+    QCOMPARE(rm->getUndoStack()->count(), 1);
 }
 
 LUMETRA_TEST_MAIN(TestRenderManager)

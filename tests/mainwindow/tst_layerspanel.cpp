@@ -80,6 +80,7 @@ private slots:
     void opacityFieldShowsWholePercentsAndEditsOnDoubleClick();
     void deleteButtonShowsUnderThePointerWithTwoRows();
     void threeDimensionalListFollowsAndSetsPlanes();
+    void orientationTurnsThumbnailsWithoutAskingAgain();
 
 private:
     std::unique_ptr<GlTestContext> gl;
@@ -612,6 +613,31 @@ void TestLayersPanel::threeDimensionalListFollowsAndSetsPlanes()
     manager->moveLayers({{0, 1}, {1, 0}});
     QCOMPARE(list3D->getLayerBars().at(0), static_cast<LayerBar *>(row));
     QCOMPARE(row->getLayerIndex(), 0);
+}
+
+void TestLayersPanel::orientationTurnsThumbnailsWithoutAskingAgain()
+{
+    makeLayers({"D", "C"});
+    frame();
+    QTRY_VERIFY(lists[0]->getPendingPreviews().empty());
+    // Portrait: the sheet area of a thumbnail is the middle columns 6..33, full height.
+    const QImage before = lists[0]->getLayerBars().at(1)->getLayerPreview().toImage();
+    QVERIFY(before.pixelColor(20, 2).alpha() > 0);
+    QCOMPARE(before.pixelColor(2, 20).alpha(), 0);
+
+    renderer->setOrientation(1);
+    manager->updateLayerScreenOrientation();
+    const QImage after = lists[1]->getLayerBars().at(1)->getLayerPreview().toImage();
+    QCOMPARE(after.pixelColor(20, 2).alpha(), 0);
+    QVERIFY(after.pixelColor(2, 20).alpha() > 0);
+    QVERIFY(lists[0]->getPendingPreviews().empty() && lists[1]->getPendingPreviews().empty());
+
+    // Thumbnails asked from now on are landscape, 40 x 28.
+    QSignalSpy taken(renderer.get(), &AbstractRenderer::screenshotLayerTaken);
+    manager->updateLayerPreview(0);
+    frame();
+    QCOMPARE(taken.count(), 2); // one per list
+    QCOMPARE(taken.first().at(1).value<QImage>().size(), QSize(40, 28));
 }
 
 LUMETRA_TEST_MAIN(TestLayersPanel)

@@ -16,6 +16,7 @@
 
 #include "core/InterfaceTexts.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -47,6 +48,8 @@ private slots:
         qRegisterMetaType<LumetraTexture>("LumetraTexture");
     }
 
+    void namedPicturesExist_data();
+    void namedPicturesExist();
     void paperCells_data();
     void paperCells();
     void paperChangesFromTheEngineAreNotEchoed();
@@ -58,6 +61,29 @@ private slots:
     void categoryHoverAndClicksFallThrough();
     void layersRowGrowsWithTheList();
 };
+
+void TestToolPanels::namedPicturesExist_data()
+{
+    QTest::addColumn<QString>("path");
+    const char *names[] = {"BrushPreview/preview_pencil", "BrushPreview/preview_ballpoint", "BrushPreview/preview_calame",
+                           "BrushPreview/preview_chalk", "BrushPreview/preview_felt", "BrushPreview/preview_airbrush",
+                           "ToolBar/ico_replay", "ToolBar/ico_layers", "ToolBar/ico_papers", "ToolBar/ico_import",
+                           "ToolBar/ico_pause", "ToolBar/ico_stop", "ToolBar/ico_layer_visible", "ToolBar/ico_layer_hide",
+                           "ToolBar/ico_layer_add", "ToolBar/layer_preview_background_hor",
+                           "ToolBar/layer_preview_background_ver", "ToolBar/Papers/ico_texture_active",
+                           "ToolBar3D/circle_off", "ToolBar3D/circle_on", "General/ico_close"};
+    for (const char *name : names)
+        QTest::newRow(name) << QStringLiteral(":/Assets/Images/") + QLatin1String(name);
+}
+
+void TestToolPanels::namedPicturesExist()
+{
+    QFETCH(QString, path);
+    QVERIFY2(!QPixmap(path).isNull(), qPrintable(path));
+    QFile css(QStringLiteral(":/CSS/BrushParamAlgoRadio"));
+    QVERIFY(css.open(QIODevice::ReadOnly));
+    QVERIFY(css.readAll().contains("QRadioButton:checked"));
+}
 
 void TestToolPanels::paperCells_data()
 {

@@ -222,6 +222,18 @@ int main(int argc, char **argv)
         p.fillRect(QRectF(6, 0, 28, 40), QColor(255, 255, 255, 40));
     });
 
+    // Plane buttons of the 3D layer rows: an empty and a filled ring, 26 x 26.
+    icon(QStringLiteral("ToolBar3D/circle_off.png"), 26, 26, [](QPainter &p) {
+        p.setPen(QPen(QColor(255, 255, 255, 160), 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(13, 13), 6, 6);
+    });
+    icon(QStringLiteral("ToolBar3D/circle_on.png"), 26, 26, [](QPainter &p) {
+        p.setPen(QPen(kAccent, 1.5));
+        p.setBrush(kAccent);
+        p.drawEllipse(QPointF(13, 13), 6, 6);
+    });
+
     std::printf("%d pictures written to %s\n", g_written, qPrintable(g_out));
     return g_ok ? 0 : 1;
 }

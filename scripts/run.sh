@@ -12,6 +12,8 @@ cmake --build "$BUILD" -j "$(nproc)" --target lumetra
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "[run] no display found; starting under a virtual X server" >&2
+  # Software OpenGL filters textures anisotropically at a cost of seconds per stroke.
+  export MESA_EXTENSION_OVERRIDE="${MESA_EXTENSION_OVERRIDE:--GL_EXT_texture_filter_anisotropic -GL_ARB_texture_filter_anisotropic}"
   exec xvfb-run -a -s "-screen 0 1920x1080x24" "$BUILD/src/app/lumetra" "$@"
 fi
 exec "$BUILD/src/app/lumetra" "$@"

@@ -423,22 +423,32 @@ static bool isSelectedSlot(const QVector<QPointer<RenderViewLayer>> &layers, qin
     return layer && layer->isSelected();
 }
 
+// Drops the queued draws of one layer (and its live previews when it is the selected one).
+// With layerRemoved, the draws of the layers above move down one slot with their layer,
+// so none lands in a neighbour.
+void AbstractRenderer::dropQueuedDraws(qint32 layerIndex, bool layerRemoved)
+{
+    for (auto it = drawRequests.begin(); it != drawRequests.end();) {
+        if (*it && (*it)->getLayerIndex() == layerIndex) {
+            delete *it;
+            it = drawRequests.erase(it);
+        } else {
+            if (layerRemoved && *it && (*it)->getLayerIndex() > layerIndex)
+                (*it)->setLayerIndex((*it)->getLayerIndex() - 1);
+            ++it;
+        }
+    }
+    if (isSelectedSlot(layers, layerIndex))
+        dropLivePreviews();
+}
+
 void AbstractRenderer::addClearLayerRequest(qint32 layerIndex)
 {
     if (layerIndex < 0 || layerIndex >= layers.size()) {
         qCritical() << "[AbstractRender::addClearLayerRequest] Bad layer index, out of range";
         return;
     }
-    for (auto it = drawRequests.begin(); it != drawRequests.end();) {
-        if (*it && (*it)->getLayerIndex() == layerIndex) {
-            delete *it;
-            it = drawRequests.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    if (isSelectedSlot(layers, layerIndex))
-        dropLivePreviews();
+    dropQueuedDraws(layerIndex, false);
     drawRequests.append(new ClearLayerRequest(this, layerIndex));
 }
 
@@ -564,16 +574,7 @@ void AbstractRenderer::removeLayer(qint32 layerIndex)
         qCritical() << "[AbstractRender::removeLayer] Bad layer index, out of range";
         return;
     }
-    for (auto it = drawRequests.begin(); it != drawRequests.end();) {
-        if (*it && (*it)->getLayerIndex() == layerIndex) {
-            delete *it;
-            it = drawRequests.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    if (isSelectedSlot(layers, layerIndex))
-        dropLivePreviews();
+    dropQueuedDraws(layerIndex, true);
     QPointer<RenderViewLayer> layer = layers[layerIndex];
     if (layer) {
         for (auto it = planeLayers.begin(); it != planeLayers.end();) {
@@ -599,6 +600,15 @@ void AbstractRenderer::moveLayer(qint32 from, qint32 to)
         return;
     }
     std::swap(layers[from], layers[to]);
+    // Queued draws follow their layer to its new slot.
+    for (AbstractRenderRequest *request : qAsConst(drawRequests)) {
+        if (!request)
+            continue;
+        if (request->getLayerIndex() == from)
+            request->setLayerIndex(to);
+        else if (request->getLayerIndex() == to)
+            request->setLayerIndex(from);
+    }
     qDebug() << "move layer ?";
     cacheValid = false;
 }

@@ -166,6 +166,7 @@ public slots:
     void clear();
 
 protected:
+    void dropQueuedDraws(qint32 layerIndex, bool layerRemoved);
     // Queue steps of a frame, in the order the frame runs them: delete-layer requests in
     // queue order; add-layer requests last queued first; screenshots last queued first.
     void runDeleteLayerRequests();

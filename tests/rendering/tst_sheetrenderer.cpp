@@ -174,7 +174,7 @@ private slots:
     void cursorGetsThePenInSceneUnits();
     void cursorIsDrawnAtThePen_data();
     void cursorIsDrawnAtThePen();
-    void badLayerRequestsAreDroppedNotRun();
+    void queuedRequestsFollowTheirLayer();
     void rotateButtonTurnsTheSheet();
     void frameDoneNamesTheLayersDrawn();
     void frameAskedForInsideALockedSectionIsSkipped();
@@ -599,8 +599,10 @@ void TestSheetRenderer::cursorIsDrawnAtThePen()
     QVERIFY(farPixel.r > 240 && farPixel.g > 240);
 }
 
-void TestSheetRenderer::badLayerRequestsAreDroppedNotRun()
+void TestSheetRenderer::queuedRequestsFollowTheirLayer()
 {
+    // A draw queued for a layer above a removed one must land in that same layer (now one
+    // slot lower), never in a neighbour and never be lost.
     ViewFixture &view = this->view(false);
     QVERIFY(view.initialized);
     SheetRenderer &r = *view.renderer;
@@ -609,16 +611,19 @@ void TestSheetRenderer::badLayerRequestsAreDroppedNotRun()
     r.setSelectedRenderViewLayerIndex(0);
     view.frame();
     queueSquare(r, 1, QPointF(0, 0), Qt::red);
-    // Its layer slot is gone by the time the frame runs: the request is dropped, not run.
+    queueSquare(r, 0, QPointF(0.5, 0.5), Qt::blue);
     r.removeLayer(0);
-    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^\\[SheetRenderer::drawScene\\] Bad index:  1 out of list length:  1"));
     view.frame();
     QVERIFY(r.areQueuesEmpty());
     r.selectRenderViewLayer(0);
     view.frame();
     const QPoint at = pixelOf(r, QPointF(0, 0));
     const Pixel p = view.pixel(at.x(), at.y());
-    QVERIFY(p.r > 240 && p.g > 240 && p.b > 240);
+    QVERIFY2(p.r > 200 && p.g < 60 && p.b < 60, qPrintable(QStringLiteral("%1 %2 %3").arg(p.r).arg(p.g).arg(p.b)));
+    // The removed layer's own draw went with it.
+    const QPoint gone = pixelOf(r, QPointF(0.5, 0.5));
+    const Pixel q = view.pixel(gone.x(), gone.y());
+    QVERIFY(q.r > 240 && q.g > 240 && q.b > 240);
 }
 
 void TestSheetRenderer::rotateButtonTurnsTheSheet()

@@ -141,6 +141,11 @@ void ListWidget::endDrag()
     selectCurrentLayerRow();
 }
 
+LayersListLink *ListWidget::getLayersListManager()
+{
+    return layersList ? layersList->getLayersListManager() : nullptr;
+}
+
 void ListWidget::moveLayerBars(QMap<qint32, qint32> moveToIndex)
 {
     const QList<LayerBar *> old = *rows;

@@ -9,11 +9,13 @@
 #include <QMap>
 #include <QPoint>
 
+#include "rendering/undo/LayerRowsLink.h"
+
 class LayerBar;
 class LayersList;
 class PanelEngine;
 
-class ListWidget : public QListWidget
+class ListWidget : public QListWidget, public LayerRowsLink
 {
     Q_OBJECT
 public:
@@ -28,7 +30,9 @@ public:
     void beginDrag();
     void copyDrag(int index);
     void endDrag();
-    void moveLayerBars(QMap<qint32, qint32> moveToIndex);
+    void moveLayerBars(QMap<qint32, qint32> moveToIndex) override;
+    // The manager of the owning list (the layer reordering command reaches the lists through it).
+    LayersListLink *getLayersListManager() override;
     // Reorders the sheet's layers and the renderer's layers alike; refuses a map that is not a
     // permutation of the sheet's layer indices (it would drop some layers and repeat others).
     bool moveDrawingSheetLayers(QMap<qint32, qint32> moveToIndex);

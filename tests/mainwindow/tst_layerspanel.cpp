@@ -261,6 +261,8 @@ void TestLayersPanel::reorderByDrop()
     }
     QCOMPARE(engine->sheet->currentLayer->name, dragged);
     QVERIFY(engine->sheet->currentLayer->selected);
+    // The engine's layer commands reach the lists through the view's link.
+    QCOMPARE(static_cast<LayerRowsLink *>(view)->getLayersListManager(), static_cast<LayersListLink *>(manager.get()));
 }
 
 void TestLayersPanel::dropOfForeignDataIsRefused()

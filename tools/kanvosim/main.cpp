@@ -1,7 +1,8 @@
 // kanvosim: a simulated tablet on a pseudo-terminal. Prints the port to open, then answers
-// the host and streams a scripted drawing whenever pen data is subscribed.
+// the host, streams a scripted drawing whenever pen data is subscribed, serves the drawings
+// stored on its memory card and takes firmware updates.
+#include "MemoryCardKanvo.h"
 #include "PtyPort.h"
-#include "SimulatedKanvo.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -21,7 +22,10 @@ int main(int argc, char **argv)
                                       QStringLiteral("ms"), QStringLiteral("7"));
     QCommandLineOption strokesOption(QStringLiteral("strokes"), QStringLiteral("Strokes in the scripted drawing."),
                                      QStringLiteral("count"), QStringLiteral("4"));
+    QCommandLineOption filesOption(QStringLiteral("files"), QStringLiteral("Drawings stored on the memory card."),
+                                   QStringLiteral("count"), QStringLiteral("3"));
     parser.addOption(nameOption);
+    parser.addOption(filesOption);
     parser.addOption(intervalOption);
     parser.addOption(strokesOption);
     parser.process(app);
@@ -31,10 +35,15 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "kanvosim: cannot open a pseudo-terminal: %s\n", qPrintable(port.errorString()));
         return 1;
     }
-    SimulatedKanvo device;
+    MemoryCardKanvo device;
     device.name = parser.value(nameOption).toLatin1().left(20);
     device.setSampleInterval(qMax(1, parser.value(intervalOption).toInt()));
     device.setScript(PenScript::strokes(qMax(1, parser.value(strokesOption).toInt()), 40, 100));
+    const int files = qBound(0, parser.value(filesOption).toInt(), 50);
+    for (int i = 0; i < files; ++i)
+        device.addFile(MemoryCardKanvo::recordedDrawing(PenScript::strokes(2 + i % 3, 30, quint16(100 * i))),
+                       MemoryCardKanvo::thumbnailImage(48, 32, i),
+                       QDateTime(QDate(2026, 1, 1 + i % 28), QTime(10, i % 60, 0)));
     QObject::connect(&port, &PtyPort::bytesReceived, &device, &SimulatedKanvo::receive);
     QObject::connect(&device, &SimulatedKanvo::bytesToHost, &port, &PtyPort::write);
     QObject::connect(&device, &SimulatedKanvo::blocReceived, [](int type, const QByteArray &payload) {

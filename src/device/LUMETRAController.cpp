@@ -1,0 +1,323 @@
+#include "device/LUMETRAController.h"
+
+#include "core/AppInfo.h"
+#include "core/InterfaceTexts.h"
+#include "core/UserInfo.h"
+#include "device/Kanvo.h"
+#include "device/KanvoManager.h"
+#include "device/Kanvo_p.h"
+#include "device/TrayNotifier.h"
+
+#include <QDebug>
+#include <QIcon>
+#include <QRect>
+#include <QSysInfo>
+
+LUMETRAController::LUMETRAController() : QObject(nullptr)
+{
+    registerKanvoMetaTypes();
+    tray = new TrayNotifier(this);
+    discovery = new KanvoManager(true, KanvoIdentification_None, KanvoComType_USB);
+    updater = new Updater(0);
+    fileManager = new FileManager;
+    setPen3DSubscribeCmd();
+
+    tray->setToolTip(QStringLiteral("Lumetra notifier"));
+    const QString channel = AppInfo::getStatus();
+    if (channel.contains(QLatin1String("stable")))
+        tray->setIcon(QIcon(QStringLiteral(":/Icons/windows_icon")));
+    else if (channel.contains(QLatin1String("beta")))
+        tray->setIcon(QIcon(QStringLiteral(":/Icons/windows_beta_icon")));
+    else if (channel.contains(QLatin1String("dev")))
+        tray->setIcon(QIcon(QStringLiteral(":/Icons/windows_dev_icon")));
+    else
+        qWarning().noquote() << QStringLiteral("Unknown app version info: ") + channel;
+    tray->show();
+
+    connectUpdater();
+    connect(discovery, &KanvoManager::kanvoDiscovered, this, &LUMETRAController::catchKanvoDiscovered);
+    connect(discovery, &KanvoManager::kanvoDisappeared, this, &LUMETRAController::catchKanvoDisappeared);
+}
+
+// The opened device goes back through the discovery that owns it, after the empty stream
+// mask; the discovery then releases it with the rest.
+LUMETRAController::~LUMETRAController()
+{
+    tray->hide();
+    disconnect(discovery, nullptr, this, nullptr);
+    if (kanvo) {
+        Kanvo *k = kanvo;
+        disconnect(k, nullptr, this, nullptr);
+        if (k->getEngine())
+            disconnect(k->getEngine(), nullptr, this, nullptr);
+        k->unsubscribeAll(true);
+        kanvo = nullptr;
+        discovery->removeKanvo(k);
+    }
+    delete fileManager;
+    fileManager = nullptr;
+    delete updater;
+    updater = nullptr;
+    delete discovery;
+    discovery = nullptr;
+}
+
+void LUMETRAController::setPen3DSubscribeCmd()
+{
+    qInfo() << "[Kanvo] Set pen 3D subscribtion";
+    subscriptionMask = Pen3DMask;
+    subscriptionMode = 0;
+}
+
+void LUMETRAController::setObj3DSubscribeCmd()
+{
+    qInfo() << "[Kanvo] Set obj 3D subscribtion";
+    subscriptionMask = Obj3DMask;
+    subscriptionMode = 1;
+}
+
+void LUMETRAController::sendSubscribeCmd()
+{
+    if (!kanvo)
+        return;
+    kanvo->unsubscribeAll(true);
+    kanvo->subscribe(subscriptionMask);
+}
+
+int LUMETRAController::checkFirmwareVersion()
+{
+    if (!kanvo || !kanvo->getEngine())
+        return 3;
+    return kanvo->getEngine()->checkFirmware();
+}
+
+int LUMETRAController::windowsVersionCode(int v)
+{
+    switch (v) {
+    case 0x0030: return 2; // XP
+    case 0x0080: return 3; // Vista
+    case 0x0090: return 4; // 7
+    case 0x00A0: return 5; // 8
+    case 0x00B0: return 6; // 8.1
+    case 0x00C0: return 7; // 10
+    default: return 1;
+    }
+}
+
+int LUMETRAController::getWindowsVersionCode() const
+{
+#ifdef Q_OS_WIN
+    return windowsVersionCode(int(QSysInfo::windowsVersion()));
+#else
+    return windowsVersionCode(0); // not Windows: "any other value"
+#endif
+}
+
+void LUMETRAController::connectUpdater()
+{
+    connect(updater, &Updater::updateIsNeededSignal, this, &LUMETRAController::updateIsNeededSignal);
+    connect(updater, &Updater::httpRequestTimoutSignal, this, &LUMETRAController::httpRequestTimoutSignal);
+    connect(updater, &Updater::beginUpdate, this, &LUMETRAController::updateBeginSignal);
+    connect(updater, &Updater::updateStatus, this, &LUMETRAController::updateStatusSignal);
+    connect(updater, &Updater::endUpdate, this, &LUMETRAController::updateEndSignal);
+    connect(updater, &Updater::updaterError, this, &LUMETRAController::updaterErrorSignal);
+}
+
+void LUMETRAController::catchKanvoDiscovered(Kanvo *k)
+{
+    if (discovery->getComType() != KanvoComType_BLE) {
+        openDiscoveredKanvo(k);
+    } else if (k && k->getName() == UserInfo::getKanvoName()) {
+        discovery->stopDiscovery();
+        openDiscoveredKanvo(k);
+    }
+    emit kanvoIsDiscoveredSignal(k);
+}
+
+void LUMETRAController::openDiscoveredKanvo(Kanvo *k)
+{
+    if (!k) {
+        qWarning() << "[LUMETRAController::openDiscoveredKanvo] null Kanvo detected!";
+        return;
+    }
+    if (kanvo)
+        return; // the first opened device keeps the controller until it disconnects
+    kanvo = k;
+    connectKanvo();
+    updater->setKanvo(k, uchar(getWindowsVersionCode()), 2, 535, 0);
+    if (!k->open())
+        kanvo = nullptr;
+}
+
+void LUMETRAController::connectKanvo()
+{
+    if (!kanvo)
+        return;
+    Kanvo *k = kanvo;
+    connect(k, &Kanvo::deviceIsConnected, this, &LUMETRAController::catchDeviceIsConnected);
+    connect(k, &Kanvo::deviceIsDisconnected, this, &LUMETRAController::catchDeviceIsDisconnected);
+    connect(k, &Kanvo::deviceInfoReady, this, &LUMETRAController::catchKanvoInfos);
+    if (Kanvo_p *e = k->getEngine())
+        connect(e, &Kanvo_p::ictInfoReady, this, &LUMETRAController::catchProductInfos);
+    connect(k, &Kanvo::handshake, this, [this](int id) { emit handshakeSignal(uchar(id)); });
+    connect(k, &Kanvo::batteryStatus, this, &LUMETRAController::batteryStatusSignal);
+    connect(k, &Kanvo::percentBatteryLevel, this, &LUMETRAController::batteryLevelChangedSignal);
+    connect(k, &Kanvo::SDCardEvent, this, &LUMETRAController::SDcardEventSignal);
+    connect(k, &Kanvo::diskStatusReceived, this, &LUMETRAController::diskStatusReceivedSignal);
+    connect(k, &Kanvo::button1Pressed, this, &LUMETRAController::onKanvoButton1PressedSignal);
+    connect(k, &Kanvo::button2Pressed, this, &LUMETRAController::onKanvoButton2PressedSignal);
+    connect(k, &Kanvo::button1LongPressed, this, &LUMETRAController::button1LongPressedSignal);
+    connect(k, &Kanvo::button2LongPressed, this, &LUMETRAController::button2LongPressedSignal);
+    connect(k, &Kanvo::kanvoRefresh, this, &LUMETRAController::kanvoRefreshSignal);
+    connect(k, &Kanvo::objectIn, this, [this](int) { emit objectInSignal(); });
+    connect(k, &Kanvo::objectOut, this, [this](int) { emit objectOutSignal(); });
+    connect(k, &Kanvo::pen3D, this, &LUMETRAController::pen3DSignal);
+    connect(k, &Kanvo::obj3D, this, &LUMETRAController::obj3DSignal);
+    if (Kanvo_p *e = k->getEngine()) {
+        connect(e, &Kanvo_p::errorBloc, this, &LUMETRAController::catchErrorBloc);
+        connect(e, &Kanvo_p::locStatus, this, &LUMETRAController::locStatusSignal);
+    }
+    // Made once however many devices are opened in a run: the zone test runs once a sample.
+    connect(this, &LUMETRAController::pen3DSignal, this, &LUMETRAController::catchPen3DSignal, Qt::UniqueConnection);
+    connect(this, &LUMETRAController::objectOutSignal, this, &LUMETRAController::catchPenOutSignal,
+            Qt::UniqueConnection);
+    connect(this, &LUMETRAController::objectInSignal, this, &LUMETRAController::catchPenInSignal,
+            Qt::UniqueConnection);
+}
+
+void LUMETRAController::catchKanvoDisappeared(Kanvo *k)
+{
+    if (!k) {
+        qWarning() << "[LUMETRAController::catchKanvoDisappeared] null Kanvo detected!";
+        return;
+    }
+    emit kanvoIsDisappearedSignal(k);
+}
+
+void LUMETRAController::catchBLEapdaterIsPoweredOff()
+{
+    emit bleApdaterIsPoweredOffSignal();
+}
+
+void LUMETRAController::catcHostIsConnectable()
+{
+    emit hostIsConnectableSignal();
+}
+
+void LUMETRAController::catchDeviceIsConnected()
+{
+    if (discovery->getComType() == KanvoComType_BLE)
+        discovery->stopDiscovery();
+    sendSubscribeCmd();
+    if (!kanvo) {
+        qWarning() << "[LUMETRAController::catchDeviceIsConnected] null Kanvo detected!";
+        return;
+    }
+    kanvo->sendRequest(2);
+    fileManager->setKanvo(kanvo);
+    emit kanvoIsConnectedSignal();
+}
+
+void LUMETRAController::notify(const QString &text)
+{
+    tray->hide();
+    tray->show();
+    tray->showMessage(QStringLiteral("Lumetra"), text, 500);
+}
+
+void LUMETRAController::catchKanvoInfos()
+{
+    if (!kanvo) {
+        qWarning() << "[LUMETRAController::catchKanvoInfos] null Kanvo detected!";
+        emit kanvoInfosAreAvailableSignal();
+        return;
+    }
+    // A copy: the device object may be released while the interface still reads them.
+    if (const uchar *fw = kanvo->getFirmwareVersion()) {
+        for (int i = 0; i < 4; ++i)
+            firmware[i] = fw[i];
+        hasFirmware = true;
+    }
+    qInfo().noquote() << QStringLiteral(" ");
+    qInfo().noquote() << QStringLiteral("==================== KANVO SECTION ====================");
+    qInfo().noquote() << QStringLiteral("[Kanvo] Kanvo: ") + kanvo->getName() + QStringLiteral(" is connected");
+    qInfo().noquote() << QStringLiteral("[Kanvo] Firmware: %1.%2.%3.%4")
+                             .arg(firmware[0])
+                             .arg(firmware[1])
+                             .arg(firmware[2])
+                             .arg(firmware[3]);
+    kanvo->sendRequest(1);
+    kanvo->sendRequest(9);
+    notify(kanvo->getName() + QLatin1Char(' ') + tr_(87));
+    emit kanvoInfosAreAvailableSignal();
+}
+
+void LUMETRAController::catchProductInfos()
+{
+    if (!kanvo || !kanvo->getEngine())
+        return;
+    serialNumber = kanvo->getEngine()->serialNumber;
+    qInfo().noquote() << QStringLiteral("[Kanvo] Serial number: %1").arg(serialNumber);
+    emit productInfosAreAvailableSignal();
+}
+
+void LUMETRAController::catchErrorBloc(UINT8 ErrorCode, UINT32 background)
+{
+    qWarning().noquote() << QStringLiteral("[LUMETRAController::catchErrorBloc] background: 0x%1 errorCode: 0x%2 (%3)")
+                                .arg(background, 0, 16)
+                                .arg(ErrorCode, 0, 16)
+                                .arg(ErrorCode);
+}
+
+void LUMETRAController::catchPen3DSignal(QVector3D penTipPos, QVector3D penTipAngle, char contact, float timestamp)
+{
+    Q_UNUSED(penTipAngle)
+    Q_UNUSED(contact)
+    Q_UNUSED(timestamp)
+    if (!kanvo) {
+        qWarning() << "[LUMETRAController::catchPen3DSignal] Caught signal but null kanvo is detected.";
+        if (penInZone)
+            emit penOutClientZoneSignal();
+        penInZone = false;
+        return;
+    }
+    const int left = int(kanvo->getClientZoneX());
+    const int top = int(kanvo->getClientZoneY());
+    const int width = int(kanvo->getClientZoneWidth());
+    const int height = int(kanvo->getClientZoneHeight());
+    const QRect zone(QPoint(left, top), QPoint(left + width - 1, top + height - 1));
+    const bool inside = zone.contains(QPoint(int(penTipPos.x()), int(penTipPos.y())), false);
+    if (inside == penInZone)
+        return;
+    penInZone = inside;
+    if (inside)
+        emit penInClientZoneSignal();
+    else
+        emit penOutClientZoneSignal();
+}
+
+void LUMETRAController::catchPenInSignal()
+{
+    emit penInClientZoneSignal();
+    penInZone = true;
+}
+
+void LUMETRAController::catchPenOutSignal()
+{
+    emit penOutClientZoneSignal();
+    penInZone = false;
+}
+
+void LUMETRAController::catchDeviceIsDisconnected()
+{
+    if (!kanvo) {
+        qWarning() << "[LUMETRAController::catchDeviceIsDisconnected] null Kanvo detected!";
+        emit kanvoIsDisconnectedSignal();
+        return;
+    }
+    qInfo().noquote() << QStringLiteral("[Kanvo] Kanvo ") + kanvo->getName() + QStringLiteral(" is disconnected.");
+    notify(kanvo->getName() + QLatin1Char(' ') + tr_(88));
+    // Neither closed nor deleted here: the discovery keeps it.
+    kanvo = nullptr;
+    emit kanvoIsDisconnectedSignal();
+}

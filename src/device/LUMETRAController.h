@@ -1,0 +1,117 @@
+// The one object between the device layer and the interface: owns the discovery, the
+// firmware updater, the file manager and the tray notifier; opens the first device found
+// (held, not owned: the discovery owns it), subscribes it, and re-emits the device's and the
+// updater's events as its own ...Signal signals, so the interface never connects to a device.
+// Created without parent by the main window, which deletes it.
+#pragma once
+
+#include "device/FileManager.h"
+#include "device/KanvoTypes.h"
+#include "device/Updater.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QVector3D>
+
+class Kanvo;
+class KanvoManager;
+class TrayNotifier;
+
+class LUMETRAController : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr quint16 Pen3DMask = 0x00CB;
+    static constexpr quint16 Obj3DMask = 0x00D3;
+
+    LUMETRAController();
+    ~LUMETRAController() override;
+
+    KanvoManager *getKanvoManager() const { return discovery; }
+    Kanvo *getKanvo() const { return kanvo; }
+    FileManager *getFileManager() const { return fileManager; }
+    Updater *getUpdater() const { return updater; }
+    int getSubscriptionMode() const { return subscriptionMode; }
+    // The last opened device's firmware bytes (generation, major, minor, patch), a copy kept
+    // by the controller; null before the first device information.
+    const uchar *getFirmwareVersion() const { return hasFirmware ? firmware : nullptr; }
+    quint64 getSerialNumber() const { return serialNumber; }
+    TrayNotifier *getTrayNotifier() const { return tray; }
+
+    void setPen3DSubscribeCmd();
+    void setObj3DSubscribeCmd();
+    void sendSubscribeCmd();
+    int checkFirmwareVersion();
+    int getWindowsVersionCode() const;
+    // The code of a Qt Windows version value (QSysInfo::WinVersion).
+    static int windowsVersionCode(int qtWindowsVersion);
+    void openDiscoveredKanvo(Kanvo *kanvo);
+    void connectKanvo();
+    void connectUpdater();
+    void forgetKanvo() { kanvo = nullptr; }
+
+public slots:
+    void catchKanvoDiscovered(Kanvo *kanvo);
+    void catchKanvoDisappeared(Kanvo *kanvo);
+    void catchBLEapdaterIsPoweredOff();
+    void catcHostIsConnectable();
+    void catchDeviceIsConnected();
+    void catchDeviceIsDisconnected();
+    void catchKanvoInfos();
+    void catchProductInfos();
+    void catchErrorBloc(UINT8 ErrorCode, UINT32 background);
+    void catchPen3DSignal(QVector3D penTipPos, QVector3D penTipAngle, char contact, float timestamp);
+    void catchPenInSignal();
+    void catchPenOutSignal();
+
+signals:
+    void kanvoIsDiscoveredSignal(Kanvo *kanvo);
+    void kanvoIsDisappearedSignal(Kanvo *kanvo);
+    void bleApdaterIsPoweredOffSignal();
+    void hostIsConnectableSignal();
+    void availableKanvosListIsUpdatedSignal();
+    void kanvoIsConnectedSignal();
+    void kanvoIsDisconnectedSignal();
+    void kanvoInfosAreAvailableSignal();
+    void productInfosAreAvailableSignal();
+    void SDcardEventSignal(SDCardEventState SdCardstatus);
+    void diskStatusReceivedSignal();
+    void batteryStatusSignal(BatteryStatus batteryStatus);
+    void batteryLevelChangedSignal(int batteryLevel);
+    void onKanvoButton1PressedSignal();
+    void onKanvoButton2PressedSignal();
+    void button1LongPressedSignal();
+    void button2LongPressedSignal();
+    void kanvoRefreshSignal();
+    void handshakeSignal(uchar id);
+    void objectInSignal();
+    void objectOutSignal();
+    void penInClientZoneSignal();
+    void penOutClientZoneSignal();
+    void pen3DSignal(QVector3D penTipPos, QVector3D penTipAngle, char contact, float timestamp);
+    void obj3DSignal(QVector3D objPos, QVector3D objAngle);
+    void locStatusSignal(QList<qreal> innov, uchar levelDisturbance, uchar locStatus);
+    void updateBeginSignal();
+    void updateProgressionSignal(int index, int total);
+    void updateStatusSignal(float updatePercentage);
+    void updateEndSignal();
+    void updaterErrorSignal(UpdaterError error);
+    void updateIsNeededSignal(UpdaterNotification notification);
+    void httpRequestTimoutSignal();
+
+private:
+    void notify(const QString &text);
+
+    KanvoManager *discovery = nullptr;
+    QPointer<Kanvo> kanvo;
+    Updater *updater = nullptr;
+    FileManager *fileManager = nullptr;
+    int subscriptionMode = 0;
+    uchar firmware[4] = {0, 0, 0, 0};
+    bool hasFirmware = false;
+    quint64 serialNumber = 0;
+    quint16 subscriptionMask = Pen3DMask;
+    TrayNotifier *tray = nullptr;
+    bool penInZone = false;
+};

@@ -1,0 +1,294 @@
+// Guards the device controller: the opening sequence sent out of order or not at all,
+// pen samples not relayed, drawing-zone entries and exits missed, repeated or off by one at
+// the zone's edges, a disconnection reported twice or a replugged device not taken again,
+// firmware bytes read from a released device, the empty stream mask not sent on shut-down.
+#include "LoopEngine.h"
+#include "MemoryCardKanvo.h"
+#include "PtyPort.h"
+#include "TestEnvironment.h"
+#include "core/InterfaceTexts.h"
+#include "device/Kanvo.h"
+#include "device/KanvoManager.h"
+#include "device/KanvoManagerUSB.h"
+#include "device/LUMETRAController.h"
+#include "device/TrayNotifier.h"
+
+#include <QSignalSpy>
+#include <QtEndian>
+
+namespace {
+
+struct PluggedDevice
+{
+    PluggedDevice()
+    {
+        pty.open();
+        QObject::connect(&pty, &PtyPort::bytesReceived, &device, &SimulatedKanvo::receive);
+        QObject::connect(&device, &SimulatedKanvo::bytesToHost, &pty, &PtyPort::write);
+        QObject::connect(&device, &SimulatedKanvo::blocReceived, &device, [this](int type, const QByteArray &p) {
+            if (type == DATABLOC_STREAM_MASK)
+                sequence << QStringLiteral("mask %1").arg(qFromLittleEndian<quint16>(p.constData()), 0, 16);
+            else if (type == DATABLOC_REQUEST)
+                sequence << QStringLiteral("request %1").arg(uchar(p.at(0)));
+        });
+        qputenv(SerialPortEnumerator::ExtraPortsVariable, pty.slaveName().toLocal8Bit());
+    }
+    PtyPort pty;
+    MemoryCardKanvo device;
+    QStringList sequence;
+};
+
+QByteArray infoPayload(qint16 x, qint16 y, qint16 w, qint16 h, const QByteArray &name = "Desk")
+{
+    QByteArray p(36, '\0');
+    qToLittleEndian<qint16>(w, p.data() + 4);
+    qToLittleEndian<qint16>(h, p.data() + 6);
+    qToLittleEndian<qint16>(x, p.data() + 8);
+    qToLittleEndian<qint16>(y, p.data() + 10);
+    p.replace(12, name.size(), name);
+    p[32] = 3;
+    p[33] = 1;
+    p[34] = 2;
+    p[35] = 7;
+    return p;
+}
+
+QVector<PenSample> outInOut()
+{
+    QVector<PenSample> script;
+    auto add = [&script](qint16 x, int n) {
+        for (int i = 0; i < n; ++i) {
+            PenSample s;
+            s.x = x;
+            s.y = 8000;
+            s.height = 100;
+            s.timestamp = quint16(script.size() * 2);
+            script.append(s);
+        }
+    };
+    add(100, 10);   // left of the zone (it starts at 1700)
+    add(5000, 30);  // inside
+    add(100, 10);   // out again
+    return script;
+}
+
+} // namespace
+
+class TestDeviceController : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { qunsetenv(SerialPortEnumerator::ExtraPortsVariable); }
+
+    void plugDrawUnplugReplug()
+    {
+        auto *dev = new PluggedDevice;
+        dev->device.setScript(outInOut());
+        dev->device.setSampleInterval(4);
+        auto *c = new LUMETRAController;
+        c->getKanvoManager()->usbManager()->setPollInterval(15);
+        QSignalSpy connected(c, &LUMETRAController::kanvoIsConnectedSignal);
+        QSignalSpy infos(c, &LUMETRAController::kanvoInfosAreAvailableSignal);
+        QSignalSpy battery(c, &LUMETRAController::batteryLevelChangedSignal);
+        QSignalSpy disk(c, &LUMETRAController::diskStatusReceivedSignal);
+        QSignalSpy product(c, &LUMETRAController::productInfosAreAvailableSignal);
+        QSignalSpy disconnected(c, &LUMETRAController::kanvoIsDisconnectedSignal);
+        QSignalSpy pen(c, &LUMETRAController::pen3DSignal);
+        QStringList zone;
+        connect(c, &LUMETRAController::penInClientZoneSignal, this, [&zone] { zone << "in"; });
+        connect(c, &LUMETRAController::penOutClientZoneSignal, this, [&zone] { zone << "out"; });
+
+        QTRY_COMPARE_WITH_TIMEOUT(connected.count(), 1, 5000);
+        QVERIFY(c->getKanvo());
+        QCOMPARE(c->getFileManager()->getKanvo(), c->getKanvo());
+        QTRY_COMPARE(infos.count(), 1);
+        QTRY_COMPARE(battery.count(), 1);
+        QTRY_COMPARE(disk.count(), 1);
+        QTRY_COMPARE(product.count(), 1);
+        QCOMPARE(dev->sequence.mid(0, 6), (QStringList{"mask 0", "mask cb", "request 2", "request 1", "request 9",
+                                                      "request 20"}));
+        QCOMPARE(c->getSerialNumber(), quint64(dev->device.serialNumber));
+        QCOMPARE(c->getTrayNotifier()->lastText(), QStringLiteral("Kanvo Sim ") + tr_(87));
+
+        QTRY_VERIFY_WITH_TIMEOUT(pen.count() >= 50, 5000);
+        QTRY_COMPARE(zone, (QStringList{"in", "out"}));
+        const QList<QVariant> first = pen.first();
+        QCOMPARE(first.at(0).value<QVector3D>(), QVector3D(100, 8000, -100));
+
+        // Unplugged: one disconnection; the firmware bytes stay readable.
+        delete dev;
+        QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, 5000);
+        qunsetenv(SerialPortEnumerator::ExtraPortsVariable);
+        QCOMPARE(c->getKanvo(), static_cast<Kanvo *>(nullptr));
+        QTest::qWait(150);
+        QCOMPARE(disconnected.count(), 1);
+        const uchar *fw = c->getFirmwareVersion();
+        QVERIFY(fw);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(fw), 4), QByteArray("\x02\x00\x0c\x03", 4));
+        QCOMPARE(c->getTrayNotifier()->lastText(), QStringLiteral("Kanvo Sim ") + tr_(88));
+
+        // Plugged again: opened afresh.
+        PluggedDevice again;
+        QTRY_COMPARE_WITH_TIMEOUT(connected.count(), 2, 5000);
+        QTRY_COMPARE(again.device.streamMask(), quint16(0xCB));
+        // Shut-down: the empty stream mask reaches the device.
+        delete c;
+        QTRY_COMPARE(again.device.streamMask(), quint16(0));
+        QCOMPARE(again.sequence.last(), QStringLiteral("mask 0"));
+    }
+
+    void drawingZone_data()
+    {
+        QTest::addColumn<QRect>("zoneRect");
+        QTest::addColumn<QList<QPointF>>("points");
+        QTest::addColumn<QStringList>("events");
+        const QRect z(100, 50, 200, 150);
+        QTest::newRow("last column and row inside") << z << QList<QPointF>{{299.9, 199.9}} << QStringList{"in"};
+        QTest::newRow("right edge outside") << z << QList<QPointF>{{250, 100}, {300, 120}} << QStringList{"in", "out"};
+        QTest::newRow("left truncation outside") << z << QList<QPointF>{{99.5, 120}} << QStringList{};
+        QTest::newRow("negative truncates to zero") << QRect(0, 0, 10, 10) << QList<QPointF>{{-0.7, -0.7}}
+                                                    << QStringList{"in"};
+        QTest::newRow("zone without size") << QRect(0, 0, 0, 0) << QList<QPointF>{{0, 0}, {5, 5}} << QStringList{};
+        QTest::newRow("two inside, one entry") << z << QList<QPointF>{{150, 100}, {160, 100}, {170, 100}}
+                                               << QStringList{"in"};
+    }
+
+    void drawingZone()
+    {
+        QFETCH(QRect, zoneRect);
+        QFETCH(QList<QPointF>, points);
+        QFETCH(QStringList, events);
+        LUMETRAController c;
+        LoopEngine engine;
+        c.openDiscoveredKanvo(engine.getHandle());
+        engine.feed(DATABLOC_INFO, infoPayload(qint16(zoneRect.x()), qint16(zoneRect.y()), qint16(zoneRect.width()),
+                                               qint16(zoneRect.height())));
+        QStringList got;
+        connect(&c, &LUMETRAController::penInClientZoneSignal, this, [&got] { got << "in"; });
+        connect(&c, &LUMETRAController::penOutClientZoneSignal, this, [&got] { got << "out"; });
+        for (const QPointF &p : points)
+            emit engine.getHandle()->pen3D(QVector3D(float(p.x()), float(p.y()), 0), QVector3D(), 1, 0);
+        QCOMPARE(got, events);
+    }
+
+    void openingAndRelays()
+    {
+        LUMETRAController c;
+        QCOMPARE(c.checkFirmwareVersion(), 3);
+        LoopEngine engine;
+        QSignalSpy discovered(&c, &LUMETRAController::kanvoIsDiscoveredSignal);
+        c.catchKanvoDiscovered(engine.getHandle());
+        QCOMPARE(discovered.count(), 1);
+        QCOMPARE(c.getKanvo(), engine.getHandle());
+        QCOMPARE(engine.written.size(), 3);
+        QCOMPARE(engine.written.at(0), SimulatedKanvo::frame(DATABLOC_STREAM_MASK, QByteArray(2, '\0')));
+        QCOMPARE(engine.written.at(1), SimulatedKanvo::frame(DATABLOC_STREAM_MASK, QByteArray("\xCB\x00", 2)));
+        QCOMPARE(engine.written.at(2), SimulatedKanvo::frame(DATABLOC_REQUEST, QByteArray(1, 2)));
+
+        // A second device while one is open: announced, not opened.
+        LoopEngine other;
+        c.catchKanvoDiscovered(other.getHandle());
+        QCOMPARE(discovered.count(), 2);
+        QCOMPARE(other.opens, 0);
+        QCOMPARE(c.getKanvo(), engine.getHandle());
+
+        // The object-3D mode is what the next subscription sends.
+        c.setObj3DSubscribeCmd();
+        QCOMPARE(c.getSubscriptionMode(), 1);
+        c.sendSubscribeCmd();
+        QCOMPARE(engine.written.last(), SimulatedKanvo::frame(DATABLOC_STREAM_MASK, QByteArray("\xD3\x00", 2)));
+        c.setPen3DSubscribeCmd();
+
+        QSignalSpy handshake(&c, &LUMETRAController::handshakeSignal);
+        QSignalSpy objectIn(&c, &LUMETRAController::objectInSignal);
+        QSignalSpy zoneIn(&c, &LUMETRAController::penInClientZoneSignal);
+        engine.feed(DATABLOC_OBJECT_EVENT, QByteArray("\x01\x03", 2));
+        engine.feed(DATABLOC_OBJECT_EVENT, QByteArray("\x01\x01", 2));
+        engine.feed(DATABLOC_OBJECT_EVENT, QByteArray("\x01\x01", 2));
+        QCOMPARE(handshake.count(), 1);
+        QCOMPARE(objectIn.count(), 2);
+        QCOMPARE(zoneIn.count(), 2); // object-in events do not look at the flag
+
+        QTest::ignoreMessage(QtWarningMsg, "[LUMETRAController::catchErrorBloc] background: 0x1a2b errorCode: 0x10 (16)");
+        engine.feed(DATABLOC_ERROR, QByteArray("\x10\x2b\x1a\x00\x00", 5));
+        QTest::ignoreMessage(QtWarningMsg, "[LUMETRAController::catchErrorBloc] background: 0x0 errorCode: 0xff (255)");
+        engine.feed(DATABLOC_ERROR, QByteArray("\xff\x00\x00\x00\x00", 5));
+
+        // Firmware bytes are the controller's own copy.
+        engine.feed(DATABLOC_INFO, infoPayload(0, 0, 100, 100));
+        const uchar *fw = c.getFirmwareVersion();
+        QVERIFY(fw);
+        QVERIFY(fw != engine.firmware);
+        QCOMPARE(int(fw[0]), 3);
+        QCOMPARE(int(fw[3]), 7);
+        QByteArray product(64, '\0');
+        char serial[4];
+        qToLittleEndian<quint32>(987654u, serial);
+        product.append(serial, 4);
+        engine.feed(DATABLOC_PRODUCT_INFO, product);
+        QCOMPARE(c.getSerialNumber(), quint64(987654));
+
+        // Lost: firmware and serial stay; infos without a device still reach the listeners,
+        // product information does not.
+        QSignalSpy disconnected(&c, &LUMETRAController::kanvoIsDisconnectedSignal);
+        engine.close();
+        QCOMPARE(disconnected.count(), 1);
+        QCOMPARE(c.getKanvo(), static_cast<Kanvo *>(nullptr));
+        QCOMPARE(int(c.getFirmwareVersion()[1]), 1);
+        QCOMPARE(c.getSerialNumber(), quint64(987654));
+        QSignalSpy infos(&c, &LUMETRAController::kanvoInfosAreAvailableSignal);
+        QSignalSpy products(&c, &LUMETRAController::productInfosAreAvailableSignal);
+        c.catchKanvoInfos();
+        c.catchProductInfos();
+        QCOMPARE(infos.count(), 1);
+        QCOMPARE(products.count(), 0);
+    }
+
+    void emptyMaskOnDestruction()
+    {
+        LoopEngine engine;
+        {
+            LUMETRAController c;
+            c.openDiscoveredKanvo(engine.getHandle());
+            engine.written.clear();
+        }
+        QCOMPARE(engine.written.size(), 1);
+        QCOMPARE(engine.written.first(), SimulatedKanvo::frame(DATABLOC_STREAM_MASK, QByteArray(2, '\0')));
+        // Not the controller's to delete: the handle is still its engine's.
+        QCOMPARE(engine.getHandle()->getEngine(), static_cast<Kanvo_p *>(&engine));
+    }
+
+    void failedOpenForgotten()
+    {
+        LUMETRAController c;
+        LoopEngine engine;
+        engine.openSucceeds = false;
+        c.openDiscoveredKanvo(engine.getHandle());
+        QCOMPARE(c.getKanvo(), static_cast<Kanvo *>(nullptr));
+        QTest::ignoreMessage(QtWarningMsg, "[LUMETRAController::openDiscoveredKanvo] null Kanvo detected!");
+        c.openDiscoveredKanvo(nullptr);
+    }
+
+    void windowsVersionCodes_data()
+    {
+        QTest::addColumn<int>("qtValue");
+        QTest::addColumn<int>("code");
+        QTest::newRow("XP") << 0x0030 << 2;
+        QTest::newRow("2003") << 0x0040 << 1;
+        QTest::newRow("Vista") << 0x0080 << 3;
+        QTest::newRow("7") << 0x0090 << 4;
+        QTest::newRow("8") << 0x00A0 << 5;
+        QTest::newRow("8.1") << 0x00B0 << 6;
+        QTest::newRow("10") << 0x00C0 << 7;
+    }
+
+    void windowsVersionCodes()
+    {
+        QFETCH(int, qtValue);
+        QFETCH(int, code);
+        QCOMPARE(LUMETRAController::windowsVersionCode(qtValue), code);
+    }
+};
+
+LUMETRA_TEST_GUILESS_MAIN(TestDeviceController)
+#include "tst_devicecontroller.moc"

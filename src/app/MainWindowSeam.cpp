@@ -1,57 +1,70 @@
 #include "MainWindowSeam.h"
-#include "LumetraApp.h"
 
 #include "core/KeyboardWatcher.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowResources.h"
+#include "rendering/WindowGL.h"
 
-#include <QLabel>
 #include <QMainWindow>
-#include <QTimer>
 
 namespace {
-// Stands in for the main window: a plain window that reports itself ready at once,
-// since it has no renderer to wait for.
-class PlaceholderMainWindow : public QMainWindow
+MainWindow *asMainWindow(QMainWindow *window)
 {
-public:
-    explicit PlaceholderMainWindow(const QString &startupFile)
-    {
-        setObjectName(QStringLiteral("MainWindow"));
-        setWindowTitle(QStringLiteral("Lumetra"));
-        auto *label = new QLabel(startupFile.isEmpty() ? QStringLiteral("Lumetra") : startupFile, this);
-        label->setAlignment(Qt::AlignCenter);
-        label->setStyleSheet(QStringLiteral("font-size: 28px; color: rgb(52,52,52);"));
-        setCentralWidget(label);
-        QTimer::singleShot(0, this, [] {
-            if (auto *app = qobject_cast<LumetraApp *>(QCoreApplication::instance()))
-                app->loadFinished();
-        });
-    }
-};
+    return qobject_cast<MainWindow *>(window);
+}
+
+WindowGL *viewOf(QMainWindow *window)
+{
+    MainWindow *w = asMainWindow(window);
+    return w ? w->getWindowGL() : nullptr;
+}
 } // namespace
 
 QMainWindow *MainWindowSeam::create(const QString &startupFile)
 {
-    return new PlaceholderMainWindow(startupFile);
+    initMainWindowResources();
+    return new MainWindow(startupFile, nullptr);
 }
 
 void MainWindowSeam::connectKeyboard(QMainWindow *window, KeyboardWatcher *watcher)
 {
-    Q_UNUSED(window);
-    Q_UNUSED(watcher);
+    MainWindow *w = asMainWindow(window);
+    if (w && watcher)
+        QObject::connect(watcher, &KeyboardWatcher::keyboardStateChange, w, &MainWindow::catchKeyboardStateChange);
 }
 
 bool MainWindowSeam::loadFile(QMainWindow *window, const QString &path, bool flag)
 {
-    Q_UNUSED(flag);
-    if (!window)
-        return false;
-    if (auto *label = qobject_cast<QLabel *>(window->centralWidget()))
-        label->setText(path);
-    return true;
+    MainWindow *w = asMainWindow(window);
+    return w && w->loadFile(path, flag);
 }
 
-void MainWindowSeam::updateView(QMainWindow *) {}
-void MainWindowSeam::stopRendering(QMainWindow *) {}
-void MainWindowSeam::startRendering(QMainWindow *) {}
-bool MainWindowSeam::isRendering(QMainWindow *) { return false; }
-void MainWindowSeam::deleteDrawingView(QMainWindow *) {}
+void MainWindowSeam::updateView(QMainWindow *window)
+{
+    if (WindowGL *view = viewOf(window))
+        view->update();
+}
+
+void MainWindowSeam::stopRendering(QMainWindow *window)
+{
+    if (WindowGL *view = viewOf(window))
+        view->stopRendering();
+}
+
+void MainWindowSeam::startRendering(QMainWindow *window)
+{
+    if (WindowGL *view = viewOf(window))
+        view->startRendering();
+}
+
+bool MainWindowSeam::isRendering(QMainWindow *window)
+{
+    WindowGL *view = viewOf(window);
+    return view && view->isRendering();
+}
+
+void MainWindowSeam::deleteDrawingView(QMainWindow *window)
+{
+    if (MainWindow *w = asMainWindow(window))
+        w->deleteDrawingView();
+}

@@ -1,7 +1,5 @@
-// What the application object asks of the main window, in one place. Until the main
-// window subsystem exists, MainWindowSeam.cpp builds a plain placeholder window; the main
-// window's author replaces that file's bodies with calls on MainWindow (and its WindowGL)
-// and links lumetra_mainwindow into lumetra_applib. Every function accepts a null window.
+// What the application object asks of the main window (MainWindow and its drawing view,
+// WindowGL), in one place. Every function accepts a null window.
 #pragma once
 
 #include <QSet>

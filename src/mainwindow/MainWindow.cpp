@@ -1,40 +1,311 @@
 #include "MainWindow.h"
 
+#include "BrushPanel.h"
+#include "ColorPalettePanel.h"
 #include "FrameLess.h"
 #include "MainWidgetContainer.h"
 #include "MainWindowForm.h"
+#include "MainWindowResources.h"
+#include "PanelResources.h"
+#include "ToolTree.h"
+
+#include "core/AppInfo.h"
+#include "core/AppServices.h"
+#include "drawing/DrawingSheet.h"
+#include "drawing/Layer.h"
+#include "rendering/SheetRenderer.h"
+#include "rendering/WindowGL.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QSysInfo>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 
 MainWindow::MainWindow(QString startupFile, QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui_MainWindow)
+    // The device's drawing zone, 14,800 x 21,000 units from (1700, 2630), onto the sheet square.
+    , transform(1700, 2630, 16499, 23629, -1, -1, 0, 0, 0, 0)
+    , sheetControls(new SheetRenderer)
+    , renderManager(this, sheetControls.renderer(), &sheetControls)
+    , panelEngine(&renderManager)
+    , layersListManager(&panelEngine)
+    , progressBar(this)
     , closeWidget(nullptr)
     , iconWidget(nullptr)
 {
     qInfo() << "[MainWindow] Constructor settings";
+    // The pictures the form and the panels name live in this static library.
+    initMainWindowResources();
+    initPanelResources();
     ui->setupUi(this);
 
+    penIn = false;
+    pageCommandsEnabled = true;
+    updaterError = false;
+    batteryLevel = 0;
+    previousPenSample = PoseSample();
+    previousObjectSample = PoseSample();
+    stabilizedObjectSample = PoseSample();
+    hidCapable = false;
+    perturbationCapable = false;
     dragging = false;
     restoreSize = QSize(-1, -1);
+    eraserKey = Qt::Key_E;
+    downKey = Qt::Key_Down;
+    upKey = Qt::Key_Up;
+    rightKey = Qt::Key_Right;
+    leftKey = Qt::Key_Left;
+    validImportKey = Qt::Key_Return;
+    cancelImportKey = Qt::Key_Escape;
+    navigationKey = Qt::Key_Space;
+    forcedContactKey = Qt::Key_S;
     initFrameLessWindow();
 
+    const QString status = AppInfo::getStatus();
+    if (status.contains(QLatin1String("stable"))) {
+        qInfo() << "[MainWindow-System] PUBLIC version";
+        ui->pbFeedback->hide();
+    } else if (status.contains(QLatin1String("beta"))) {
+        qInfo() << "[MainWindow-System] BETA version";
+    } else if (status.contains(QLatin1String("dev"))) {
+        qInfo() << "[MainWindow-System] DEV version";
+    } else {
+        qWarning().noquote() << "[MainWindow-System]-Unknown app version info: " + status;
+    }
+    qInfo().noquote() << "[MainWindow-System] Lumetra version: " + QCoreApplication::applicationVersion();
+    qInfo().noquote() << "[MainWindow-System] OS: " + QSysInfo::prettyProductName();
+    qInfo().noquote() << "[MainWindow-System] Architecture: " + QSysInfo::currentCpuArchitecture();
+
+    qInfo() << "[MainWindow] UI widgets initialization";
+    ui->ToolTreeWidget->setAttribute(Qt::WA_MacShowFocusRect, false);
+    ui->statusbar->hide();
+
+    qInfo() << "[MainWindow] WindowGL construction";
+    windowGL = new WindowGL(sheetControls.renderer());
+    glContainer = QWidget::createWindowContainer(windowGL, ui->centralwidget, Qt::WindowFlags());
+    glContainer->setAcceptDrops(false);
+    connect(sheetControls.renderer(), &SheetRenderer::onOrientationChanged, this,
+            &MainWindow::catchGLSwitchOrientation);
+    ui->LayoutGLView->addWidget(glContainer);
+
+    qInfo() << "[MainWindow] UI widgets initialization";
+    renderManager.layersListManager = &layersListManager;
+    toolTree.reset(new ToolTree(ui->ToolTreeWidget, &panelEngine, &layersListManager, &renderManager));
+    brushPanel.reset(new BrushPanel(ui, &panelEngine));
+    colorPalette.reset(new ColorPalettePanel(ui, &panelEngine, brushPanel->getBrushOpacitySlider()));
+    brushPanel->setColorPalette(colorPalette.get());
+
+    ui->showColorTips->hide();
+    ui->showAirbrushTips->hide();
+    ui->showEraserTips->hide();
+    ui->menuEdit->addAction(renderManager.getUndoAction());
+    ui->menuEdit->addAction(renderManager.getRedoAction());
+    brushPanel->updateBrushParam();
+
+    tempFilePath = QDir::tempPath() + QStringLiteral("/temp.lmtr");
+
     this->startupFile = startupFile;
+    // Text connections, as the renderer's subclasses and the menu declare them. The renderer
+    // reports OpenGL ready during the forced frame below, inside this constructor: queued, the
+    // start-up file is opened and the device wired only once the window is fully built.
+    connect(sheetControls.renderer(), SIGNAL(initComplete()), this, SLOT(catchGLSceneInitComplete()),
+            Qt::QueuedConnection);
+    connect(ui->actionQuit, SIGNAL(triggered(bool)), this, SLOT(catchAboutToQuit()));
+
+    if (!status.contains(QLatin1String("dev"))) {
+        ui->LabelFPS->hide();
+        ui->menuDeveloper->menuAction()->setVisible(false);
+        menuDragStartX = 304;
+        closeWidget.on_pbResize_clicked();
+    } else {
+        fpsTimer.setInterval(1000);
+        connect(&fpsTimer, &QTimer::timeout, this, [this] {
+            if (windowGL)
+                ui->LabelFPS->setText(QStringLiteral("FPS : %1").arg(windowGL->getFPS()));
+        });
+        fpsTimer.start();
+        menuDragStartX = 385;
+    }
+
+    ui->label->setPixmap(QPixmap(QStringLiteral(":/Assets/Images/BrushPreview/preview_ballpoint")));
+    ui->BottomTabsWidget->tabBar()->hide();
+    QCoreApplication::instance()->setProperty("LoadingInProgress", false);
+
+    qInfo() << "[MainWindow] OpenGL forced rendering";
+    windowGL->update();
+
+    qInfo() << "[MainWindow] UI junk";
+    ui->BottomTabsWidget->hide();
+    setAcceptDrops(true);
+    // The 3D view has no way in from the interface.
+    ui->ToolTree3DContainer->hide();
+    ui->Button3DLayout->hide();
+    // Nothing feeds the GIF bar: its window and export actions and the screenshot go.
+    ui->mnFile->removeAction(ui->actionDisplay_GIF_window);
+    ui->mnFile->removeAction(ui->actionGIF_export);
+    ui->mnTools->removeAction(ui->actionTake_screenshot);
+    delete ui->actionDisplay_GIF_window;
+    ui->actionDisplay_GIF_window = nullptr;
+    delete ui->actionGIF_export;
+    ui->actionGIF_export = nullptr;
+    delete ui->actionTake_screenshot;
+    ui->actionTake_screenshot = nullptr;
+
+    connect(sheetControls.renderer(), &SheetRenderer::sendMouseEvent, this, &MainWindow::catchGLMouseEvent);
+    if (auto *perturbationButton = findChild<QPushButton *>(QStringLiteral("pbPerturbation")))
+        perturbationButton->hide();
 
     ui->MainWidget->setLeftWidget(ui->BrushesWidgetsRoot);
     ui->MainWidget->setCentralWidget(ui->GLWidgetsRoot);
     ui->MainWidget->setRightWidget(ui->ToolsWidgetRoot);
+
+    qInfo() << "[MainWindow] Temporary save initialization";
+    autosaveTimer = new QTimer(this);
+    initDocumentCommands();
 }
 
 MainWindow::~MainWindow()
 {
+    qInfo() << "[System] Closing Lumetra app...";
+    deleteDrawingView();
+    toolTree.reset();
+    colorPalette.reset();
+    brushPanel.reset();
+    perturbationCapable = false;
+    // The controller goes after every window that was given it, the form after the controller.
+    delete controller;
+    controller = nullptr;
     delete frameLess;
     frameLess = nullptr;
     delete ui;
+    ui = nullptr;
+    qInfo() << "[System] Lumetra app successfully closed";
 }
+
+void MainWindow::deleteDrawingView()
+{
+    // The container owns the view window and deletes it with itself.
+    delete glContainer;
+    glContainer = nullptr;
+    windowGL = nullptr;
+}
+
+// ---------------------------------------------------------------- start-up wiring
+
+void MainWindow::catchGLSceneInitComplete()
+{
+    // A renderer that initialises again (a new context) must not make a second controller
+    // or connect the device twice: everything below happens once per window.
+    if (glSceneReady) {
+        qWarning() << "[MainWindow::catchGLSceneInitComplete] OpenGL initialization reported again, ignored";
+        return;
+    }
+    glSceneReady = true;
+
+    qInfo() << "[OpenGL] OpenGL initialization completed!";
+    qInfo() << " ";
+
+    SheetRenderer *renderer = sheetControls.renderer();
+    renderer->requestAddRenderViewLayer();
+    renderManager.setSelectedLayer(renderManager.getDrawingSheet()->currentLayer, true);
+    layersListManager.rebuildAllLayerList(false);
+    if (renderer->getOrientation() == 1)
+        layersListManager.updateLayerScreenOrientation();
+
+    if (!startupFile.isEmpty() && QFile::exists(startupFile) && !loadFile(startupFile, true))
+        qInfo() << "[MainWindow::catchGLSceneInitComplete] Failed to load file on startup";
+
+    // The application object closes the splash screen and shows this window; a bare
+    // application (tests, tools) has no such slot.
+    QCoreApplication *app = QCoreApplication::instance();
+    if (app && app->metaObject()->indexOfSlot("loadFinished()") >= 0)
+        QMetaObject::invokeMethod(app, "loadFinished", Qt::DirectConnection);
+
+    initDeviceWindows();
+}
+
+void MainWindow::initDeviceWindows()
+{
+    connectControllerSignals();
+}
+
+void MainWindow::connectControllerSignals()
+{
+    connect(&transform, SIGNAL(pen3D(QVector3D, float, float, QVector3D, char, float)), this,
+            SLOT(catchPen3DGL(QVector3D, float, float, QVector3D, char, float)));
+    connect(&transform, &Transform::obj3D, this, &MainWindow::catchObj3DGL);
+}
+
+void MainWindow::stopingOpenGLRendering()
+{
+    qInfo() << "[OpenGL] Stoping OpenGL rendering...";
+    if (AppServices *services = AppServices::instance()) {
+        services->stopContainerGLUpdate();
+        // Frames run on this thread, so none can be under way here; the wait is a guard.
+        while (services->ContainerGLIsBusy()) {
+        }
+    }
+    qInfo() << "[OpenGL] OpenGL rendering stopped";
+}
+
+void MainWindow::launchingOpenGLRendering()
+{
+    qInfo() << "[OpenGL] Re-launching OpenGL rendering...";
+    if (AppServices *services = AppServices::instance())
+        services->startContainerGLUpdate();
+    qInfo() << "[OpenGL] OpenGL rendering launched";
+}
+
+void MainWindow::updateGLContainer()
+{
+    if (windowGL)
+        windowGL->update();
+}
+
+void MainWindow::catchGLSwitchOrientation()
+{
+    if (DrawingLib::DrawingSheet *sheet = renderManager.getDrawingSheet())
+        sheet->orientation = qint8(sheetControls.renderer()->getOrientation());
+}
+
+void MainWindow::catchCloseBottomBar()
+{
+    ui->BottomTabsWidget->hide();
+}
+
+void MainWindow::catchLoaderValueUpdated(int value)
+{
+    progressBar.setValue(value);
+}
+
+QShortcut *MainWindow::createShortcut(int key, bool autoRepeat)
+{
+    auto *shortcut = new QShortcut(QKeySequence(key), this, nullptr, nullptr, Qt::WindowShortcut);
+    shortcut->setAutoRepeat(autoRepeat);
+    shortcut->setContext(Qt::ApplicationShortcut);
+    return shortcut;
+}
+
+bool MainWindow::isDrawingSheetWritable() const
+{
+    const DrawingLib::DrawingSheet *sheet = const_cast<RenderManager &>(renderManager).getDrawingSheet();
+    return sheet && sheet->getAccess() == 1;
+}
+
+// ---------------------------------------------------------------- window frame
 
 void MainWindow::initFrameLessWindow()
 {
@@ -49,7 +320,7 @@ void MainWindow::initFrameLessWindow()
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != ui->menubar)
+    if (!ui || watched != ui->menubar)
         return QMainWindow::eventFilter(watched, event);
 
     switch (event->type()) {
@@ -131,9 +402,4 @@ void MainWindow::catchMinimizeWindow()
     setWindowState(windowState() ^ Qt::WindowMinimized);
 }
 
-void MainWindow::catchCloseWindow()
-{
-    // Quits straight away while no document can be open; the question about unsaved
-    // work belongs in front of this once documents exist.
-    QCoreApplication::quit();
-}
+// Quitting and closing ask the save question: see MainWindowDocuments.cpp.

@@ -1,19 +1,45 @@
 // The application's only top-level window: frameless, with its own top bar in the menu
-// bar's corners and the three-panel container below the tool bar. Owned by the
-// application object. This class holds the form and the window frame; the drawing
-// engine, the view and the device are wired into it by the start-up code.
+// bar's corners and the three-panel container below the tool bar, around the drawing view.
+// Owned by the application object. It owns the drawing engine front (render manager), the
+// drawing view, the pen transform and, once OpenGL is ready, the device controller; it
+// turns the device's pen stream, the mouse and the keyboard into drawing.
 #pragma once
 
+#include <QImage>
 #include <QMainWindow>
 #include <QPoint>
+#include <QPointer>
+#include <QPolygonF>
+#include <QSet>
 #include <QSize>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QVector2D>
+#include <QVector3D>
 
+#include <memory>
+
+#include "AutosaveBookkeeping.h"
 #include "CloseWidget.h"
+#include "DocumentDialogs.h"
 #include "IconWidget.h"
+#include "LayersListManager.h"
+#include "RenderManagerPanelEngine.h"
+#include "PoseFilter.h"
+#include "SheetRendererControls.h"
+#include "core/CustomProgressBar.h"
+#include "device/Transform.h"
+#include "rendering/RenderManager.h"
 
+class BrushPanel;
+class ColorPalettePanel;
 class FrameLess;
+class QShortcut;
+class SheetRenderer;
+class ToolTree;
 class Ui_MainWindow;
+class WindowGL;
 
 class MainWindow : public QMainWindow
 {
@@ -27,6 +53,23 @@ public:
     IconWidget *topBarIcon() { return &iconWidget; }
     FrameLess *frameHandler() const { return frameLess; }
 
+    // The drawing engine and its view. The view is null once deleteDrawingView has run.
+    RenderManager *getRenderManager() { return &renderManager; }
+    SheetRenderer *getSheetRenderer() const { return sheetControls.renderer(); }
+    WindowGL *getWindowGL() const { return windowGL; }
+    QWidget *getGLContainer() const { return glContainer; }
+    // The pen transform the device's samples go through (device units to sheet units).
+    Transform *getTransform() { return &transform; }
+    LayersListManager *getLayersListManager() { return &layersListManager; }
+    BrushPanel *getBrushPanel() const { return brushPanel.get(); }
+    ToolTree *getToolTree() const { return toolTree.get(); }
+    QObject *getController() const { return controller; }
+    bool isGLSceneReady() const { return glSceneReady; }
+
+    // Deletes the drawing view (and its container) and forgets it. The application object
+    // calls it before deleting the window: the view holds the OpenGL context.
+    void deleteDrawingView();
+
     // Presses on the menu bar start a window drag only right of this x (the menus sit
     // left of it) and left of the window buttons.
     int getMenuDragStartX() const { return menuDragStartX; }
@@ -34,28 +77,172 @@ public:
     bool isDragging() const { return dragging; }
     QSize getRestoreSize() const { return restoreSize; }
 
+    QShortcut *createShortcut(int key, bool autoRepeat);
+    bool isDrawingSheetWritable() const;
+    bool isPenIn() const { return penIn; }
+
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // ---- documents (MainWindowDocuments.cpp, MainWindowAutosave.cpp) ----
+    // Connects the document commands, fills the recent-files menu and starts the autosave and,
+    // when a copy was left behind, the restore offer. Called once by the constructor.
+    void initDocumentCommands();
+    // The window takes ownership; tests put in dialogs that answer without waiting.
+    void setDocumentDialogs(DocumentDialogs *replacement);
+    DocumentDialogs *documentDialogs() const { return dialogs.get(); }
+    QString getCurrentFilePath() const { return currentFilePath; }
+    QString getTempFilePath() const { return tempFilePath; }
+    const AutosaveBookkeeping &autosaveBookkeeping() const { return autosave; }
+    // Intervals in milliseconds: autosave tick (10,000) and restore offer delay (2000).
+    void setAutosaveInterval(int milliseconds);
+    void setCrashRestoreDelay(int milliseconds);
+    QTimer *getAutosaveTimer() const { return autosaveTimer; }
+    QTimer *getCrashRestoreTimer() { return &crashRestoreTimer; }
+    // Opens a recent-files entry as the menu does.
+    void openRecentFile(const QString &path);
+
+signals:
+    void exportDrawingEnded(QString drawingFilePath);
+    void endOfInit();
+    void onStartingGIFExport();
+    void onToolbarsDisplayChanged(bool areVisible);
 
 public slots:
     void catchMinimizeWindow();
     void catchMaximizeWindow(bool checked);
     void catchCloseWindow();
+    void catchAboutToQuit();
+
+    // Start-up: the renderer's OpenGL initialisation is complete.
+    void catchGLSceneInitComplete();
+    void stopingOpenGLRendering();
+    void launchingOpenGLRendering();
+    void updateGLContainer();
+    void catchGLSwitchOrientation();
+    void catchCloseBottomBar();
+    void catchLoaderValueUpdated(int value);
+
+    // Input.
+    void catchPen3DGL(QVector3D penTipPos, float phi, float theta, QVector3D moment, char contact, float timestamp);
+    void catchObj3DGL(QVector3D objPos, float phy, float theta, QVector3D moment);
+    void catchGLMouseEvent(QVector2D pos, bool contact);
+    void catchEnableMouseStatusChanged(bool status);
+    void catchKeyboardStateChange(QSet<Qt::Key> keyPressed);
+    void catchButton1LongPressed();
+    void catchButton2LongPressed();
+
+    // Pen presence reported by the device.
+    void catchObjectIn();
+    void catchObjectOut();
+    void catchHandshake(uchar id);
+
+    // Documents.
+    void on_actionNew_triggered();
+    void newPage();
+    void forceNewPage();
+    void newLayer();
+    void catchKanvoButton1Pressed();
+    void catchKanvoButton2Pressed();
+    void on_actionOpen_triggered();
+    bool loadFile();
+    bool loadFile(QString path, bool isLoadedOnStartup);
+    bool loadFile(QString path);
+    void catchLoadImportedFile();
+    void recentFile();
+    void on_actionSave_triggered();
+    void on_actionSaveAs_triggered();
+    void saveAs();
+    void setDrawingSheetAccesToReadOnly();
+    void setDrawingSheetAccesToReadWrite();
+    void catchActivateDrawingSheet();
+    void catchimportImageValidated(QImage *image, QPolygonF glPositions);
+    void saveTempFile();
+    bool restoreAfterCrash();
 
 protected:
     void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void initFrameLessWindow();
+    void initDeviceWindows();
+    void connectControllerSignals();
+    // Whether a command that drops the document may go on: asks to save unsaved work.
+    bool askToSaveDrawing();
+    // Writes the open drawing to its file (asks for a name when it has none).
+    void save();
 
     Ui_MainWindow *ui;
+    Transform transform;
+    SheetRendererControls sheetControls;
+    RenderManager renderManager;
+    RenderManagerPanelEngine panelEngine;
+    LayersListManager layersListManager;
+    QTimer fpsTimer;
+    CustomProgressBar progressBar;
     CloseWidget closeWidget;
     IconWidget iconWidget;
+    QTimer firstLaunchFunnelTimer;
+    QTimer hidWindowTimer;
+    QTimer crashRestoreTimer;
     QString startupFile;
+    QString currentFilePath;
+    QString tempFilePath;
+    QString firmwareVersion;
 
     FrameLess *frameLess = nullptr;
+    WindowGL *windowGL = nullptr;     // owned by glContainer
+    QWidget *glContainer = nullptr;
+    QTimer *autosaveTimer = nullptr;
+    QObject *controller = nullptr;    // the device controller, made once OpenGL is ready
+    std::unique_ptr<BrushPanel> brushPanel;
+    std::unique_ptr<ColorPalettePanel> colorPalette;
+    std::unique_ptr<ToolTree> toolTree;
+
+    bool glSceneReady = false;
+    bool isAskingToSave = false;
+    bool penIn = false;
+    bool pageCommandsEnabled = true;
+    bool updaterError = false;
+    int batteryLevel = 0;
+    bool hidCapable = false;
+    bool perturbationCapable = false;
+
+    PoseSample previousPenSample;
+    PoseSample previousObjectSample;
+    PoseSample stabilizedObjectSample;
+
+    Qt::Key eraserKey = Qt::Key_E;
+    Qt::Key downKey = Qt::Key_Down;
+    Qt::Key upKey = Qt::Key_Up;
+    Qt::Key rightKey = Qt::Key_Right;
+    Qt::Key leftKey = Qt::Key_Left;
+    Qt::Key validImportKey = Qt::Key_Return;
+    Qt::Key cancelImportKey = Qt::Key_Escape;
+    Qt::Key navigationKey = Qt::Key_Space;
+    Qt::Key forcedContactKey = Qt::Key_S;
+
     int menuDragStartX = 304;
     bool dragging = false;
     QPoint dragOffset;          // cursor minus window position at the start of a drag
     QPoint dragCursor;          // cursor (global) at the last press or move of a drag
     QSize restoreSize{-1, -1};  // size before the last maximise
+
+    // Documents.
+    void forceNewPageSteps(bool logSelection);
+    // Writes the drawing; on success the autosave copy goes and the drawing counts as saved,
+    // on failure it stays modified and an error box says so.
+    bool writeDrawingTo(const QString &path, bool asNewName);
+    void updateRecentFilesMenu(QStringList paths);
+    void setEditingWidgetsEnabled(bool enabled);
+    void enableEditingWidgets();
+    void disableEditingWidgets();
+    std::unique_ptr<DocumentDialogs> dialogs;
+    AutosaveBookkeeping autosave;
+    int autosaveInterval = 10000;
+    int crashRestoreDelay = 2000;
 };

@@ -6,12 +6,16 @@
 
 #include "core/KeyboardWatcher.h"
 #include "core/SplashScreen.h"
+#include "drawing/DrawingSheet.h"
+#include "drawing/SerializationManager.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QFileOpenEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QScreen>
+#include <QTemporaryDir>
 
 namespace {
 class TestedApp : public LumetraApp
@@ -101,17 +105,22 @@ private slots:
 
     void fileOpenWhileRunningShowsAndOpens()
     {
-        QMainWindow *window = app()->mainWindow();
+        auto *window = qobject_cast<MainWindow *>(app()->mainWindow());
         QVERIFY(window);
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/second.lmtr");
+        {
+            DrawingLib::DrawingSheet sheet;
+            DrawingLib::SerializationManager writer;
+            QVERIFY(writer.serialize(&sheet, path, true));
+        }
         window->hide();
-        QFileOpenEvent open(QStringLiteral("/drawings/second.lmtr"));
+        QFileOpenEvent open(path);
         QVERIFY(QCoreApplication::sendEvent(app(), &open));
         QVERIFY(window->isVisible());
-        QCOMPARE(app()->startupPath(), QStringLiteral("/drawings/second.lmtr"));
-        auto *label = qobject_cast<QLabel *>(window->centralWidget());
-        QVERIFY(label);
-        QCOMPARE(label->text(), QStringLiteral("/drawings/second.lmtr"));
-        // The relays stay safe with the placeholder window (it has no drawing view).
+        QCOMPARE(app()->startupPath(), path);
+        QCOMPARE(window->getCurrentFilePath(), path);
+        // The relays reach the drawing view: one frame now, none under way afterwards.
         app()->UpdateContainerGL();
         QVERIFY(!app()->ContainerGLIsBusy());
     }

@@ -49,6 +49,29 @@ void sendMouseAt(QWidget *target, QEvent::Type type, const QPoint &global)
     QCoreApplication::sendEvent(target, &e);
 }
 
+// The form step alone, on a plain window: what the form builds before the main window's
+// constructor turns drops on, removes the GIF and screenshot actions and lets the brush
+// panel check the current brush.
+struct FormOnly
+{
+    QMainWindow window;
+    Ui_MainWindow ui;
+    FormOnly() { ui.setupUi(&window); }
+    template<typename T>
+    T *findChild(const QString &name, Qt::FindChildOptions options = Qt::FindChildrenRecursively) const
+    {
+        return window.findChild<T *>(name, options);
+    }
+};
+
+// A stable build starts maximised through the top bar's resize button; the drag tests start
+// from a restored window.
+void startRestored(MainWindow &w)
+{
+    if (w.topBarButtons()->isMaximized())
+        w.topBarButtons()->on_pbResize_clicked();
+}
+
 } // namespace
 
 class TestMainWindowForm : public QObject
@@ -123,8 +146,8 @@ void TestMainWindowForm::namedWidgetsInPlace()
     QFETCH(QString, name);
     QFETCH(QString, className);
     QFETCH(QString, parentName);
-    MainWindow w;
-    const QList<QWidget *> found = w.findChildren<QWidget *>(name);
+    FormOnly f;
+    const QList<QWidget *> found = f.window.findChildren<QWidget *>(name);
     QCOMPARE(found.size(), 1);
     QCOMPARE(QString::fromLatin1(found.first()->metaObject()->className()), className);
     QCOMPARE(found.first()->parentWidget()->objectName(), parentName);
@@ -137,7 +160,8 @@ void TestMainWindowForm::panelsLaidOutInTheContainer()
     QCOMPARE(w.objectName(), QStringLiteral("MainWindow"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Lumetra"));
     QCOMPARE(w.minimumSize(), QSize(500, 500));
-    QVERIFY(!w.acceptDrops());
+    // The form refuses drops; the constructor turns them on for drawing files.
+    QVERIFY(w.acceptDrops());
     QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(!ui->statusbar->isEnabled());
     QVERIFY(!ui->statusbar->isSizeGripEnabled());
@@ -166,9 +190,11 @@ void TestMainWindowForm::panelsLaidOutInTheContainer()
     QVERIFY(ui->ToolTreeWidget->isHeaderHidden());
     QCOMPARE(ui->ToolTreeWidget->selectionMode(), QAbstractItemView::NoSelection);
     QCOMPARE(ui->ToolTreeWidget->indentation(), 0);
-    QCOMPARE(ui->scrollAreaWidgetContents->size(), QSize(225, 450));
-    QCOMPARE(ui->PanelBrushWidget->geometry(), QRect(14, 12, 182, 248));
-    QCOMPARE(ui->WidgetGLPreview->geometry(), QRect(12, 127, 168, 88));
+    // The brush panel grows the scrolled area to its rows: the form's own size is checked alone.
+    FormOnly f;
+    QCOMPARE(f.ui.scrollAreaWidgetContents->size(), QSize(225, 450));
+    QCOMPARE(f.ui.PanelBrushWidget->geometry(), QRect(14, 12, 182, 248));
+    QCOMPARE(f.ui.WidgetGLPreview->geometry(), QRect(12, 127, 168, 88));
     QCOMPARE(ui->brushDefaultButton->text(), QStringLiteral("Default"));
     QCOMPARE(ui->brushDefaultButton->toolTip(), QStringLiteral("Reset default settings for this brush"));
 
@@ -179,7 +205,7 @@ void TestMainWindowForm::panelsLaidOutInTheContainer()
 
 void TestMainWindowForm::brushAndColourButtons()
 {
-    MainWindow w;
+    FormOnly f;
     const struct {
         const char *name;
         int x;
@@ -189,7 +215,7 @@ void TestMainWindowForm::brushAndColourButtons()
                    {"paintingbrushRadioButton", 106, "chalk"}, {"aerobrushRadioButton", 130, "airbrush"},
                    {"eraserRadioButton", 154, "eraser"}};
     for (const auto &b : brushes) {
-        auto *button = w.findChild<QRadioButton *>(QLatin1String(b.name));
+        auto *button = f.findChild<QRadioButton>(QLatin1String(b.name));
         QVERIFY2(button, b.name);
         QCOMPARE(button->geometry(), QRect(b.x, 0, 24, 24));
         QVERIFY(!button->isChecked());
@@ -202,7 +228,7 @@ void TestMainWindowForm::brushAndColourButtons()
     int swatches = 0;
     for (int line = 0; line < 3; ++line) {
         for (int column = 0; column < 7; ++column) {
-            auto *s = w.findChild<QRadioButton *>(QStringLiteral("color_%1_%2").arg(line).arg(column));
+            auto *s = f.findChild<QRadioButton>(QStringLiteral("color_%1_%2").arg(line).arg(column));
             QVERIFY(s);
             ++swatches;
             QCOMPARE(s->parentWidget()->objectName(), QStringLiteral("colors"));
@@ -212,7 +238,7 @@ void TestMainWindowForm::brushAndColourButtons()
         }
     }
     QCOMPARE(swatches, 21);
-    const auto style = [&](const char *name) { return w.findChild<QRadioButton *>(QLatin1String(name))->styleSheet(); };
+    const auto style = [&](const char *name) { return f.findChild<QRadioButton>(QLatin1String(name))->styleSheet(); };
     QVERIFY(style("color_0_6").contains(QLatin1String("rgb(255, 255, 255)")));
     QVERIFY(style("color_2_6").contains(QLatin1String("rgb(212, 212, 212)")));
     QVERIFY(style("color_1_0").contains(QLatin1String("rgb(255, 83, 83)")));
@@ -283,9 +309,9 @@ void TestMainWindowForm::actionsAndMenus()
     QFETCH(QString, tip);
     QFETCH(QString, shortcut);
     QFETCH(bool, checkable);
-    MainWindow w;
-    QCOMPARE(w.findChildren<QAction *>(QRegularExpression(QStringLiteral("^action"))).size(), 28);
-    auto *a = w.findChild<QAction *>(name, Qt::FindDirectChildrenOnly);
+    FormOnly f;
+    QCOMPARE(f.window.findChildren<QAction *>(QRegularExpression(QStringLiteral("^action"))).size(), 28);
+    auto *a = f.findChild<QAction>(name, Qt::FindDirectChildrenOnly);
     QVERIFY(a);
     QCOMPARE(a->text(), text);
     QCOMPARE(a->iconText(), tip);
@@ -298,8 +324,8 @@ void TestMainWindowForm::actionsAndMenus()
 
 void TestMainWindowForm::menuEntriesInOrder()
 {
-    MainWindow w;
-    Ui_MainWindow *ui = w.form();
+    FormOnly f;
+    Ui_MainWindow *ui = &f.ui;
     QStringList titles;
     for (QAction *a : ui->menubar->actions())
         titles << a->text();
@@ -373,6 +399,7 @@ void TestMainWindowForm::dragStartsOnlyBetweenMenusAndButtons()
     QFETCH(int, x);
     QFETCH(bool, drags);
     MainWindow w;
+    startRestored(w);
     w.setGeometry(100, 100, 1000, 700);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -397,6 +424,7 @@ void TestMainWindowForm::dragStartsOnlyBetweenMenusAndButtons()
 void TestMainWindowForm::dragToTopMaximisesAndDragRestoresUnderCursor()
 {
     MainWindow w;
+    startRestored(w);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.setGeometry(300, 300, 900, 600);

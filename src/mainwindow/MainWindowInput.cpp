@@ -1,0 +1,182 @@
+// The main window's input road: the device's pen samples (through the pen transform), the
+// object poses, the drawing view's mouse samples and the set of held keys become calls on
+// the render manager and the sheet renderer.
+#include "MainWindow.h"
+
+#include "MainWindowForm.h"
+#include "TextEditingFlag.h"
+
+#include "drawing/Brush.h"
+#include "drawing/DrawingSheet.h"
+#include "drawing/Pen.h"
+#include "rendering/SheetRenderer.h"
+#include "rendering/WindowGL.h"
+
+#include <QCursor>
+#include <QDebug>
+#include <QRadioButton>
+
+namespace {
+// Pan step of an arrow key, in sheet units.
+constexpr qreal PanStep = 0.2;
+}
+
+void MainWindow::catchPen3DGL(QVector3D penTipPos, float phi, float theta, QVector3D moment, char contact,
+                              float timestamp)
+{
+    Q_UNUSED(moment);
+    SheetRenderer *renderer = sheetControls.renderer();
+    DrawingLib::DrawingSheet *sheet = renderManager.getDrawingSheet();
+    if (!sheet || sheet->getAccess() != 1)
+        return;
+    if (!renderer->isPenIn())
+        return;
+
+    PoseSample sample{penTipPos.x(), penTipPos.y(), penTipPos.z(), phi, theta};
+    if (renderer->getMode() == 2)
+        sample = PoseFilter::smoothPen(previousPenSample, penTipPos, phi, theta);
+
+    // The airbrush sprays while the forced-contact key is held, wherever the pen is.
+    bool touching = contact != 0;
+    const DrawingLib::Brush *brush = sheet->currentPen ? sheet->currentPen->currentBrush : nullptr;
+    if (brush && brush->forcedContact == 1)
+        touching = renderManager.forcedContactHeld;
+
+    const QVector3D position = sample.position();
+    const QVector2D angles(sample.phi, sample.theta);
+    renderManager.updateCursor(position, angles, touching, 1.0);
+    renderManager.addSample(position, angles, char(touching ? 1 : 0), timestamp);
+
+    previousPenSample = sample;
+}
+
+void MainWindow::catchObj3DGL(QVector3D objPos, float phy, float theta, QVector3D moment)
+{
+    Q_UNUSED(moment);
+    DrawingLib::DrawingSheet *sheet = renderManager.getDrawingSheet();
+    if (!sheet || sheet->getAccess() != 1)
+        return;
+
+    const PoseSample light = PoseFilter::smoothObjectLight(previousObjectSample, objPos, phy, theta);
+    const PoseSample strong = PoseFilter::smoothObjectStrong(stabilizedObjectSample, objPos, phy, theta);
+
+    if (sheetControls.renderer()->getMode() == 2) {
+        // The camera stabiliser belongs to the 3D tool bar, which cannot be shown: the light
+        // filter always drives the 3D view.
+        const PoseSample &used = light;
+        renderManager.updateCursor(used.position(), QVector2D(used.phi, used.theta), false, 1.0);
+        renderManager.addSample(used.position(), QVector2D(used.phi, used.theta), 0, 0.0f);
+    }
+    previousObjectSample = light;
+    stabilizedObjectSample = strong;
+}
+
+void MainWindow::catchGLMouseEvent(QVector2D pos, bool contact)
+{
+    DrawingLib::DrawingSheet *sheet = renderManager.getDrawingSheet();
+    if (!sheet || sheet->getAccess() != 1)
+        return;
+    const QVector3D position(pos.x(), pos.y(), 0.0f);
+    renderManager.updateCursor(position, QVector2D(0, 0), contact, 1.0);
+    renderManager.addSample(position, QVector2D(0, 0), char(contact ? 1 : 0), 0.0f);
+}
+
+void MainWindow::catchEnableMouseStatusChanged(bool status)
+{
+    if (!status)
+        renderManager.hideCursor();
+}
+
+void MainWindow::catchKeyboardStateChange(QSet<Qt::Key> keyPressed)
+{
+    if (!isActiveWindow() || isTextEditingInProgress())
+        return;
+    SheetRenderer *renderer = sheetControls.renderer();
+
+    const bool navigation = keyPressed.contains(navigationKey);
+    if (!keyPressed.isEmpty() && navigation && !renderer->isPenIn()) {
+        renderManager.finishDrawingCurrentStroke(true);
+        renderManager.hideCursor();
+    }
+    renderer->setNavigationMode(navigation);
+
+    renderManager.forcedContactHeld = keyPressed.contains(forcedContactKey);
+
+    if (keyPressed.contains(eraserKey))
+        ui->eraserRadioButton->toggle();
+
+    if (keyPressed.isEmpty())
+        return;
+    if (keyPressed.contains(downKey))
+        renderer->panView(0.0, PanStep);
+    if (keyPressed.contains(upKey))
+        renderer->panView(0.0, -PanStep);
+    if (keyPressed.contains(rightKey))
+        renderer->panView(PanStep, 0.0);
+    if (keyPressed.contains(leftKey))
+        renderer->panView(-PanStep, 0.0);
+    // Return and Escape validate or cancel a pending image import, which the sheet renderer
+    // does not offer yet.
+}
+
+void MainWindow::catchButton1LongPressed()
+{
+    qDebug() << "catch button 1 long pressed";
+}
+
+void MainWindow::catchButton2LongPressed()
+{
+    qDebug() << "catch button 2 long pressed";
+}
+
+// ---------------------------------------------------------------- pen presence
+
+void MainWindow::catchObjectIn()
+{
+    qInfo() << "-> [PEN IN]";
+    penIn = true;
+    SheetRenderer *renderer = sheetControls.renderer();
+    renderer->setPenPresent(true);
+    if (isDrawingSheetWritable()) {
+        renderer->setPenIn(true);
+        renderManager.finishDrawingCurrentStroke(true);
+        renderManager.showCursor();
+    }
+}
+
+void MainWindow::catchObjectOut()
+{
+    qInfo() << "<- [PEN OUT]";
+    penIn = false;
+    SheetRenderer *renderer = sheetControls.renderer();
+    renderer->setPenPresent(false);
+    if (isDrawingSheetWritable()) {
+        renderer->setPenIn(false);
+        renderManager.finishDrawingCurrentStroke(true);
+        // The mouse takes the cursor over when it is on the drawing view.
+        const QPoint mouse = windowGL ? windowGL->mapFromGlobal(QCursor::pos()) : QPoint(-1, -1);
+        if (windowGL && QRect(QPoint(0, 0), windowGL->size()).contains(mouse)) {
+            renderManager.showCursor();
+            const QVector2D at = renderer->getGLPosFromMouseToRenderFBO(mouse);
+            renderManager.updateCursor(QVector3D(at.x(), at.y(), 0.0f), QVector2D(0, 0), false, 1.0);
+        } else {
+            renderManager.hideCursor();
+        }
+        renderManager.getSmoothingFilter().clear();
+        renderManager.refreshLayerPreview();
+        renderManager.setUndoRedoEnabled(true);
+    }
+}
+
+void MainWindow::catchHandshake(uchar id)
+{
+    // The device repeats the object's presence in its handshakes (0xFF: no object), which
+    // makes up for a lost object-in or object-out event.
+    if (!penIn && id != 0xFF) {
+        qWarning() << "[MainWindow::catchHandshake] ObjectIn Packet Missed";
+        catchObjectIn();
+    } else if (penIn && id == 0xFF) {
+        qWarning() << "[MainWindow::catchHandshake] ObjectOut Packet Missed";
+        catchObjectOut();
+    }
+}

@@ -1,0 +1,414 @@
+// Guards the main window's input road on a real OpenGL view: mouse strokes and pen samples
+// from a simulated device on a pseudo-terminal that never reach the sheet, keys that do not
+// pan or navigate, an airbrush that sprays without the forced-contact key (or not with it),
+// input taken while the sheet is read-only or a layer name is edited, and an OpenGL-ready
+// report that wires the window twice.
+#include "PtyPort.h"
+#include "SimulatedKanvo.h"
+#include "TestEnvironment.h"
+
+#include "core/UserInfo.h"
+#include "device/DataBloc.h"
+#include "device/Fifo.h"
+#include "device/Kanvo.h"
+#include "device/Kanvo_p.h"
+#include "drawing/DrawingSheet.h"
+#include "drawing/Layer.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowResources.h"
+#include "mainwindow/TextEditingFlag.h"
+#include "rendering/SheetRenderer.h"
+#include "rendering/WindowGL.h"
+
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QSerialPort>
+#include <QSignalSpy>
+
+namespace {
+
+// The host end of the serial link, reading the pseudo-terminal as the USB transport does.
+class SerialEngine : public Kanvo_p
+{
+public:
+    explicit SerialEngine(const QString &portName)
+    {
+        comType = KanvoComType_USB;
+        fifo = new Fifo;
+        fifos << fifo;
+        port.setPortName(portName);
+        QObject::connect(&port, &QSerialPort::readyRead, this, [this] {
+            fifo->push(port.readAll());
+            parseStream(fifo);
+        });
+    }
+    bool open() override
+    {
+        if (!port.open(QIODevice::ReadWrite))
+            return false;
+        connectionState = 1;
+        emit handle->deviceIsConnected();
+        return true;
+    }
+    bool close() override
+    {
+        port.close();
+        markDisconnected();
+        return true;
+    }
+    QString getPortName() override { return port.portName(); }
+    void sendData(QByteArray data) override
+    {
+        if (port.isOpen())
+            port.write(data);
+    }
+
+    QSerialPort port;
+    Fifo *fifo = nullptr;
+};
+
+// Opaque, dark pixels of a sheet screenshot: the ink of the default black brushes.
+int inkPixels(const QImage &image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    int count = 0;
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(line[x]) > 128 && qGray(line[x]) < 128)
+                ++count;
+        }
+    }
+    return count;
+}
+
+int strokeCount(MainWindow *w)
+{
+    int n = 0;
+    for (const QPointer<DrawingLib::Layer> &layer : *w->getRenderManager()->getDrawingSheet()->layers) {
+        if (layer)
+            n += layer->strokes.size();
+    }
+    return n;
+}
+
+} // namespace
+
+class TestMainWindowInput : public QObject
+{
+    Q_OBJECT
+
+    MainWindow *window = nullptr;
+
+    SheetRenderer *renderer() const { return window->getSheetRenderer(); }
+
+    QImage screenshot()
+    {
+        QImage shot;
+        QMetaObject::Connection c = connect(renderer(), &AbstractRenderer::screenshotTaken, this,
+                                            [&shot](QImage image) { shot = image; }, Qt::QueuedConnection);
+        renderer()->requestScreenshot(false);
+        window->getWindowGL()->update();
+        QElapsedTimer waited;
+        waited.start();
+        while (shot.isNull() && waited.elapsed() < 5000)
+            QTest::qWait(10);
+        disconnect(c);
+        if (shot.isNull())
+            qWarning() << "no screenshot within 5 s";
+        return shot;
+    }
+
+    // One mouse event as the drawing view's window receives it.
+    void mouse(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons)
+    {
+        QMouseEvent event(type, at, at, window->getWindowGL()->mapToGlobal(at.toPoint()), button, buttons,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(window->getWindowGL(), &event);
+    }
+
+    // A left-button drag across the middle of the view.
+    void dragAcrossView()
+    {
+        const QSize size = window->getWindowGL()->size();
+        const QPointF from(size.width() * 0.4, size.height() * 0.45);
+        const QPointF to(size.width() * 0.6, size.height() * 0.55);
+        mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        for (int i = 1; i <= 20; ++i) {
+            mouse(QEvent::MouseMove, from + (to - from) * (i / 20.0), Qt::NoButton, Qt::LeftButton);
+            QTest::qWait(5);
+        }
+        mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    }
+
+    // The held keys as the keyboard watcher reports them, to the active main window (other
+    // test programs on the same display may take the activation meanwhile).
+    void keys(QSet<Qt::Key> held, bool activate = true)
+    {
+        if (activate)
+            QApplication::setActiveWindow(window);
+        window->catchKeyboardStateChange(held);
+    }
+
+    void penOut()
+    {
+        if (window->isPenIn())
+            window->catchObjectOut();
+        renderer()->setPenIn(false);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // Software OpenGL's anisotropic filtering costs seconds per frame; the view does not
+        // need it to be checked.
+        if (qEnvironmentVariableIsEmpty("MESA_EXTENSION_OVERRIDE"))
+            qputenv("MESA_EXTENSION_OVERRIDE", "-GL_EXT_texture_filter_anisotropic -GL_ARB_texture_filter_anisotropic");
+        initMainWindowResources();
+        UserInfo::setEnableMouseDraw(true);
+        window = new MainWindow(QString());
+        window->setWindowState(Qt::WindowNoState);
+        window->setGeometry(0, 0, 1326, 780);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY_WITH_TIMEOUT(window->isGLSceneReady(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(renderer()->getLayerCount() == 1, 5000);
+        // Software frames take a good part of a second: render rarely, so that events (the
+        // simulated device's timer among them) are not starved; screenshots wait for a frame.
+        window->getWindowGL()->setFrameInterval(500);
+    }
+
+    void cleanupTestCase()
+    {
+        delete window;
+        window = nullptr;
+    }
+
+    void init()
+    {
+        penOut();
+        keys({});
+        setTextEditingInProgress(false);
+        window->getRenderManager()->getDrawingSheet()->setAccess(1);
+        if (window->getRenderManager()->getBrushID() != DrawingLib::BrushID::Ballpoint_Pen)
+            window->getRenderManager()->setBrush(DrawingLib::BrushID::Ballpoint_Pen, 1);
+    }
+
+    void glReadyReportedTwiceWiresOnce()
+    {
+        QObject *controller = window->getController();
+        const int layers = renderer()->getLayerCount();
+        emit renderer()->initComplete();
+        QTest::qWait(100);
+        QCOMPARE(window->getController(), controller);
+        QCOMPARE(renderer()->getLayerCount(), layers);
+
+        // One pen sample after the second report reaches the engine once, not twice.
+        window->catchObjectIn();
+        const int strokes = strokeCount(window);
+        emit window->getTransform()->pen3D(QVector3D(0, 0, -10), 0, 0, QVector3D(), 1, 1.0f);
+        emit window->getTransform()->pen3D(QVector3D(0.1f, 0.1f, -10), 0, 0, QVector3D(), 1, 2.0f);
+        emit window->getTransform()->pen3D(QVector3D(0.1f, 0.1f, -10), 0, 0, QVector3D(), 0, 3.0f);
+        QCOMPARE(strokeCount(window), strokes + 1);
+        window->catchObjectOut();
+    }
+
+    void mouseDrawsStrokes()
+    {
+        penOut();
+        const int before = strokeCount(window);
+        const int inkBefore = inkPixels(screenshot());
+        dragAcrossView();
+        QCOMPARE(strokeCount(window), before + 1);
+        QVERIFY(inkPixels(screenshot()) > inkBefore + 50);
+    }
+
+    void mouseIgnoredWhileSheetReadOnly()
+    {
+        penOut();
+        window->getRenderManager()->getDrawingSheet()->setAccess(0);
+        const int before = strokeCount(window);
+        dragAcrossView();
+        QCOMPARE(strokeCount(window), before);
+    }
+
+    void arrowsPan_data()
+    {
+        QTest::addColumn<QSet<Qt::Key>>("held");
+        QTest::addColumn<QPointF>("step");
+        QTest::newRow("right") << QSet<Qt::Key>{Qt::Key_Right} << QPointF(0.2, 0);
+        QTest::newRow("left") << QSet<Qt::Key>{Qt::Key_Left} << QPointF(-0.2, 0);
+        QTest::newRow("down") << QSet<Qt::Key>{Qt::Key_Down} << QPointF(0, 0.2);
+        QTest::newRow("up") << QSet<Qt::Key>{Qt::Key_Up} << QPointF(0, -0.2);
+        QTest::newRow("up and left") << QSet<Qt::Key>{Qt::Key_Up, Qt::Key_Left} << QPointF(-0.2, -0.2);
+    }
+    void arrowsPan()
+    {
+        QFETCH(QSet<Qt::Key>, held);
+        QFETCH(QPointF, step);
+        renderer()->setPanPosition(QPointF(0, 0));
+        const QPointF start = renderer()->getPanPosition();
+        keys(held);
+        const QPointF moved = renderer()->getPanPosition() - start;
+        // The view pans by the step in one direction or the other of each axis.
+        QCOMPARE(qAbs(moved.x()), qAbs(step.x()));
+        QCOMPARE(qAbs(moved.y()), qAbs(step.y()));
+        // Releasing keys (an empty set) pans nothing.
+        const QPointF after = renderer()->getPanPosition();
+        keys({});
+        QCOMPARE(renderer()->getPanPosition(), after);
+        // The opposite key pans back.
+        QSet<Qt::Key> opposite;
+        for (Qt::Key k : held)
+            opposite << (k == Qt::Key_Right ? Qt::Key_Left : k == Qt::Key_Left ? Qt::Key_Right
+                         : k == Qt::Key_Up ? Qt::Key_Down : Qt::Key_Up);
+        keys(opposite);
+        QCOMPARE(renderer()->getPanPosition(), start);
+        keys({});
+    }
+
+    void keysIgnoredWhileEditingOrInactive()
+    {
+        renderer()->setPanPosition(QPointF(0, 0));
+        setTextEditingInProgress(true);
+        keys({Qt::Key_Right, Qt::Key_S});
+        QCOMPARE(renderer()->getPanPosition(), QPointF(0, 0));
+        QVERIFY(!window->getRenderManager()->forcedContactHeld);
+        setTextEditingInProgress(false);
+
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QVERIFY(!window->isActiveWindow());
+        keys({Qt::Key_Right}, false);
+        QCOMPARE(renderer()->getPanPosition(), QPointF(0, 0));
+        other.hide();
+    }
+
+    void spaceNavigatesInsteadOfDrawing()
+    {
+        penOut();
+        renderer()->setPanPosition(QPointF(0, 0));
+        const int before = strokeCount(window);
+        keys({Qt::Key_Space});
+        dragAcrossView();
+        QCOMPARE(strokeCount(window), before);
+        QVERIFY(renderer()->getPanPosition() != QPointF(0, 0));
+
+        // Space released: the mouse draws again.
+        keys({});
+        dragAcrossView();
+        QCOMPARE(strokeCount(window), before + 1);
+        renderer()->setPanPosition(QPointF(0, 0));
+    }
+
+    void spaceEndsTheStrokeOnlyWithThePenAway()
+    {
+        // Pen hovering: navigation on, the stroke under way is not ended.
+        window->catchObjectIn();
+        Transform *t = window->getTransform();
+        emit t->pen3D(QVector3D(-0.2f, -0.2f, -5), 0, 0, QVector3D(), 1, 1.0f);
+        emit t->pen3D(QVector3D(-0.1f, -0.2f, -5), 0, 0, QVector3D(), 1, 2.0f);
+        QVERIFY(window->getRenderManager()->isPenDown());
+        keys({Qt::Key_Space});
+        QVERIFY(window->getRenderManager()->isPenDown());
+        keys({});
+        emit t->pen3D(QVector3D(-0.1f, -0.2f, -5), 0, 0, QVector3D(), 0, 3.0f);
+        QVERIFY(!window->getRenderManager()->isPenDown());
+
+        // Pen away: a stroke still open is ended first.
+        emit t->pen3D(QVector3D(-0.2f, -0.3f, -5), 0, 0, QVector3D(), 1, 4.0f);
+        QVERIFY(window->getRenderManager()->isPenDown());
+        window->catchObjectOut();
+        keys({Qt::Key_Space});
+        QVERIFY(!window->getRenderManager()->isPenDown());
+        keys({});
+    }
+
+    void airbrushSpraysOnlyWithS()
+    {
+        RenderManager *engine = window->getRenderManager();
+        engine->setBrush(DrawingLib::BrushID::Airbrush, 1);
+        window->catchObjectIn();
+        Transform *t = window->getTransform();
+        const int before = strokeCount(window);
+
+        // On the paper without S: nothing is sprayed.
+        for (int i = 0; i < 10; ++i)
+            emit t->pen3D(QVector3D(0.3f + 0.01f * i, 0.3f, -5), 0, 0, QVector3D(), 1, float(i));
+        QCOMPARE(strokeCount(window), before);
+        QVERIFY(!engine->isPenDown());
+
+        // In the air with S held: it sprays.
+        keys({Qt::Key_S});
+        QVERIFY(engine->forcedContactHeld);
+        for (int i = 0; i < 10; ++i)
+            emit t->pen3D(QVector3D(0.3f + 0.01f * i, 0.4f, -500), 0, 0, QVector3D(), 0, float(10 + i));
+        QVERIFY(engine->isPenDown());
+        keys({});
+        QVERIFY(!engine->forcedContactHeld);
+        emit t->pen3D(QVector3D(0.4f, 0.4f, -500), 0, 0, QVector3D(), 0, 30.0f);
+        QVERIFY(!engine->isPenDown());
+        QCOMPARE(strokeCount(window), before + 1);
+        engine->setBrush(DrawingLib::BrushID::Ballpoint_Pen, 1);
+        window->catchObjectOut();
+    }
+
+    void penSamplesIgnoredWithoutPenInOrReadOnly()
+    {
+        Transform *t = window->getTransform();
+        const int before = strokeCount(window);
+        penOut();
+        emit t->pen3D(QVector3D(0, 0, -5), 0, 0, QVector3D(), 1, 1.0f);
+        emit t->pen3D(QVector3D(0.1f, 0, -5), 0, 0, QVector3D(), 0, 2.0f);
+        window->catchObjectIn();
+        window->getRenderManager()->getDrawingSheet()->setAccess(0);
+        emit t->pen3D(QVector3D(0, 0, -5), 0, 0, QVector3D(), 1, 3.0f);
+        emit t->pen3D(QVector3D(0.1f, 0, -5), 0, 0, QVector3D(), 0, 4.0f);
+        QCOMPARE(strokeCount(window), before);
+    }
+
+    void simulatedDeviceDrawsOverSerialLink()
+    {
+        PtyPort pty;
+        QVERIFY2(pty.open(), qPrintable(pty.errorString()));
+        SimulatedKanvo device;
+        connect(&pty, &PtyPort::bytesReceived, &device, &SimulatedKanvo::receive);
+        connect(&device, &SimulatedKanvo::bytesToHost, &pty, &PtyPort::write);
+        const QVector<PenSample> script = PenScript::strokes(3, 25);
+        device.setScript(script);
+        device.setSampleInterval(2);
+
+        SerialEngine engine(pty.slaveName());
+        Kanvo *kanvo = engine.getHandle();
+        QVERIFY(kanvo->open());
+        connect(kanvo, &Kanvo::pen3D, window->getTransform(), &Transform::getPen3D);
+        connect(kanvo, &Kanvo::objectIn, window, &MainWindow::catchObjectIn);
+        connect(kanvo, &Kanvo::objectOut, window, &MainWindow::catchObjectOut);
+
+        const int before = strokeCount(window);
+        const int inkBefore = inkPixels(screenshot());
+        QSignalSpy in(kanvo, &Kanvo::objectIn);
+        device.sendBloc(DATABLOC_OBJECT_EVENT, QByteArray("\x01\x01", 2));
+        QTRY_COMPARE(in.count(), 1);
+        QVERIFY(window->isPenIn());
+
+        QSignalSpy samples(kanvo, &Kanvo::pen3D);
+        // Few frames while the samples stream: the simulator's timer shares this thread.
+        window->getWindowGL()->setFrameInterval(5000);
+        QCOMPARE(kanvo->subscribe(0x0008), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(samples.count(), script.size(), 15000);
+        window->getWindowGL()->setFrameInterval(500);
+        QCOMPARE(strokeCount(window), before + 3);
+        QVERIFY(inkPixels(screenshot()) > inkBefore + 100);
+
+        QSignalSpy out(kanvo, &Kanvo::objectOut);
+        device.sendBloc(DATABLOC_OBJECT_EVENT, QByteArray("\x01\x02", 2));
+        QTRY_COMPARE(out.count(), 1);
+        QVERIFY(!window->isPenIn());
+        kanvo->unsubscribeAll(true);
+    }
+};
+
+LUMETRA_TEST_MAIN(TestMainWindowInput)
+#include "tst_mainwindowinput.moc"

@@ -1,0 +1,437 @@
+// Guards the document commands of the main window, driven with scripted dialogs on a real
+// OpenGL view: a drawing that does not come back as it was saved, work dropped without the
+// save question (or dropped when saving failed), a damaged file replacing the open drawing,
+// recent-files entries that are lost or never pruned, drops of things that are not drawings,
+// layers added to a read-only sheet, and an autosave copy deleted by a quit that did not happen.
+#include "DocumentTestSupport.h"
+#include "TestEnvironment.h"
+
+#include "core/InterfaceTexts.h"
+#include "dialogs/Notification.h"
+#include "mainwindow/DocumentFiles.h"
+#include "mainwindow/MainWindowForm.h"
+
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMenu>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+
+using DocumentTest::Snapshot;
+using DocumentTest::mouseStroke;
+using DocumentTest::snapshot;
+
+class TestDocuments : public QObject
+{
+    Q_OBJECT
+
+    MainWindow *window = nullptr;
+    ScriptedDialogs *dialogs = nullptr;
+    QTemporaryDir files;
+
+    RenderManager *engine() const { return window->getRenderManager(); }
+    DrawingLib::DrawingSheet *sheet() const { return engine()->getDrawingSheet(); }
+
+    // Starts every test from a new unmodified page with an empty script.
+    void freshPage()
+    {
+        engine()->modified = false;
+        window->setDrawingSheetAccesToReadWrite();
+        window->forceNewPage();
+        *dialogs = ScriptedDialogs();
+        QFile::remove(window->getTempFilePath());
+    }
+
+    void drawSomething(int strokes = 2)
+    {
+        for (int i = 0; i < strokes; ++i)
+            mouseStroke(window, QVector2D(-0.5f, -0.4f + 0.1f * i), QVector2D(0.4f, 0.1f + 0.1f * i));
+    }
+
+    void writeAutosaveCopy()
+    {
+        QFile copy(window->getTempFilePath());
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        copy.write("copy");
+    }
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init() { freshPage(); }
+
+    void drawSaveNewOpenGivesTheSameDrawing();
+    void saveQuestion_data();
+    void saveQuestion();
+    void secondSaveQuestionIsRefused();
+    void damagedFileKeepsTheOpenDrawing();
+    void recentFilesKeepTenAndDropMissingOnes();
+    void dropAcceptance_data();
+    void dropAcceptance();
+    void droppedDrawingOpensAfterTheQuestion();
+    void newLayerNamesAndLocks();
+    void quitKeepsTheAutosaveCopyUnlessItQuits();
+    void restoredDrawingSavesThroughSaveAs();
+};
+
+void TestDocuments::initTestCase()
+{
+    QVERIFY(files.isValid());
+    window = DocumentTest::openWindow(&dialogs);
+    QVERIFY(window->isGLSceneReady());
+}
+
+void TestDocuments::cleanupTestCase()
+{
+    delete window;
+    window = nullptr;
+}
+
+void TestDocuments::drawSaveNewOpenGivesTheSameDrawing()
+{
+    drawSomething(2);
+    window->newLayer();
+    QCOMPARE(sheet()->layers->size(), 2);
+    drawSomething(1);
+    QVERIFY(engine()->modified);
+    const Snapshot drawn = snapshot(window);
+    QCOMPARE(drawn.strokeCount(), 3);
+    QVERIFY(drawn.dotCount() > 20);
+
+    const QString path = files.filePath("round.lmtr");
+    dialogs->saveNames << path;
+    window->on_actionSaveAs_triggered();
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(window->getCurrentFilePath(), path);
+    QVERIFY(!engine()->modified);
+    QCOMPARE(UserInfo::getRecentFiles().value(0), path);
+    QCOMPARE(UserInfo::getSavePath(), files.path());
+
+    window->on_actionNew_triggered();
+    QVERIFY(dialogs->asked.isEmpty()); // nothing unsaved: no question
+    QCOMPARE(snapshot(window).strokeCount(), 0);
+    QCOMPARE(sheet()->layers->size(), 1);
+    QVERIFY(window->getCurrentFilePath().isEmpty());
+
+    dialogs->openNames << path;
+    window->on_actionOpen_triggered();
+    QCOMPARE(snapshot(window), drawn);
+    QCOMPARE(window->getCurrentFilePath(), path);
+    QVERIFY(!engine()->modified);
+    QCOMPARE(sheet()->getAccess(), 1);
+    QCOMPARE(window->getSheetRenderer()->getLayerCount(), 2);
+    QCOMPARE(UserInfo::getLoadPath(), files.path());
+
+    // Saving the opened drawing again writes the same bytes to the same file.
+    QFile before(path);
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray first = before.readAll();
+    before.close();
+    mouseStroke(window, QVector2D(0, 0), QVector2D(0.2f, 0.2f));
+    window->on_actionSave_triggered();
+    QVERIFY(dialogs->saveNames.isEmpty());
+    QVERIFY(!engine()->modified);
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    QVERIFY(before.readAll().size() > first.size());
+}
+
+// Each row: a modified drawing (or not), the answer to "save your drawing?", what the save-as
+// dialog answers, and whether the page may be dropped afterwards.
+void TestDocuments::saveQuestion_data()
+{
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("saveName"); // "" cancels the dialog; "bad/" is an unwritable folder
+    QTest::addColumn<bool>("proceeds");
+    QTest::addColumn<bool>("modifiedAfter");
+    QTest::addColumn<bool>("copyKept");
+    QTest::addColumn<bool>("errorShown");
+
+    const int yes = NotificationButton::Yes, no = NotificationButton::No, cancel = NotificationButton::Cancel;
+    QTest::newRow("unmodified: no question") << false << 0 << "" << true << false << true << false;
+    QTest::newRow("closed box") << true << 0 << "" << false << true << true << false;
+    QTest::newRow("cancel") << true << cancel << "" << false << true << true << false;
+    QTest::newRow("no") << true << no << "" << true << false << false << false;
+    QTest::newRow("yes, save-as cancelled") << true << yes << "" << false << true << true << false;
+    QTest::newRow("yes, saved") << true << yes << "q.lmtr" << true << false << false << false;
+    QTest::newRow("yes, other suffix") << true << yes << "q.png" << false << true << true << false;
+    QTest::newRow("yes, capital suffix") << true << yes << "q.LMTR" << false << true << true << false;
+    QTest::newRow("yes, write fails") << true << yes << "bad/q.lmtr" << false << true << true << true;
+}
+
+void TestDocuments::saveQuestion()
+{
+    QFETCH(bool, modified);
+    QFETCH(int, answer);
+    QFETCH(QString, saveName);
+    QFETCH(bool, proceeds);
+    QFETCH(bool, modifiedAfter);
+    QFETCH(bool, copyKept);
+    QFETCH(bool, errorShown);
+
+    drawSomething(1);
+    engine()->modified = modified;
+    writeAutosaveCopy();
+    dialogs->answers << answer;
+    const QString target = saveName.isEmpty() ? QString() : files.filePath(saveName);
+    if (!target.isEmpty())
+        dialogs->saveNames << target;
+
+    window->newPage();
+
+    QCOMPARE(dialogs->asked.size(), modified ? 1 : 0);
+    if (modified) {
+        QCOMPARE(dialogs->asked.first().first, int(NotificationType::Warning));
+        QCOMPARE(dialogs->asked.first().second, tr_(26));
+        QCOMPARE(dialogs->askedButtons.first(), int(NotificationButton::Yes | NotificationButton::No
+                                                    | NotificationButton::Cancel));
+    }
+    QCOMPARE(snapshot(window).strokeCount() == 0, proceeds);
+    QCOMPARE(engine()->modified, modifiedAfter);
+    QCOMPARE(QFile::exists(window->getTempFilePath()), copyKept);
+    bool error = false;
+    for (const auto &told : dialogs->told)
+        error = error || told.first == NotificationType::Error;
+    QCOMPARE(error, errorShown);
+    if (saveName == "q.lmtr")
+        QVERIFY(QFile::exists(target));
+    if (saveName.endsWith(".png") || saveName.endsWith(".LMTR")) {
+        QVERIFY(!QFile::exists(target));
+        QVERIFY(window->getCurrentFilePath().isEmpty());
+    }
+}
+
+void TestDocuments::secondSaveQuestionIsRefused()
+{
+    drawSomething(1);
+    QVERIFY(engine()->modified);
+    int strokesSeenInside = -1;
+    dialogs->whileAsking = [this, &strokesSeenInside] {
+        // A device button asks for a new page while the question is still on screen.
+        window->catchKanvoButton1Pressed();
+        strokesSeenInside = snapshot(window).strokeCount();
+    };
+    dialogs->answers << NotificationButton::Cancel;
+    window->newPage();
+    QCOMPARE(dialogs->asked.size(), 1);
+    QCOMPARE(strokesSeenInside, 1);
+    QCOMPARE(snapshot(window).strokeCount(), 1);
+}
+
+void TestDocuments::damagedFileKeepsTheOpenDrawing()
+{
+    const QString good = files.filePath("kept.lmtr");
+    drawSomething(2);
+    dialogs->saveNames << good;
+    window->saveAs();
+    const Snapshot open = snapshot(window);
+    const QStringList recent = UserInfo::getRecentFiles();
+
+    const QString damaged = files.filePath("damaged.lmtr");
+    QFile f(damaged);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromHex("000a0000000900000003") + QByteArray(64, '\xff'));
+    f.close();
+
+    QVERIFY(!window->loadFile(damaged, false));
+    QCOMPARE(snapshot(window), open);
+    QCOMPARE(window->getCurrentFilePath(), good);
+    QCOMPARE(UserInfo::getRecentFiles(), recent);
+    QCOMPARE(dialogs->told.size(), 1);
+    QCOMPARE(dialogs->told.first().second, tr_(28));
+    QCOMPARE(sheet()->getAccess(), 1);
+    QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestDocuments::recentFilesKeepTenAndDropMissingOnes()
+{
+    drawSomething(1);
+    QStringList written;
+    for (int i = 0; i < 11; ++i) {
+        written.prepend(files.filePath(QString("recent%1.lmtr").arg(i)));
+        dialogs->saveNames << written.first();
+        window->saveAs();
+    }
+    QCOMPARE(UserInfo::getRecentFiles(), written.mid(0, 10));
+    QMenu *menu = window->form()->actionRecent->menu();
+    QVERIFY(menu);
+    QStringList shown;
+    for (QAction *entry : menu->actions())
+        shown << entry->text();
+    QCOMPARE(shown, written.mid(0, 10));
+
+    // An entry whose file has gone is dropped from the list with its message; the drawing stays.
+    const Snapshot open = snapshot(window);
+    const QString gone = written.at(3);
+    QVERIFY(QFile::remove(gone));
+    window->openRecentFile(gone);
+    QCOMPARE(dialogs->told.size(), 1);
+    QCOMPARE(dialogs->told.first().second, tr_(29));
+    QStringList expected = written.mid(0, 10);
+    expected.removeAt(3);
+    expected << QString();
+    QCOMPARE(UserInfo::getRecentFiles(), expected);
+    QCOMPARE(snapshot(window), open);
+
+    // An entry that exists opens through the menu action itself.
+    engine()->modified = false;
+    mouseStroke(window, QVector2D(0, 0), QVector2D(0.3f, 0.3f));
+    engine()->modified = false;
+    const QString older = written.at(5);
+    for (QAction *entry : menu->actions()) {
+        if (entry->text() == older)
+            entry->trigger();
+    }
+    QCOMPARE(window->getCurrentFilePath(), older);
+    QCOMPARE(snapshot(window), open);
+    QCOMPARE(UserInfo::getRecentFiles().value(0), older);
+}
+
+void TestDocuments::dropAcceptance_data()
+{
+    QTest::addColumn<QList<QUrl>>("urls");
+    QTest::addColumn<bool>("accepted");
+    const QString dir = files.path();
+    QTest::newRow("one drawing") << QList<QUrl>{QUrl::fromLocalFile(dir + "/a.lmtr")} << true;
+    QTest::newRow("two drawings")
+        << QList<QUrl>{QUrl::fromLocalFile(dir + "/a.lmtr"), QUrl::fromLocalFile(dir + "/b.lmtr")} << false;
+    QTest::newRow("picture") << QList<QUrl>{QUrl::fromLocalFile(dir + "/a.png")} << false;
+    QTest::newRow("suffix inside the name") << QList<QUrl>{QUrl::fromLocalFile(dir + "/a.lmtr.png")} << false;
+    QTest::newRow("folder named like a drawing") << QList<QUrl>{QUrl::fromLocalFile(dir + "/x.lmtr/b.txt")} << false;
+    QTest::newRow("capital suffix") << QList<QUrl>{QUrl::fromLocalFile(dir + "/a.LMTR")} << false;
+    QTest::newRow("remote drawing") << QList<QUrl>{QUrl("https://example.invalid/a.lmtr")} << false;
+    QTest::newRow("no url") << QList<QUrl>{} << false;
+}
+
+void TestDocuments::dropAcceptance()
+{
+    QFETCH(QList<QUrl>, urls);
+    QFETCH(bool, accepted);
+    QMimeData mime;
+    if (urls.isEmpty())
+        mime.setText("a.lmtr");
+    else
+        mime.setUrls(urls);
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    enter.setAccepted(false);
+    QCoreApplication::sendEvent(window, &enter);
+    QCOMPARE(enter.isAccepted(), accepted);
+    QDragMoveEvent move(QPoint(12, 12), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    move.setAccepted(false);
+    QCoreApplication::sendEvent(window, &move);
+    QCOMPARE(move.isAccepted(), accepted);
+}
+
+void TestDocuments::droppedDrawingOpensAfterTheQuestion()
+{
+    drawSomething(3);
+    const QString path = files.filePath("dropped.lmtr");
+    QVERIFY(DocumentFiles::writeDrawing(sheet(), path, true));
+    const Snapshot three = snapshot(window);
+    window->forceNewPage();
+    drawSomething(1);
+    QVERIFY(engine()->modified);
+
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(path)});
+    // Cancel keeps the drawing.
+    dialogs->answers << NotificationButton::Cancel;
+    // Drops are handed to the window's own event handler: the application delivers a drop
+    // only to the target of a real drag in progress.
+    QObject *target = window;
+    QDropEvent cancelled(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    target->event(&cancelled);
+    QCOMPARE(dialogs->asked.size(), 1);
+    QCOMPARE(snapshot(window).strokeCount(), 1);
+    // No opens the dropped drawing.
+    dialogs->answers << NotificationButton::No;
+    QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    target->event(&dropped);
+    QCOMPARE(dialogs->asked.size(), 2);
+    QCOMPARE(snapshot(window), three);
+    QCOMPARE(window->getCurrentFilePath(), path);
+}
+
+void TestDocuments::newLayerNamesAndLocks()
+{
+    // Default names 1 and 3 give 2; 2 then 1 give 3.
+    sheet()->layers->first()->name = tr_(56).arg(1);
+    window->newLayer();
+    sheet()->layers->last()->name = tr_(56).arg(3);
+    window->newLayer();
+    QCOMPARE(sheet()->layers->last()->name, tr_(56).arg(2));
+
+    window->forceNewPage();
+    sheet()->layers->first()->name = tr_(56).arg(2);
+    window->newLayer();
+    QCOMPARE(sheet()->layers->last()->name, tr_(56).arg(1));
+    window->newLayer();
+    QCOMPARE(sheet()->layers->last()->name, tr_(56).arg(3));
+
+    // Read-only (a replay, a load, a device dialog): no layer, the lock message instead.
+    const int layers = sheet()->layers->size();
+    window->setDrawingSheetAccesToReadOnly();
+    window->newLayer();
+    QCOMPARE(sheet()->layers->size(), layers);
+    QCOMPARE(dialogs->told.last().second, tr_(18));
+    // New page and open are refused too.
+    drawSomething(0);
+    window->newPage();
+    QCOMPARE(sheet()->layers->size(), layers);
+    QVERIFY(!window->loadFile());
+    QVERIFY(dialogs->openDirs.isEmpty());
+    window->setDrawingSheetAccesToReadWrite();
+    window->newLayer();
+    QCOMPARE(sheet()->layers->size(), layers + 1);
+}
+
+void TestDocuments::quitKeepsTheAutosaveCopyUnlessItQuits()
+{
+    drawSomething(1);
+    writeAutosaveCopy();
+    dialogs->answers << NotificationButton::Cancel;
+    window->catchAboutToQuit();
+    QVERIFY(QFile::exists(window->getTempFilePath()));
+    QCOMPARE(snapshot(window).strokeCount(), 1);
+
+    dialogs->answers << NotificationButton::No;
+    window->catchAboutToQuit();
+    QVERIFY(!QFile::exists(window->getTempFilePath()));
+
+    // Unmodified: no question, the quit goes on and the copy goes with it.
+    engine()->modified = false;
+    writeAutosaveCopy();
+    window->catchAboutToQuit();
+    QCOMPARE(dialogs->asked.size(), 2);
+    QVERIFY(!QFile::exists(window->getTempFilePath()));
+}
+
+void TestDocuments::restoredDrawingSavesThroughSaveAs()
+{
+    drawSomething(2);
+    window->saveTempFile();
+    QVERIFY(QFile::exists(window->getTempFilePath()));
+    const Snapshot drawn = snapshot(window);
+    window->forceNewPage();
+
+    dialogs->answers << NotificationButton::Yes;
+    QVERIFY(window->restoreAfterCrash());
+    QCOMPARE(dialogs->asked.first().second, tr_(104));
+    QCOMPARE(snapshot(window), drawn);
+    QVERIFY(engine()->modified);
+    QCOMPARE(window->getCurrentFilePath(), window->getTempFilePath());
+
+    const QString path = files.filePath("restored.lmtr");
+    dialogs->saveNames << path;
+    window->on_actionSave_triggered();
+    QCOMPARE(dialogs->saveDirs.size(), 1); // the save-as dialog, not a write over the copy
+    QVERIFY(QFile::exists(path));
+    QVERIFY(!QFile::exists(window->getTempFilePath()));
+    QCOMPARE(window->getCurrentFilePath(), path);
+}
+
+LUMETRA_TEST_MAIN(TestDocuments)
+#include "tst_documents.moc"

@@ -11,6 +11,8 @@
 
 #include "core/AppInfo.h"
 #include "core/AppServices.h"
+#include "device/Kanvo.h" // LUMETRAController.h needs the whole device class
+#include "device/LUMETRAController.h"
 #include "drawing/DrawingSheet.h"
 #include "drawing/Layer.h"
 #include "rendering/SheetRenderer.h"
@@ -235,18 +237,6 @@ void MainWindow::catchGLSceneInitComplete()
         QMetaObject::invokeMethod(app, "loadFinished", Qt::DirectConnection);
 
     initDeviceWindows();
-}
-
-void MainWindow::initDeviceWindows()
-{
-    connectControllerSignals();
-}
-
-void MainWindow::connectControllerSignals()
-{
-    connect(&transform, SIGNAL(pen3D(QVector3D, float, float, QVector3D, char, float)), this,
-            SLOT(catchPen3DGL(QVector3D, float, float, QVector3D, char, float)));
-    connect(&transform, &Transform::obj3D, this, &MainWindow::catchObj3DGL);
 }
 
 void MainWindow::stopingOpenGLRendering()

@@ -35,6 +35,7 @@
 class BrushPanel;
 class ColorPalettePanel;
 class FrameLess;
+class LUMETRAController;
 class QShortcut;
 class SheetRenderer;
 class ToolTree;
@@ -63,7 +64,7 @@ public:
     LayersListManager *getLayersListManager() { return &layersListManager; }
     BrushPanel *getBrushPanel() const { return brushPanel.get(); }
     ToolTree *getToolTree() const { return toolTree.get(); }
-    QObject *getController() const { return controller; }
+    LUMETRAController *getController() const { return controller; }
     bool isGLSceneReady() const { return glSceneReady; }
 
     // Deletes the drawing view (and its container) and forgets it. The application object
@@ -198,7 +199,7 @@ private:
     WindowGL *windowGL = nullptr;     // owned by glContainer
     QWidget *glContainer = nullptr;
     QTimer *autosaveTimer = nullptr;
-    QObject *controller = nullptr;    // the device controller, made once OpenGL is ready
+    LUMETRAController *controller = nullptr; // made once OpenGL is ready
     std::unique_ptr<BrushPanel> brushPanel;
     std::unique_ptr<ColorPalettePanel> colorPalette;
     std::unique_ptr<ToolTree> toolTree;

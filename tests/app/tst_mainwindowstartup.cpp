@@ -174,6 +174,7 @@ private slots:
         QVERIFY(run.lines.contains(QStringLiteral("MAINWINDOW 1 1")));
         QVERIFY(run.lines.contains(QStringLiteral("SPLASH 0")));
         QVERIFY(run.lines.contains(QStringLiteral("GLREADY 1")));
+        QVERIFY(run.lines.contains(QStringLiteral("CONTROLLER 1")));
         QVERIFY(run.lines.contains(QStringLiteral("FILE ") + drawing));
         QVERIFY(run.lines.contains(QStringLiteral("PANELS 1 1 4")));
         // A whole-sheet picture with the one render layer of a new drawing.

@@ -9,9 +9,11 @@
 
 #include "core/UserInfo.h"
 #include "device/DataBloc.h"
-#include "device/Fifo.h"
 #include "device/Kanvo.h"
-#include "device/Kanvo_p.h"
+#include "device/KanvoManager.h"
+#include "device/KanvoManagerUSB.h"
+#include "device/LUMETRAController.h"
+#include "device/SerialPortEnumerator.h"
 #include "drawing/DrawingSheet.h"
 #include "drawing/Layer.h"
 #include "mainwindow/MainWindow.h"
@@ -22,50 +24,9 @@
 
 #include <QElapsedTimer>
 #include <QMouseEvent>
-#include <QSerialPort>
 #include <QSignalSpy>
 
 namespace {
-
-// The host end of the serial link, reading the pseudo-terminal as the USB transport does.
-class SerialEngine : public Kanvo_p
-{
-public:
-    explicit SerialEngine(const QString &portName)
-    {
-        comType = KanvoComType_USB;
-        fifo = new Fifo;
-        fifos << fifo;
-        port.setPortName(portName);
-        QObject::connect(&port, &QSerialPort::readyRead, this, [this] {
-            fifo->push(port.readAll());
-            parseStream(fifo);
-        });
-    }
-    bool open() override
-    {
-        if (!port.open(QIODevice::ReadWrite))
-            return false;
-        connectionState = 1;
-        emit handle->deviceIsConnected();
-        return true;
-    }
-    bool close() override
-    {
-        port.close();
-        markDisconnected();
-        return true;
-    }
-    QString getPortName() override { return port.portName(); }
-    void sendData(QByteArray data) override
-    {
-        if (port.isOpen())
-            port.write(data);
-    }
-
-    QSerialPort port;
-    Fifo *fifo = nullptr;
-};
 
 // Opaque, dark pixels of a sheet screenshot: the ink of the default black brushes.
 int inkPixels(const QImage &image)
@@ -99,6 +60,10 @@ class TestMainWindowInput : public QObject
     Q_OBJECT
 
     MainWindow *window = nullptr;
+    // The simulated device, plugged in (a pseudo-terminal the discovery lists) before the
+    // window's controller exists.
+    PtyPort pty;
+    SimulatedKanvo device;
 
     SheetRenderer *renderer() const { return window->getSheetRenderer(); }
 
@@ -164,6 +129,12 @@ private slots:
         // need it to be checked.
         if (qEnvironmentVariableIsEmpty("MESA_EXTENSION_OVERRIDE"))
             qputenv("MESA_EXTENSION_OVERRIDE", "-GL_EXT_texture_filter_anisotropic -GL_ARB_texture_filter_anisotropic");
+        QVERIFY2(pty.open(), qPrintable(pty.errorString()));
+        connect(&pty, &PtyPort::bytesReceived, &device, &SimulatedKanvo::receive);
+        connect(&device, &SimulatedKanvo::bytesToHost, &pty, &PtyPort::write);
+        device.setScript({});
+        qputenv(SerialPortEnumerator::ExtraPortsVariable, pty.slaveName().toLocal8Bit());
+
         initMainWindowResources();
         UserInfo::setEnableMouseDraw(true);
         window = new MainWindow(QString());
@@ -368,45 +339,33 @@ private slots:
         QCOMPARE(strokeCount(window), before);
     }
 
-    void simulatedDeviceDrawsOverSerialLink()
+    void pluggedDeviceDrawsThroughTheController()
     {
-        PtyPort pty;
-        QVERIFY2(pty.open(), qPrintable(pty.errorString()));
-        SimulatedKanvo device;
-        connect(&pty, &PtyPort::bytesReceived, &device, &SimulatedKanvo::receive);
-        connect(&device, &SimulatedKanvo::bytesToHost, &pty, &PtyPort::write);
+        LUMETRAController *controller = window->getController();
+        QVERIFY(controller);
+        QTRY_VERIFY_WITH_TIMEOUT(controller->getKanvo(), 10000);
+
         const QVector<PenSample> script = PenScript::strokes(3, 25);
         device.setScript(script);
         device.setSampleInterval(2);
-
-        SerialEngine engine(pty.slaveName());
-        Kanvo *kanvo = engine.getHandle();
-        QVERIFY(kanvo->open());
-        connect(kanvo, &Kanvo::pen3D, window->getTransform(), &Transform::getPen3D);
-        connect(kanvo, &Kanvo::objectIn, window, &MainWindow::catchObjectIn);
-        connect(kanvo, &Kanvo::objectOut, window, &MainWindow::catchObjectOut);
-
         const int before = strokeCount(window);
         const int inkBefore = inkPixels(screenshot());
-        QSignalSpy in(kanvo, &Kanvo::objectIn);
-        device.sendBloc(DATABLOC_OBJECT_EVENT, QByteArray("\x01\x01", 2));
-        QTRY_COMPARE(in.count(), 1);
-        QVERIFY(window->isPenIn());
 
-        QSignalSpy samples(kanvo, &Kanvo::pen3D);
+        // The pen comes into the device's field.
+        device.sendBloc(DATABLOC_OBJECT_EVENT, QByteArray("\x01\x01", 2));
+        QTRY_VERIFY(window->isPenIn());
+
+        QSignalSpy samples(controller, &LUMETRAController::pen3DSignal);
         // Few frames while the samples stream: the simulator's timer shares this thread.
         window->getWindowGL()->setFrameInterval(5000);
-        QCOMPARE(kanvo->subscribe(0x0008), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(samples.count(), script.size(), 15000);
+        controller->sendSubscribeCmd(); // plays the script from its start
+        QTRY_VERIFY_WITH_TIMEOUT(samples.count() >= script.size(), 15000);
         window->getWindowGL()->setFrameInterval(500);
         QCOMPARE(strokeCount(window), before + 3);
         QVERIFY(inkPixels(screenshot()) > inkBefore + 100);
 
-        QSignalSpy out(kanvo, &Kanvo::objectOut);
         device.sendBloc(DATABLOC_OBJECT_EVENT, QByteArray("\x01\x02", 2));
-        QTRY_COMPARE(out.count(), 1);
-        QVERIFY(!window->isPenIn());
-        kanvo->unsubscribeAll(true);
+        QTRY_VERIFY(!window->isPenIn());
     }
 };
 

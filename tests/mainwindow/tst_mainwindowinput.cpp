@@ -17,6 +17,7 @@
 #include "drawing/DrawingSheet.h"
 #include "drawing/Layer.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowForm.h"
 #include "mainwindow/MainWindowResources.h"
 #include "mainwindow/TextEditingFlag.h"
 #include "rendering/SheetRenderer.h"
@@ -24,6 +25,7 @@
 
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QSignalSpy>
 
 namespace {
@@ -254,6 +256,19 @@ private slots:
         keys({Qt::Key_Right}, false);
         QCOMPARE(renderer()->getPanPosition(), QPointF(0, 0));
         other.hide();
+    }
+
+    void eSelectsTheEraser()
+    {
+        QRadioButton *eraser = window->form()->eraserRadioButton;
+        QVERIFY(!eraser->isChecked());
+        keys({Qt::Key_E});
+        QVERIFY(eraser->isChecked());
+        QCOMPARE(window->getRenderManager()->getBrushID(), DrawingLib::BrushID::Eraser);
+        keys({});
+        QVERIFY(eraser->isChecked());
+        window->form()->ballpointRadioButton->setChecked(true);
+        QCOMPARE(window->getRenderManager()->getBrushID(), DrawingLib::BrushID::Ballpoint_Pen);
     }
 
     void spaceNavigatesInsteadOfDrawing()

@@ -4,9 +4,11 @@
 #include "MainWindow.h"
 
 #include "AutosaveBookkeeping.h"
+#include "BrushPanel.h"
 #include "DocumentDialogs.h"
 #include "DocumentFiles.h"
 #include "MainWindowForm.h"
+#include "ToolTree.h"
 
 #include "core/InterfaceTexts.h"
 #include "core/UserInfo.h"
@@ -16,7 +18,6 @@
 #include "drawing/Layer.h"
 #include "drawing/SerializationManager.h"
 #include "rendering/AbstractRenderer.h"
-#include "rendering/LayersListLink.h"
 #include "rendering/RenderViewLayer.h"
 #include "rendering/SheetRenderer.h"
 #include "rendering/gl/LumetraTextureLoader.h"
@@ -38,6 +39,8 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
 
 #include <memory>
 
@@ -63,6 +66,23 @@ void MainWindow::initDocumentCommands()
         qInfo() << "[MainWindow] Restoring last drawing";
         crashRestoreTimer.start(crashRestoreDelay);
     }
+
+    // Opening and closing the tool tree's categories; the Layers and Papers ones stay shut
+    // while the sheet is locked.
+    connect(ui->ToolTreeWidget, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item, int) {
+        if (!toolTree || !item)
+            return;
+        if (item == toolTree->layersToolItem || item == toolTree->papersToolItem) {
+            if (item->isExpanded())
+                item->setExpanded(false);
+            else if (isDrawingSheetWritable())
+                item->setExpanded(true);
+            else
+                dialogs->tell(this, NotificationType::Warning, tr_(18));
+        } else if (item == toolTree->replayToolItem) {
+            item->setExpanded(!item->isExpanded());
+        }
+    });
 
     if (!autosaveTimer)
         autosaveTimer = new QTimer(this);
@@ -128,11 +148,12 @@ void MainWindow::forceNewPage()
 void MainWindow::forceNewPageSteps(bool logSelection)
 {
     renderManager.newPage();
-    if (renderManager.layersListManager)
-        renderManager.layersListManager->rebuildAllLayerList(false);
+    layersListManager.rebuildAllLayerList(false);
     renderManager.modified = false;
     currentFilePath.clear();
     autosave.resetStrokeCount();
+    if (brushPanel)
+        brushPanel->updateBrushParam();
 
     DrawingLib::DrawingSheet *sheet = renderManager.getDrawingSheet();
     if (sheet->layers->isEmpty()) {
@@ -141,8 +162,7 @@ void MainWindow::forceNewPageSteps(bool logSelection)
         if (logSelection)
             qInfo() << "[Drawing] Set current layer...";
         renderManager.setSelectedLayer(sheet->currentLayer, true);
-        if (renderManager.layersListManager)
-            renderManager.layersListManager->rebuildAllLayerList(false);
+        layersListManager.rebuildAllLayerList(false);
     }
     renderManager.setPaper(TransparentPaper);
 }
@@ -172,8 +192,7 @@ void MainWindow::newLayer()
     }
 
     renderManager.newLayer(name);
-    if (renderManager.layersListManager)
-        renderManager.layersListManager->rebuildAllLayerList(false);
+    layersListManager.addLayer(sheet->layers->last());
 }
 
 // ---------------------------------------------------------------- the save question
@@ -309,6 +328,8 @@ bool MainWindow::loadFile(QString path, bool isLoadedOnStartup)
             renderManager.setLayerVisibility(layer, layer->visible);
     }
 
+    if (brushPanel)
+        brushPanel->updateBrushParam();
     renderManager.modified = false;
     setCursor(Qt::ArrowCursor);
     setDrawingSheetAccesToReadWrite();
@@ -494,6 +515,12 @@ void MainWindow::setDrawingSheetAccesToReadOnly()
     disableEditingWidgets();
     renderManager.finishDrawingCurrentStroke(true);
     renderManager.hideCursor();
+    if (toolTree) {
+        if (toolTree->layersToolItem)
+            toolTree->layersToolItem->setExpanded(false);
+        if (toolTree->papersToolItem)
+            toolTree->papersToolItem->setExpanded(false);
+    }
 }
 
 void MainWindow::setDrawingSheetAccesToReadWrite()

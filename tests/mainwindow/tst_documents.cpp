@@ -10,6 +10,7 @@
 #include "dialogs/Notification.h"
 #include "mainwindow/DocumentFiles.h"
 #include "mainwindow/MainWindowForm.h"
+#include "mainwindow/ToolTree.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QUrl>
 
 using DocumentTest::Snapshot;
@@ -73,6 +75,7 @@ private slots:
     void dropAcceptance();
     void droppedDrawingOpensAfterTheQuestion();
     void newLayerNamesAndLocks();
+    void lockedSheetKeepsLayersAndPapersShut();
     void quitKeepsTheAutosaveCopyUnlessItQuits();
     void restoredDrawingSavesThroughSaveAs();
 };
@@ -386,6 +389,27 @@ void TestDocuments::newLayerNamesAndLocks()
     window->setDrawingSheetAccesToReadWrite();
     window->newLayer();
     QCOMPARE(sheet()->layers->size(), layers + 1);
+}
+
+void TestDocuments::lockedSheetKeepsLayersAndPapersShut()
+{
+    ToolTree *tree = window->getToolTree();
+    QTreeWidget *widget = window->form()->ToolTreeWidget;
+    for (QTreeWidgetItem *item : {tree->layersToolItem, tree->papersToolItem}) {
+        item->setExpanded(false);
+        emit widget->itemClicked(item, 0);
+        QVERIFY(item->isExpanded());
+        window->setDrawingSheetAccesToReadOnly(); // a replay or a load begins
+        QVERIFY(!item->isExpanded());
+        emit widget->itemClicked(item, 0);
+        QVERIFY(!item->isExpanded());
+        QCOMPARE(dialogs->told.last().second, tr_(18));
+        window->setDrawingSheetAccesToReadWrite();
+        emit widget->itemClicked(item, 0);
+        QVERIFY(item->isExpanded());
+        emit widget->itemClicked(item, 0);
+        QVERIFY(!item->isExpanded());
+    }
 }
 
 void TestDocuments::quitKeepsTheAutosaveCopyUnlessItQuits()

@@ -14,6 +14,8 @@
 #include "core/UserInfo.h"
 #include "core/WaitingWindow.h"
 #include "dialogs/Notification.h"
+#include "device/Kanvo.h"
+#include "device/LUMETRAController.h"
 #include "drawing/DrawingSheet.h"
 #include "drawing/Layer.h"
 #include "drawing/SerializationManager.h"
@@ -538,6 +540,17 @@ void MainWindow::catchActivateDrawingSheet()
     if (isDrawingSheetWritable())
         return;
     setDrawingSheetAccesToReadWrite();
+
+    // The device windows stopped the position stream while they worked with the device.
+    Kanvo *kanvo = controller ? controller->getKanvo() : nullptr;
+    if (!kanvo || kanvo->getConnectionState() != 1) {
+        qWarning() << "[MainWindow::catchActivateDrawingSheet] null Kanvo detected, it may be disconnected";
+        return;
+    }
+    if (controller->getSubscriptionMode() == 0)
+        kanvo->subscribe(0x08);
+    else if (controller->getSubscriptionMode() == 1)
+        kanvo->subscribe(0x10);
 }
 
 void MainWindow::setEditingWidgetsEnabled(bool enabled)

@@ -386,7 +386,12 @@ void TestDocuments::newLayerNamesAndLocks()
     QCOMPARE(sheet()->layers->size(), layers);
     QVERIFY(!window->loadFile());
     QVERIFY(dialogs->openDirs.isEmpty());
-    window->setDrawingSheetAccesToReadWrite();
+    // A device window hands the sheet back; without a device it says so and the sheet is
+    // writable again all the same.
+    QTest::ignoreMessage(QtWarningMsg,
+                         "[MainWindow::catchActivateDrawingSheet] null Kanvo detected, it may be disconnected");
+    window->catchActivateDrawingSheet();
+    QCOMPARE(sheet()->getAccess(), 1);
     window->newLayer();
     QCOMPARE(sheet()->layers->size(), layers + 1);
 }

@@ -35,6 +35,12 @@ void MainWindow::saveTempFile()
 
 bool MainWindow::restoreAfterCrash()
 {
+    // The drawing view sets up its first layer when OpenGL is ready; a drawing loaded before
+    // that would end up with one renderer layer too many. Ask again a little later.
+    if (!glSceneReady) {
+        crashRestoreTimer.start(crashRestoreDelay);
+        return false;
+    }
     qInfo() << "[System] Lumetra crashed: restoring last drawing...";
     crashRestoreTimer.stop();
     tempFilePath = DocumentFiles::autosaveFilePath();

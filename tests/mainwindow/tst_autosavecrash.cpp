@@ -108,13 +108,14 @@ void TestAutosaveCrash::killedWhileDrawingLosesAtMostTheLastInterval()
     }
 
     ScriptedDialogs *dialogs = nullptr;
-    std::unique_ptr<MainWindow> window(DocumentTest::openWindow(&dialogs, [](MainWindow *w, ScriptedDialogs *d) {
-        QVERIFY(w->getCrashRestoreTimer()->isActive()); // the copy was found at construction
-        w->setCrashRestoreDelay(60000);                 // offered once the view is ready
+    bool offerStarted = false;
+    std::unique_ptr<MainWindow> window(DocumentTest::openWindow(&dialogs, [&offerStarted](MainWindow *w, ScriptedDialogs *d) {
+        offerStarted = w->getCrashRestoreTimer()->isActive(); // the copy was found at construction
+        w->setCrashRestoreDelay(10);
         d->answers << NotificationButton::Yes;
     }));
+    QVERIFY(offerStarted);
     QVERIFY(window->isGLSceneReady());
-    window->setCrashRestoreDelay(10);
     QTRY_COMPARE_WITH_TIMEOUT(dialogs->asked.size(), 1, 5000);
     QCOMPARE(dialogs->asked.first().first, int(NotificationType::Info));
     QCOMPARE(dialogs->asked.first().second, tr_(104));
@@ -124,6 +125,7 @@ void TestAutosaveCrash::killedWhileDrawingLosesAtMostTheLastInterval()
 
     const Snapshot restored = snapshot(window.get());
     QCOMPARE(restored.layers.size(), 1);
+    QCOMPARE(window->getSheetRenderer()->getLayerCount(), 1);
     const int kept = restored.strokeCount();
     qInfo("drawn %d strokes in %lld ms; restored %d, at least %d required", drawn, killedAt, kept, mustHave);
     QVERIFY2(kept >= mustHave, qPrintable(QString("restored %1 of %2 required").arg(kept).arg(mustHave)));

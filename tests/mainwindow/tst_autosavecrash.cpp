@@ -88,7 +88,8 @@ void TestAutosaveCrash::killedWhileDrawingLosesAtMostTheLastInterval()
             if (parts.size() == 3 && parts[0] == "STROKES")
                 reports << qMakePair(parts[1].toInt(), parts[2].toLongLong());
         }
-        if (!reports.isEmpty() && reports.last().second > 3 * ChildInterval + 300)
+        // Long enough for a few autosaves and enough strokes, even on a slow machine.
+        if (!reports.isEmpty() && reports.last().second > 3 * ChildInterval + 300 && reports.last().first >= 8)
             break;
     }
     QVERIFY2(!reports.isEmpty(), child.readAllStandardError().right(2000).constData());

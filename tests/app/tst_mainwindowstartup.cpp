@@ -5,6 +5,7 @@
 // "--mainwindow-child") with its own settings folder.
 #include "LumetraApp.h"
 #include "Startup.h"
+#include "GlTestContext.h"
 #include "TestEnvironment.h"
 
 #include "core/UserInfo.h"
@@ -139,8 +140,7 @@ private slots:
         env.insert(QStringLiteral("LUMETRA_TEST_GRAB"), grab);
         // Software OpenGL's anisotropic filtering costs seconds per frame.
         if (!env.contains(QStringLiteral("MESA_EXTENSION_OVERRIDE")))
-            env.insert(QStringLiteral("MESA_EXTENSION_OVERRIDE"),
-                       QStringLiteral("-GL_EXT_texture_filter_anisotropic -GL_ARB_texture_filter_anisotropic"));
+            env.insert(QStringLiteral("MESA_EXTENSION_OVERRIDE"), QLatin1String(TestSupport::NoAnisotropyExtensions));
 
         // The drawing named on the command line opens once the view is ready.
         const QString drawing = root.path() + QStringLiteral("/start.lmtr");

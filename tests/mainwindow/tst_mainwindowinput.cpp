@@ -3,6 +3,7 @@
 // pan or navigate, an airbrush that sprays without the forced-contact key (or not with it),
 // input taken while the sheet is read-only or a layer name is edited, and an OpenGL-ready
 // report that wires the window twice.
+#include "GlTestContext.h"
 #include "PtyPort.h"
 #include "SimulatedKanvo.h"
 #include "TestEnvironment.h"
@@ -127,10 +128,7 @@ class TestMainWindowInput : public QObject
 private slots:
     void initTestCase()
     {
-        // Software OpenGL's anisotropic filtering costs seconds per frame; the view does not
-        // need it to be checked.
-        if (qEnvironmentVariableIsEmpty("MESA_EXTENSION_OVERRIDE"))
-            qputenv("MESA_EXTENSION_OVERRIDE", "-GL_EXT_texture_filter_anisotropic -GL_ARB_texture_filter_anisotropic");
+        TestSupport::skipSoftwareAnisotropicFiltering();
         QVERIFY2(pty.open(), qPrintable(pty.errorString()));
         connect(&pty, &PtyPort::bytesReceived, &device, &SimulatedKanvo::receive);
         connect(&device, &SimulatedKanvo::bytesToHost, &pty, &PtyPort::write);

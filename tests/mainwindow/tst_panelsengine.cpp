@@ -91,9 +91,7 @@ private:
 
 void TestPanelsEngine::initTestCase()
 {
-    // Software GL filters anisotropically at a cost of seconds per stroke; these pixels do not
-    // depend on it.
-    qputenv("MESA_EXTENSION_OVERRIDE", "-GL_EXT_texture_filter_anisotropic -GL_ARB_texture_filter_anisotropic");
+    TestSupport::skipSoftwareAnisotropicFiltering();
     initPanelResources();
     gl = std::make_unique<GlTestContext>();
     QVERIFY2(gl->isValid(), qPrintable(gl->errorString()));

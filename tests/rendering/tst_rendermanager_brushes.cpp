@@ -209,7 +209,7 @@ void TestRenderManagerBrushes::cursorFollowsTheBrush()
 
 void TestRenderManagerBrushes::realSheetRendererTakesTheModeAndCursorCalls()
 {
-    qputenv("MESA_EXTENSION_OVERRIDE", "-GL_EXT_texture_filter_anisotropic -GL_ARB_texture_filter_anisotropic");
+    TestSupport::skipSoftwareAnisotropicFiltering();
     TestSupport::GlTestContext gl;
     QVERIFY2(gl.isValid(), qPrintable(gl.errorString()));
     QCOMPARE(OpenGLInfo::instance()->initialize(), 0);

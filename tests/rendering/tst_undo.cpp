@@ -121,9 +121,7 @@ private:
 
 void TestUndo::initTestCase()
 {
-    // Software GL filters anisotropically at a cost of seconds per stroke; the pixels these
-    // tests compare do not depend on it.
-    qputenv("MESA_EXTENSION_OVERRIDE", "-GL_EXT_texture_filter_anisotropic -GL_ARB_texture_filter_anisotropic");
+    TestSupport::skipSoftwareAnisotropicFiltering();
     gl = std::make_unique<GlTestContext>();
     QVERIFY2(gl->isValid(), qPrintable(gl->errorString()));
     QCOMPARE(OpenGLInfo::instance()->initialize(), 0);

@@ -89,7 +89,7 @@ private:
 
 void TestUndoLayers::initTestCase()
 {
-    qputenv("MESA_EXTENSION_OVERRIDE", "-GL_EXT_texture_filter_anisotropic -GL_ARB_texture_filter_anisotropic");
+    TestSupport::skipSoftwareAnisotropicFiltering();
     gl = std::make_unique<GlTestContext>();
     QVERIFY2(gl->isValid(), qPrintable(gl->errorString()));
     QCOMPARE(OpenGLInfo::instance()->initialize(), 0);

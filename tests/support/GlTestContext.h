@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QSize>
 #include <QSurfaceFormat>
+#include <QtGlobal>
 
 #include <memory>
 
@@ -15,6 +16,18 @@ class QOpenGLFramebufferObject;
 class QOpenGLFunctions;
 
 namespace TestSupport {
+
+// The Mesa setting that hides anisotropic filtering from the driver.
+inline constexpr const char *NoAnisotropyExtensions = "-GL_EXT_texture_filter_anisotropic -GL_ARB_texture_filter_anisotropic";
+
+// Software OpenGL filters anisotropically at a cost of seconds per stroke, and the pixels
+// the tests compare do not depend on it: call before the first context is made. Leaves a
+// setting the caller already chose alone.
+inline void skipSoftwareAnisotropicFiltering()
+{
+    if (qEnvironmentVariableIsEmpty("MESA_EXTENSION_OVERRIDE"))
+        qputenv("MESA_EXTENSION_OVERRIDE", NoAnisotropyExtensions);
+}
 
 // Raw bytes of one framebuffer pixel, 0 to 255 each, no premultiplication undone.
 struct Rgba8

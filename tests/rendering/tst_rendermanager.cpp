@@ -3,8 +3,7 @@
 // the pen lifts, repeated atlas tiles, 3D samples that draw, airbrush strokes without the
 // forced-contact key, and reloads or samples during a reload that draw something else than the
 // live strokes did.
-#include "GlTestContext.h"
-#include "SheetDouble.h"
+#include "RenderManagerFixture.h"
 #include "TestEnvironment.h"
 
 #include "drawing/Brush.h"
@@ -28,7 +27,6 @@
 #include <memory>
 
 using DrawingLib::BrushID;
-using TestSupport::GlTestContext;
 
 namespace {
 
@@ -58,21 +56,6 @@ int inkedPixels(const QImage &image)
     return n;
 }
 
-// Largest difference of any channel between two images of one size.
-int maxDifference(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size())
-        return 256;
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            worst = qMax(worst, qMax(qMax(qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q))),
-                                     qMax(qAbs(qBlue(p) - qBlue(q)), qAbs(qAlpha(p) - qAlpha(q)))));
-        }
-    return worst;
-}
-
 // Sheet coordinates (-1 to 1) to the pixel of a layer preview (x right, y down).
 int toPixel(double v)
 {
@@ -81,7 +64,7 @@ int toPixel(double v)
 
 } // namespace
 
-class TestRenderManager : public QObject
+class TestRenderManager : public QObject, private RenderManagerFixture
 {
     Q_OBJECT
 
@@ -104,29 +87,9 @@ private slots:
     void importedImageIsDrawnUndoneAndRedone();
 
 private:
-    std::unique_ptr<GlTestContext> gl;
-    RenderManager *rm = nullptr;
-    SheetDouble *sheet = nullptr;
-    double timestamp = 0;
-
-    void frame() { sheet->render(nullptr); }
-    QImage layerImage(int index = 0)
-    {
-        return sheet->captureLayerPreview(index, Side, Side, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    }
-    // Contact samples from one point to another, then (with lift) a release sample.
     void stroke(QPointF from, QPointF to, int samples = 40, bool lift = true)
     {
-        for (int i = 0; i < samples; ++i) {
-            const QPointF p = from + (to - from) * (double(i) / (samples - 1));
-            rm->addSample(QVector3D(float(p.x()), float(p.y()), 0), QVector2D(0, 0), 1, float(timestamp));
-            timestamp += 4;
-        }
-        if (lift) {
-            rm->addSample(QVector3D(float(to.x()), float(to.y()), 0), QVector2D(0, 0), 0, float(timestamp));
-            timestamp += 4;
-        }
+        RenderManagerFixture::stroke(from, to, samples, lift);
     }
     void useBrush(BrushID kind)
     {
@@ -137,32 +100,19 @@ private:
 
 void TestRenderManager::initTestCase()
 {
-    TestSupport::skipSoftwareAnisotropicFiltering();
-    gl = std::make_unique<GlTestContext>();
-    QVERIFY2(gl->isValid(), qPrintable(gl->errorString()));
-    QCOMPARE(OpenGLInfo::instance()->initialize(), 0);
-    LumetraTextureLoader::instance()->setTextureSize(Side);
+    const QString failure = setUpContext(Side);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
     qRegisterMetaType<LumetraTexture>("LumetraTexture");
 }
 
 void TestRenderManager::init()
 {
-    gl->makeCurrent();
-    sheet = new SheetDouble;
-    sheet->initializeOpenGLFunctions();
-    QVERIFY(sheet->initialize());
-    rm = new RenderManager(nullptr, sheet);
-    sheet->requestAddRenderViewLayer();
-    frame();
-    timestamp = 0;
+    QVERIFY(setUpManager());
 }
 
 void TestRenderManager::cleanup()
 {
-    gl->makeCurrent();
-    delete rm;
-    rm = nullptr;
-    sheet = nullptr;
+    tearDownManager();
 }
 
 void TestRenderManager::strokeLeavesInkAlongItsPath_data()

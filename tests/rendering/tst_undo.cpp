@@ -3,8 +3,7 @@
 // requested on the wrong strokes or filed under the wrong count, a full stack that forgets the
 // wrong stroke, an undo during an open stroke that re-enters the stack, and commands that free a
 // stroke twice or keep it dangling once its layer is gone.
-#include "GlTestContext.h"
-#include "SheetDouble.h"
+#include "RenderManagerFixture.h"
 #include "TestEnvironment.h"
 
 #include "drawing/Brush.h"
@@ -26,7 +25,6 @@
 #include <memory>
 
 using DrawingLib::BrushID;
-using TestSupport::GlTestContext;
 
 namespace {
 
@@ -34,20 +32,6 @@ constexpr int Side = 128;
 // A keyframe is an 8-bit picture of a deeper layer framebuffer: drawn back, a channel may be
 // one step off.
 constexpr int KeyframeTolerance = 1;
-
-int maxDifference(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size())
-        return 256;
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            worst = qMax(worst, qMax(qMax(qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q))),
-                                     qMax(qAbs(qBlue(p) - qBlue(q)), qAbs(qAlpha(p) - qAlpha(q)))));
-        }
-    return worst;
-}
 
 bool isEmptyImage(const QImage &image)
 {
@@ -60,7 +44,7 @@ bool isEmptyImage(const QImage &image)
 
 } // namespace
 
-class TestUndo : public QObject
+class TestUndo : public QObject, private RenderManagerFixture
 {
     Q_OBJECT
 
@@ -80,28 +64,9 @@ private slots:
     void keyframeCountsFollowTheStack();
 
 private:
-    std::unique_ptr<GlTestContext> gl;
-    RenderManager *rm = nullptr;
-    SheetDouble *sheet = nullptr;
-    double timestamp = 0;
-
-    void frame() { sheet->render(nullptr); }
-    QImage layerImage(int index = 0)
-    {
-        return sheet->captureLayerPreview(index, Side, Side, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    }
     void stroke(QPointF from, QPointF to, int samples = 12, bool lift = true)
     {
-        for (int i = 0; i < samples; ++i) {
-            const QPointF p = from + (to - from) * (double(i) / (samples - 1));
-            rm->addSample(QVector3D(float(p.x()), float(p.y()), 0), QVector2D(0, 0), 1, float(timestamp));
-            timestamp += 4;
-        }
-        if (lift) {
-            rm->addSample(QVector3D(float(to.x()), float(to.y()), 0), QVector2D(0, 0), 0, float(timestamp));
-            timestamp += 4;
-        }
+        RenderManagerFixture::stroke(from, to, samples, lift);
     }
     // Stroke i of a varied drawing: kinds in turn, an eraser now and then, all over the sheet.
     void variedStroke(int i)
@@ -121,31 +86,18 @@ private:
 
 void TestUndo::initTestCase()
 {
-    TestSupport::skipSoftwareAnisotropicFiltering();
-    gl = std::make_unique<GlTestContext>();
-    QVERIFY2(gl->isValid(), qPrintable(gl->errorString()));
-    QCOMPARE(OpenGLInfo::instance()->initialize(), 0);
-    LumetraTextureLoader::instance()->setTextureSize(Side);
+    const QString failure = setUpContext(Side);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 void TestUndo::init()
 {
-    gl->makeCurrent();
-    sheet = new SheetDouble;
-    sheet->initializeOpenGLFunctions();
-    QVERIFY(sheet->initialize());
-    rm = new RenderManager(nullptr, sheet);
-    sheet->requestAddRenderViewLayer();
-    frame();
-    timestamp = 0;
+    QVERIFY(setUpManager());
 }
 
 void TestUndo::cleanup()
 {
-    gl->makeCurrent();
-    delete rm;
-    rm = nullptr;
-    sheet = nullptr;
+    tearDownManager();
 }
 
 void TestUndo::undoReturnsTheLayerToItsEarlierPixelsAndRedoRestores_data()

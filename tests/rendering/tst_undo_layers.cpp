@@ -1,8 +1,7 @@
 // Guards the layer undo commands: removing a layer that is not in the drawing (index -1) or the
 // drawing's last layer, a put-back layer that comes back empty or unselected, layers freed twice
 // or leaked when the commands go, and a reordering that does not take itself back.
-#include "GlTestContext.h"
-#include "SheetDouble.h"
+#include "RenderManagerFixture.h"
 #include "TestEnvironment.h"
 
 #include "drawing/DrawingSheet.h"
@@ -21,7 +20,6 @@
 #include <memory>
 
 using DrawingLib::BrushID;
-using TestSupport::GlTestContext;
 
 namespace {
 
@@ -38,21 +36,10 @@ public:
     QList<QMap<qint32, qint32>> moves;
 };
 
-int maxDifference(const QImage &a, const QImage &b)
-{
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            worst = qMax(worst, qMax(qMax(qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q))),
-                                     qMax(qAbs(qBlue(p) - qBlue(q)), qAbs(qAlpha(p) - qAlpha(q)))));
-        }
-    return worst;
-}
 
 } // namespace
 
-class TestUndoLayers : public QObject
+class TestUndoLayers : public QObject, private RenderManagerFixture
 {
     Q_OBJECT
 
@@ -67,17 +54,8 @@ private slots:
     void reorderingUndoesWithTheInverseMap();
 
 private:
-    std::unique_ptr<GlTestContext> gl;
-    RenderManager *rm = nullptr;
-    SheetDouble *sheet = nullptr;
     PanelDouble panel;
 
-    void frame() { sheet->render(nullptr); }
-    QImage layerImage(int index)
-    {
-        return sheet->captureLayerPreview(index, Side, Side, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    }
     void stroke(double y)
     {
         for (int i = 0; i < 12; ++i)
@@ -89,31 +67,20 @@ private:
 
 void TestUndoLayers::initTestCase()
 {
-    TestSupport::skipSoftwareAnisotropicFiltering();
-    gl = std::make_unique<GlTestContext>();
-    QVERIFY2(gl->isValid(), qPrintable(gl->errorString()));
-    QCOMPARE(OpenGLInfo::instance()->initialize(), 0);
-    LumetraTextureLoader::instance()->setTextureSize(Side);
+    const QString failure = setUpContext(Side);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 void TestUndoLayers::init()
 {
-    gl->makeCurrent();
-    sheet = new SheetDouble;
-    sheet->initializeOpenGLFunctions();
-    QVERIFY(sheet->initialize());
-    rm = new RenderManager(nullptr, sheet);
-    sheet->requestAddRenderViewLayer();
-    frame();
+    QVERIFY(setUpManager());
     panel.rebuilds.clear();
     panel.moves.clear();
 }
 
 void TestUndoLayers::cleanup()
 {
-    gl->makeCurrent();
-    delete rm;
-    rm = nullptr;
+    tearDownManager();
 }
 
 void TestUndoLayers::removedLayerComesBackAtTheEndWithItsStrokes()

@@ -63,12 +63,7 @@ double Airbrush_v1::defaultWidth = 5.0;
 
 Airbrush_v1::Airbrush_v1(const QColor *color_, const qreal *width_) : Airbrush(color_, width_)
 {
-    if (color_)
-        currentColor = *color_;
-    if (width_)
-        currentWidth = *width_;
-    color = currentColor;
-    width = currentWidth;
+    takeClassSettings(currentColor, currentWidth, color_, width_);
     version = qint16(AirbrushVersion::V1);
 }
 
@@ -90,12 +85,7 @@ double Airbrush_v2::defaultWidth = 5.0;
 
 Airbrush_v2::Airbrush_v2(const QColor *color_, const qreal *width_) : Airbrush(color_, width_)
 {
-    if (color_)
-        currentColor = *color_;
-    if (width_)
-        currentWidth = *width_;
-    color = currentColor;
-    width = currentWidth;
+    takeClassSettings(currentColor, currentWidth, color_, width_);
     version = qint16(AirbrushVersion::V2);
     spacingRatio = 0.25;
 }

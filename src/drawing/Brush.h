@@ -111,6 +111,19 @@ public:
     double maxAngleStep = 0.5;   // degrees per dot, marker nib
 
 protected:
+    // A brush made with a colour or width makes them its class's current ones; every new
+    // brush then starts from its class's current colour and width.
+    void takeClassSettings(QColor &classColor, double &classWidth, const QColor *givenColor,
+                           const qreal *givenWidth)
+    {
+        if (givenColor)
+            classColor = *givenColor;
+        if (givenWidth)
+            classWidth = *givenWidth;
+        color = classColor;
+        width = classWidth;
+    }
+
     // Skeleton shared by the ink kinds: widths, then committed or provisional quads per dot.
     void prepareInkVertices(const QVector<Dot3D *> &dots, const QVector<int> &segmentStarts,
                             ComputedVertices *out, VerticesConstruction construction, const QColor &dotColor);

@@ -24,12 +24,7 @@ double Chalk_v1::defaultWidth = 6.0;
 
 Chalk_v1::Chalk_v1(const QColor *color_, const qreal *width_) : Chalk(color_, width_)
 {
-    if (color_)
-        currentColor = *color_;
-    if (width_)
-        currentWidth = *width_;
-    color = currentColor;
-    width = currentWidth;
+    takeClassSettings(currentColor, currentWidth, color_, width_);
     version = qint16(ChalkVersion::V1);
     spacingRatio = 0.05;
 }

@@ -35,14 +35,9 @@ RateSensitivity Felt_v1::defaultRateSensitivity = RateMedium;
 Felt_v1::Felt_v1(const QColor *color_, const qreal *width_, const RateSensitivity *sensitivity)
     : Felt(color_, width_)
 {
-    if (color_)
-        currentColor = *color_;
-    if (width_)
-        currentWidth = *width_;
     if (sensitivity)
         currentRateSensitivity = *sensitivity;
-    color = currentColor;
-    width = currentWidth;
+    takeClassSettings(currentColor, currentWidth, color_, width_);
     version = qint16(FeltVersion::V1);
     widthOptions = {2, 4};
     taperStartDots = 50;

@@ -116,12 +116,7 @@ double Marker_v1::defaultWidth = 3.0;
 
 Marker_v1::Marker_v1(const QColor *color_, const qreal *width_) : Marker(color_, width_)
 {
-    if (color_)
-        currentColor = *color_;
-    if (width_)
-        currentWidth = *width_;
-    color = currentColor;
-    width = currentWidth;
+    takeClassSettings(currentColor, currentWidth, color_, width_);
     version = qint16(MarkerVersion::V1);
 }
 

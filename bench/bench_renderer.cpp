@@ -5,13 +5,14 @@
 // layers hold (computed from their formats) and the process memory growth while they were made.
 #include <benchmark/benchmark.h>
 
+#include "BenchGlContext.h"
+
 #include "../tests/rendering/FrameRenderer.h"
 
 #include "rendering/QuadBuilder.h"
 #include "rendering/gl/LumetraTextureLoader.h"
 #include "rendering/gl/OpenGLInfo.h"
 
-#include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
@@ -23,8 +24,6 @@
 
 namespace {
 
-QOpenGLContext *g_context = nullptr;
-QOffscreenSurface *g_surface = nullptr;
 
 double residentMiB()
 {
@@ -74,7 +73,7 @@ public:
 void BM_CompositedFrame(benchmark::State &state)
 {
     const int layerCount = int(state.range(0));
-    g_context->makeCurrent(g_surface);
+    BenchGl::makeCurrent();
     LumetraTextureLoader::instance()->setTextureSize(-1); // the default, 2048
 
     auto renderer = std::make_unique<BenchRenderer>();
@@ -127,23 +126,5 @@ BENCHMARK(BM_CompositedFrame)->Arg(1)->Arg(5)->Arg(10)->Unit(benchmark::kMillise
 
 int main(int argc, char **argv)
 {
-    QGuiApplication app(argc, argv);
-    QOffscreenSurface surface;
-    surface.create();
-    QOpenGLContext context;
-    if (!context.create() || !context.makeCurrent(&surface)) {
-        std::fprintf(stderr, "no OpenGL context (run under xvfb-run)\n");
-        return 1;
-    }
-    g_context = &context;
-    g_surface = &surface;
-    if (OpenGLInfo::instance()->initialize() != 0) {
-        std::fprintf(stderr, "OpenGL context below the renderer's minimum\n");
-        return 1;
-    }
-    std::printf("GL renderer: %s\n", qPrintable(OpenGLInfo::instance()->getGLRenderer()));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchGl::runBenchmarks(argc, argv);
 }

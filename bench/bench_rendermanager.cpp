@@ -6,6 +6,8 @@
 // alone, and the call with the frame that runs what it queued. Run under xvfb-run.
 #include <benchmark/benchmark.h>
 
+#include "BenchGlContext.h"
+
 #include "../tests/rendering/SheetDouble.h"
 
 #include "drawing/DrawingSheet.h"
@@ -16,7 +18,6 @@
 #include "rendering/gl/LumetraTextureLoader.h"
 #include "rendering/gl/OpenGLInfo.h"
 
-#include <QApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QUndoStack>
@@ -28,8 +29,6 @@ using DrawingLib::BrushID;
 
 namespace {
 
-QOpenGLContext *g_context = nullptr;
-QOffscreenSurface *g_surface = nullptr;
 double g_timestamp = 0;
 
 constexpr int SamplesPerStroke = 60;
@@ -96,7 +95,7 @@ BENCHMARK(BM_SampleToQueuedVertices)
 void BM_UndoNineStrokesAfterKeyframe(benchmark::State &state)
 {
     const bool withFrame = state.range(1) != 0;
-    g_context->makeCurrent(g_surface);
+    BenchGl::makeCurrent();
     LumetraTextureLoader::instance()->setTextureSize(1024);
     auto *sheet = new SheetDouble;
     sheet->initializeOpenGLFunctions();
@@ -151,23 +150,5 @@ int main(int argc, char **argv)
     qputenv("MESA_EXTENSION_OVERRIDE", "-GL_EXT_texture_filter_anisotropic -GL_ARB_texture_filter_anisotropic");
     // The render manager logs every undo; the log is not part of what is measured.
     qputenv("QT_LOGGING_RULES", "*.info=false;*.debug=false;*.warning=false");
-    QApplication app(argc, argv);
-    QOffscreenSurface surface;
-    surface.create();
-    QOpenGLContext context;
-    if (!context.create() || !context.makeCurrent(&surface)) {
-        std::fprintf(stderr, "no OpenGL context (run under xvfb-run)\n");
-        return 1;
-    }
-    g_context = &context;
-    g_surface = &surface;
-    if (OpenGLInfo::instance()->initialize() != 0) {
-        std::fprintf(stderr, "OpenGL context below the renderer's minimum\n");
-        return 1;
-    }
-    std::printf("GL renderer: %s\n", qPrintable(OpenGLInfo::instance()->getGLRenderer()));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchGl::runBenchmarks(argc, argv);
 }

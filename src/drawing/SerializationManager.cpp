@@ -65,8 +65,8 @@ private:
 };
 
 // The end of an embedded picture (a qint32 marker, then a whole PNG file unless the marker is 0)
-// that starts at `at`, found by walking the PNG chunks; -1 when the picture is cut short, is not a
-// PNG, or is larger than an image brush may hold.
+// that starts at `at`, found by walking the PNG chunks; -1 when the picture is cut short or is not
+// a PNG. The picture's size is the image brush's own check, made before it decodes any pixel.
 qint64 pictureEnd(Peeker &peek, qint64 at, QString *error)
 {
     char marker[4];
@@ -85,7 +85,6 @@ qint64 pictureEnd(Peeker &peek, qint64 at, QString *error)
         return -1;
     }
     at += 8;
-    bool first = true;
     for (;;) {
         char chunk[8];
         if (!peek.read(at, chunk, 8)) {
@@ -96,23 +95,6 @@ qint64 pictureEnd(Peeker &peek, qint64 at, QString *error)
         if (length > 0x7FFFFFFFu || qint64(length) + 12 > peek.size() - at) {
             *error = QStringLiteral("picture chunk runs past the end of the file");
             return -1;
-        }
-        if (first) {
-            // The header chunk comes first and gives the size the decoder would allocate.
-            char header[8];
-            if (memcmp(chunk + 4, "IHDR", 4) != 0 || length != 13 || !peek.read(at + 8, header, 8)) {
-                *error = QStringLiteral("picture has no header");
-                return -1;
-            }
-            const quint32 width = qFromBigEndian<quint32>(header);
-            const quint32 height = qFromBigEndian<quint32>(header + 4);
-            if (width == 0 || height == 0 || width > SerializationManager::MaxImageSide
-                || height > SerializationManager::MaxImageSide
-                || quint64(width) * height > SerializationManager::MaxImagePixels) {
-                *error = QStringLiteral("picture of %1 x %2 pixels is too large").arg(width).arg(height);
-                return -1;
-            }
-            first = false;
         }
         at += 12 + qint64(length);
         if (memcmp(chunk + 4, "IEND", 4) == 0)

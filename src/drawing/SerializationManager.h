@@ -62,9 +62,6 @@ public:
 
     // The renderer keeps exactly this many 3D planes.
     static constexpr qint32 PlaneCount = 3;
-    // Largest picture an image brush record may hold, per side and in pixels.
-    static constexpr quint32 MaxImageSide = 16384;
-    static constexpr quint64 MaxImagePixels = quint64(8192) * 8192;
 };
 
 } // namespace DrawingLib

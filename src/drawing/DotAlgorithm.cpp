@@ -16,19 +16,8 @@ void DotAlgorithm::addDot(const Dot3D &dot, bool last)
     if (lastAdded) {
         auto *segment = new CurveSegment;
         segment->dot0 = dot;
-        segment->dot1 = *lastAdded;
-        if (beforeLast) {
-            segment->dot2 = *beforeLast;
-            segment->hasDot2 = true;
-        }
-        if (thirdLast) {
-            segment->dot3 = *thirdLast;
-            segment->hasDot3 = true;
-        }
         segments.append(segment);
-        const QVector<Dot3D> curve = smoothSegment(&segment->dot0, &segment->dot1,
-                                                   segment->hasDot2 ? &segment->dot2 : nullptr,
-                                                   segment->hasDot3 ? &segment->dot3 : nullptr, last);
+        const QVector<Dot3D> curve = smoothSegment(&dot, lastAdded, beforeLast, thirdLast, last);
         segment->pairs.reserve(curve.size());
         // Join the previous segment's last piece to this curve so the pieces leave no gap.
         if (segments.size() > 1 && !curve.isEmpty()) {

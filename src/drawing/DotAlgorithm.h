@@ -18,13 +18,8 @@ struct DotPair {
 
 // The piece of curve made when a dot arrives, from that dot and up to three before it.
 struct CurveSegment {
-    Dot3D dot0;             // the dot whose arrival made the segment
-    Dot3D dot1;             // the dot added before it
-    Dot3D dot2;             // valid when hasDot2
-    Dot3D dot3;             // valid when hasDot3
+    Dot3D dot0;             // the dot whose arrival made the segment (its texture tile)
     Dot3D startDot;         // preview kind: the last dot placed before this segment, when hasStartDot
-    bool hasDot2 = false;
-    bool hasDot3 = false;
     bool hasStartDot = false;
     QVector<DotPair> pairs; // in curve order
     // Preview kind: the dots this segment yielded, kept because its pairs and (once set) its

@@ -31,29 +31,12 @@ double Airbrush::heightWidth(double z) const
 void Airbrush::prepareVertices(const QVector<Dot3D *> &dots, const QVector<int> &segmentStarts, ComputedVertices *out,
                                bool penIn)
 {
-    allocateVertices(dots, segmentStarts, out);
-    const int count = dots.size();
-    int toCommit = out->committedCount / verticesPerDot;
-    int c = 0;
-    int p = 0;
     QColor dotColor = color;
-    for (int i = 0; i < count; ++i) {
-        currentDot = *dots[i];
+    prepareDotVertices(dots, segmentStarts, out, WholeTexture, [&](qint32 count, qint32 index) {
         dotColor.setAlpha(computeAlpha(currentDot.z, penIn));
-        computeWidth(count, i, width * heightFactor(currentDot.z) * 0.5);
-        if (toCommit > 0) {
-            computeVertices(out->committed, c, WholeTexture, &dotColor, dotWidth);
-            if (toCommit == 1)
-                saveDotState();
-            ++c;
-            --toCommit;
-        } else {
-            computeVertices(out->provisional, p, WholeTexture, &dotColor, dotWidth);
-            ++p;
-        }
-        previousDot = currentDot;
-    }
-    updateStrokeStart(dots, segmentStarts, out);
+        computeWidth(count, index, width * heightFactor(currentDot.z) * 0.5);
+        return dotColor;
+    });
 }
 
 QColor Airbrush_v1::currentColor(80, 227, 194, 127);

@@ -318,18 +318,18 @@ void Brush::flushPendingSegments(ComputedVertices *out, int count, bool keep)
     pendingSegments.append(count);
 }
 
-void Brush::prepareInkVertices(const QVector<Dot3D *> &dots, const QVector<int> &segmentStarts, ComputedVertices *out,
-                               VerticesConstruction construction, const QColor &dotColor)
+void Brush::prepareDotVertices(const QVector<Dot3D *> &dots, const QVector<int> &segmentStarts, ComputedVertices *out,
+                               VerticesConstruction construction, const DotSetup &setupDot,
+                               const std::function<void()> &dotDone)
 {
     allocateVertices(dots, segmentStarts, out);
     const int count = dots.size();
     int toCommit = out->committedCount / verticesPerDot;
     int c = 0;
     int p = 0;
-    const qreal halfWidth = width * 0.5;
     for (int i = 0; i < count; ++i) {
         currentDot = *dots[i];
-        computeWidth(count, i, halfWidth);
+        const QColor dotColor = setupDot(count, i);
         if (toCommit > 0) {
             computeVertices(out->committed, c, construction, &dotColor, dotWidth);
             if (toCommit == 1)
@@ -341,8 +341,20 @@ void Brush::prepareInkVertices(const QVector<Dot3D *> &dots, const QVector<int> 
             ++p;
         }
         previousDot = currentDot;
+        if (dotDone)
+            dotDone();
     }
     updateStrokeStart(dots, segmentStarts, out);
+}
+
+void Brush::prepareInkVertices(const QVector<Dot3D *> &dots, const QVector<int> &segmentStarts, ComputedVertices *out,
+                               VerticesConstruction construction, const QColor &dotColor)
+{
+    const qreal halfWidth = width * 0.5;
+    prepareDotVertices(dots, segmentStarts, out, construction, [&](qint32 count, qint32 index) {
+        computeWidth(count, index, halfWidth);
+        return dotColor;
+    });
 }
 
 } // namespace DrawingLib

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 class QIODevice;
 
 namespace DrawingLib {
@@ -124,7 +126,14 @@ protected:
         width = classWidth;
     }
 
-    // Skeleton shared by the ink kinds: widths, then committed or provisional quads per dot.
+    // Skeleton shared by the per-dot kinds: each dot becomes currentDot, setupDot sets its width
+    // (and whatever else the kind needs) and gives its colour, its quad goes to the committed or the
+    // provisional vertices, then dotDone (when given) runs before the next dot.
+    using DotSetup = std::function<QColor(qint32 count, qint32 index)>;
+    void prepareDotVertices(const QVector<Dot3D *> &dots, const QVector<int> &segmentStarts,
+                            ComputedVertices *out, VerticesConstruction construction, const DotSetup &setupDot,
+                            const std::function<void()> &dotDone = nullptr);
+    // The ink kinds: one colour and half the brush width for every dot.
     void prepareInkVertices(const QVector<Dot3D *> &dots, const QVector<int> &segmentStarts,
                             ComputedVertices *out, VerticesConstruction construction, const QColor &dotColor);
 };

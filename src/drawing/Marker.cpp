@@ -83,30 +83,17 @@ void Marker::computeVertices(Vertex *out, qint32 index, VerticesConstruction con
 void Marker::prepareVertices(const QVector<Dot3D *> &dots, const QVector<int> &segmentStarts, ComputedVertices *out,
                              bool)
 {
-    allocateVertices(dots, segmentStarts, out);
-    const int count = dots.size();
-    int toCommit = out->committedCount / verticesPerDot;
-    int c = 0;
-    int p = 0;
-    for (int i = 0; i < count; ++i) {
-        currentDot = *dots[i];
-        computeWidth(count, i, width * 0.5);
-        computeNibAxes();
-        if (toCommit > 0) {
-            computeVertices(out->committed, c, OwnQuad, &color, dotWidth);
-            if (toCommit == 1)
-                saveDotState();
-            ++c;
-            --toCommit;
-        } else {
-            computeVertices(out->provisional, p, OwnQuad, &color, dotWidth);
-            ++p;
-        }
-        previousDot = currentDot;
-        previousNibA = currentNibA;
-        previousNibB = currentNibB;
-    }
-    updateStrokeStart(dots, segmentStarts, out);
+    prepareDotVertices(
+        dots, segmentStarts, out, OwnQuad,
+        [this](qint32 count, qint32 index) {
+            computeWidth(count, index, width * 0.5);
+            computeNibAxes();
+            return color;
+        },
+        [this] {
+            previousNibA = currentNibA;
+            previousNibB = currentNibB;
+        });
 }
 
 QColor Marker_v1::currentColor(12, 12, 12, 204);

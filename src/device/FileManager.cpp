@@ -462,15 +462,16 @@ void FileManager::recoveryFragment(int fileID)
     const DataBloc &fragment = e->fileFragments.first();
     // Only the fragment that was asked for fills the gap (a late one from the first pass
     // would otherwise take its place).
-    if (b < 0 || fragment.readU32(3) != quint32(b)) {
+    if (b < 0 || Kanvo_p::fragmentIndex(fragment) != quint32(b)) {
         fail(QStringLiteral("[FileManager::ActiveOperation_DownloadingFileBloc] Index is out of range index :  %1   Size :  %2 !")
                  .arg(b)
                  .arg(receivedBlocs.size()));
         return;
     }
     // Kept in fragment order; the join orders by index anyway.
-    const auto pos = std::lower_bound(receivedBlocs.begin(), receivedBlocs.end(), quint32(b),
-                                      [](const DataBloc &d, quint32 index) { return d.readU32(3) < index; });
+    const auto pos = std::lower_bound(
+        receivedBlocs.begin(), receivedBlocs.end(), quint32(b),
+        [](const DataBloc &d, quint32 index) { return Kanvo_p::fragmentIndex(d) < index; });
     receivedBlocs.insert(pos, fragment);
 
     if (missingIndex < missingBlocs.size() - 1) {

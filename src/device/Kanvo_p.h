@@ -61,6 +61,8 @@ public:
     static QVector<int> fragmentIndexes(const QVector<DataBloc> &blocs);
     static QVector<int> missingFragments(const QVector<DataBloc> &blocs);
     static QByteArray assembleFragments(const QVector<DataBloc> &blocs, bool *ok);
+    // The index a file or firmware fragment carries.
+    static quint32 fragmentIndex(const DataBloc &b);
 
     // Sensor configuration through bloc 96.
     int setSensorMatrix(uchar sensorId, const QByteArray &matrix36);
@@ -141,7 +143,6 @@ private:
     void disconnectIdentification();
     bool sensorReadAllowed() const;
     int requestAllSensors(KanvoConfig config);
-    static quint32 fragmentIndex(const DataBloc &b);
     static quint32 fragmentCount(const DataBloc &b);
     static QByteArray fragmentData(const DataBloc &b);
     void dropStalledBytes(Fifo *fifo);

@@ -389,11 +389,11 @@ void SheetRenderer::premutiplyRenderFBOVertices()
         qWarning() << "[SheetRenderer::premutiplyRenderFBOVertices] Render FBO vertices are not ready yet";
         return;
     }
-    auto *projected = new Vertex[6];
-    std::memcpy(projected, sheetQuad, sizeof(Vertex) * 6);
-    projectVertices(projected, 6);
-    delete[] projectedSheetQuad;
-    projectedSheetQuad = projected;
+    // Six vertices every frame: the buffer is made once and refilled in place.
+    if (!projectedSheetQuad)
+        projectedSheetQuad = new Vertex[6];
+    std::memcpy(projectedSheetQuad, sheetQuad, sizeof(Vertex) * 6);
+    projectVertices(projectedSheetQuad, 6);
 }
 
 QPointF SheetRenderer::sheetQuadCorner(int vertex) const
@@ -653,7 +653,8 @@ void SheetRenderer::updateLayers()
     program->setUniformValue(useLightLocation, GLint(0));
     program->setUniformValue(useDepthBlurLocation, GLint(0));
     program->setUniformValue(depthBlurLocation, GLfloat(0.0f));
-    if (layers.isEmpty() && drawRequests.isEmpty())
+    // Most frames queue no draw: nothing to sort, nothing to allocate.
+    if (drawRequests.isEmpty())
         return;
 
     QVector<QList<AbstractRenderRequest *>> perLayer(layers.size());

@@ -983,11 +983,14 @@ void AbstractRenderer::runDeleteLayerRequests()
     }
 }
 
-void AbstractRenderer::runAddLayerRequests()
+namespace {
+
+// Taken out first: a request queued by a slot the run reaches waits for the next frame
+// instead of keeping this loop going. Runs newest first.
+void runTakenRequests(std::vector<std::shared_ptr<AbstractRenderRequest>> &queue)
 {
-    // Taken out first: a layer added by a slot the frame reaches waits for the next frame.
     std::vector<std::shared_ptr<AbstractRenderRequest>> pending;
-    pending.swap(addLayerRequests);
+    pending.swap(queue);
     while (!pending.empty()) {
         std::shared_ptr<AbstractRenderRequest> request = pending.back();
         pending.pop_back();
@@ -996,16 +999,14 @@ void AbstractRenderer::runAddLayerRequests()
     }
 }
 
+} // namespace
+
+void AbstractRenderer::runAddLayerRequests()
+{
+    runTakenRequests(addLayerRequests);
+}
+
 void AbstractRenderer::runScreenshotRequests()
 {
-    // Taken out first: a receiver that asks for another screenshot gets it next frame
-    // instead of keeping this loop going.
-    std::vector<std::shared_ptr<AbstractRenderRequest>> pending;
-    pending.swap(screenshotRequests);
-    while (!pending.empty()) {
-        std::shared_ptr<AbstractRenderRequest> request = pending.back();
-        pending.pop_back();
-        if (request)
-            request->execute();
-    }
+    runTakenRequests(screenshotRequests);
 }

@@ -808,15 +808,21 @@ void RenderManager::reloadImage(QPointer<DrawingLib::Layer> layer, QPointer<Draw
     imageBrush->prepareVertices(stroke->dots, QVector<int>(), &computed, false);
     const bool keyFrame = pushUndo ? pushUndoCommand(stroke) : false;
     const int index = indexOfLayer(layer.data());
-    auto *request = new DrawImageRequest(renderer, imageBrush);
-    if (!renderer->addRenderRequest(request, false, keyFrame, computed.committed, computed.committedCount, index,
-                                    LumetraTexture(19), 4, GL_FUNC_ADD, GL_FUNC_ADD, GL_SRC_ALPHA,
-                                    GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA))
-        delete request;
-    changedLayers.insert(index);
+    queueImageDraw(imageBrush, computed, index, keyFrame);
     computed.release();
     updateContainerGL();
     qInfo() << "[DrawingSheet] Image successfully reloaded";
+}
+
+void RenderManager::queueImageDraw(DrawingLib::ImageBrush *imageBrush, const DrawingLib::ComputedVertices &computed,
+                                   int layerIndex, bool keyFrame)
+{
+    auto *request = new DrawImageRequest(renderer, imageBrush);
+    if (!renderer->addRenderRequest(request, false, keyFrame, computed.committed, computed.committedCount, layerIndex,
+                                    LumetraTexture(19), 4, GL_FUNC_ADD, GL_FUNC_ADD, GL_SRC_ALPHA,
+                                    GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA))
+        delete request;
+    changedLayers.insert(layerIndex);
 }
 
 void RenderManager::importImage(QPointer<DrawingLib::Layer> layer, QImage *image, QPolygonF polygon)
@@ -850,12 +856,7 @@ void RenderManager::importImage(QPointer<DrawingLib::Layer> layer, QImage *image
     DrawingLib::ComputedVertices computed;
     imageBrush->prepareVertices(stroke->dots, QVector<int>(), &computed, false);
     const int index = indexOfLayer(layer.data());
-    auto *request = new DrawImageRequest(renderer, imageBrush);
-    if (!renderer->addRenderRequest(request, false, keyFrame, computed.committed, computed.committedCount, index,
-                                    LumetraTexture(19), 4, GL_FUNC_ADD, GL_FUNC_ADD, GL_SRC_ALPHA,
-                                    GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA))
-        delete request;
-    changedLayers.insert(index);
+    queueImageDraw(imageBrush, computed, index, keyFrame);
     computed.release();
     updateContainerGL();
     setBrush(savedKind, savedVersion);

@@ -35,7 +35,9 @@ class UndoRedoManager;
 
 namespace DrawingLib {
 class Brush;
+struct ComputedVertices;
 class DrawingSheet;
+class ImageBrush;
 class Layer;
 class Stroke;
 }
@@ -195,6 +197,9 @@ private:
     int indexOfLayer(DrawingLib::Layer *layer) const;
     DrawingLib::Brush *currentBrush() const;
     void restoreSelectionAfterUndoRedo(const char *who);
+    // Queues the picture of an image stroke onto a layer, with the read-back a keyframe asks for.
+    void queueImageDraw(DrawingLib::ImageBrush *imageBrush, const DrawingLib::ComputedVertices &computed,
+                        int layerIndex, bool keyFrame);
 
     QWidget *mainWindow;
     AbstractRenderer *renderer = nullptr;

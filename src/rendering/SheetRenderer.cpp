@@ -295,46 +295,44 @@ void SheetRenderer::toolbarsDisplayChanged(bool areVisible)
 
 // Until the other cursor classes exist every kind shows the surrounded reticle; the kind is
 // kept so that the choice survives until they do.
-void SheetRenderer::select3DCursor()
+void SheetRenderer::useCursor(int kind)
 {
     m_cursorPtr = surroundedReticleCursor;
-    cursorKind = 1;
-    nullCursorReported = false;
+    cursorKind = kind;
+    // The pen reselects its cursor with every sample: only a cursor actually there re-arms the
+    // missing-cursor warning, or it would be said again every frame until one exists.
+    if (m_cursorPtr)
+        nullCursorReported = false;
+}
+
+void SheetRenderer::select3DCursor()
+{
+    useCursor(1);
 }
 
 void SheetRenderer::selectCircleCursor()
 {
-    m_cursorPtr = surroundedReticleCursor;
-    cursorKind = 2;
-    nullCursorReported = false;
+    useCursor(2);
 }
 
 void SheetRenderer::selectProjectionCircleCursor()
 {
-    m_cursorPtr = surroundedReticleCursor;
-    cursorKind = 3;
-    nullCursorReported = false;
+    useCursor(3);
 }
 
 void SheetRenderer::selectRollerCursor()
 {
-    m_cursorPtr = surroundedReticleCursor;
-    cursorKind = 4;
-    nullCursorReported = false;
+    useCursor(4);
 }
 
 void SheetRenderer::selectSimpleReticleCursor()
 {
-    m_cursorPtr = surroundedReticleCursor;
-    cursorKind = 5;
-    nullCursorReported = false;
+    useCursor(5);
 }
 
 void SheetRenderer::selectSurroundedReticleCursor()
 {
-    m_cursorPtr = surroundedReticleCursor;
-    cursorKind = 6;
-    nullCursorReported = false;
+    useCursor(6);
 }
 
 void SheetRenderer::touchLayer(qint32 layerIndex)

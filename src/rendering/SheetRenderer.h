@@ -152,6 +152,7 @@ private:
     void finishDrawing();
     void updateCursorGeometry(QObject *surface);
     void drawCursor();
+    void useCursor(int kind); // kind as in cursorKind
     void uploadMatrix(int location, bool use, const QMatrix4x4 &matrix);
     float planeDepth(int slot) const;
 

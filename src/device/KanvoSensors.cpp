@@ -62,7 +62,7 @@ int Kanvo_p::sendConfig7()
 bool Kanvo_p::sensorReadAllowed() const
 {
     const int generation = firmware[0];
-    const int version = firmware[1] * 65536 + firmware[2] * 256 + firmware[3];
+    const int version = firmwareVersion();
     if (generation == 1 || generation == 2)
         return version > 2047;
     if (generation == 3)

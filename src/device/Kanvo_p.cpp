@@ -585,10 +585,15 @@ QByteArray Kanvo_p::getHUID(bool *ok)
     return QByteArray();
 }
 
+int Kanvo_p::firmwareVersion() const
+{
+    return firmware[1] * 65536 + firmware[2] * 256 + firmware[3];
+}
+
 int Kanvo_p::checkFirmware()
 {
     const int generation = firmware[0];
-    const int version = firmware[1] * 65536 + firmware[2] * 256 + firmware[3];
+    const int version = firmwareVersion();
     if (generation >= 1 && generation <= 3 && version < 2048)
         return 2;
     if (handle)

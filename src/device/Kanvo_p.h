@@ -142,6 +142,8 @@ private:
     void clearIdentificationBit(int bit);
     void disconnectIdentification();
     bool sensorReadAllowed() const;
+    // The firmware version without its generation byte, as one number (major, minor, patch bytes).
+    int firmwareVersion() const;
     int requestAllSensors(KanvoConfig config);
     static quint32 fragmentCount(const DataBloc &b);
     static QByteArray fragmentData(const DataBloc &b);

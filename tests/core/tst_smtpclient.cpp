@@ -1,6 +1,7 @@
 // The SMTP client against a scripted loopback server: reply parsing (bare three-digit
 // final lines, continuation lines carrying errors), STARTTLS only when asked for or
-// offered, AUTH PLAIN, and a data section with CR LF line ends and doubled leading dots.
+// offered, AUTH PLAIN, over-long reply lines refused, and a data section with CR LF line
+// ends and doubled leading dots.
 #include "TestEnvironment.h"
 #include "core/smtp/EmailAddress.h"
 #include "core/smtp/MimeMessage.h"
@@ -235,6 +236,23 @@ private slots:
         QVERIFY(data.contains("\r\n..\r\nlast"));
         QVERIFY(data.endsWith("\r\n.\r\n"));
         QCOMPARE(data.count("\n"), data.count("\r\n")); // no bare LF anywhere
+    }
+
+    // A line past the reply bound is refused whole: cut at the bound, its tail ("220 ok")
+    // would otherwise be read as the final line of the reply.
+    void overlongReplyLineIsRefused()
+    {
+        ScriptedServer server([](ScriptedServer &s) {
+            s.send("220-" + QByteArray(4091, 'a') + "220 ok\r\n");
+            s.idle(500);
+        });
+        SmtpClient client(QStringLiteral("127.0.0.1"), server.startAndGetPort(), SmtpClient::TcpConnection);
+        client.setResponseTimeout(2000);
+        QSignalSpy errors(&client, &SmtpClient::smtpError);
+        QVERIFY(!client.connectToHost());
+        QVERIFY(!errors.isEmpty());
+        QCOMPARE(errors.last().at(0).value<SmtpClient::SmtpError>(), SmtpClient::ServerError);
+        QVERIFY(!receivedCommand(server, "EHLO localhost"));
     }
 
     void silentServerTimesOut()

@@ -10,6 +10,21 @@ namespace {
 // server, and the reply is abandoned rather than buffered without end.
 constexpr qint64 kMaxReplyLineBytes = 4096;
 constexpr int kMaxReplyLines = 256;
+
+// The three digits that open a reply line, or 0. toInt alone would take "+25" or " 25".
+int replyCode(const QString &line)
+{
+    if (line.size() < 3)
+        return 0;
+    int code = 0;
+    for (int i = 0; i < 3; ++i) {
+        const QChar c = line.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return 0;
+        code = code * 10 + (c.unicode() - '0');
+    }
+    return code;
+}
 } // namespace
 
 SmtpClient::SmtpClient(const QString &h, int p, ConnectionType ct)
@@ -106,12 +121,10 @@ bool SmtpClient::connectToHost()
             emit smtpError(ServerError);
             return false;
         }
+        // The first line carries the greeting domain; keywords start after the code.
         extensions = responseLines.mid(1);
-        if (!responseLines.isEmpty()) {
-            // The first line carries the greeting domain; keywords start after the code.
-            for (QString &ext : extensions)
-                ext = ext.mid(4).trimmed();
-        }
+        for (QString &ext : extensions)
+            ext = ext.mid(4).trimmed();
         return true;
     };
 
@@ -229,6 +242,12 @@ bool SmtpClient::waitForResponse()
     for (;;) {
         while (socket->canReadLine()) {
             const QByteArray raw = socket->readLine(kMaxReplyLineBytes);
+            // A line cut at the bound would leave its tail to be read as a reply line of its own.
+            if (!raw.endsWith('\n')) {
+                emit smtpError(ServerError);
+                responseCode = 0;
+                return false;
+            }
             responseText = QString::fromUtf8(raw.constData());
             QString line = responseText;
             while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
@@ -240,10 +259,7 @@ bool SmtpClient::waitForResponse()
             }
             responseLines.append(line);
 
-            bool ok = false;
-            responseCode = line.left(3).toInt(&ok);
-            if (!ok || line.size() < 3)
-                responseCode = 0;
+            responseCode = replyCode(line);
             if (responseCode >= 400 && responseCode <= 499)
                 emit smtpError(ServerError);
             if (responseCode >= 500 && responseCode <= 599)

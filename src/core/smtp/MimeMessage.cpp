@@ -88,52 +88,44 @@ MimePart &MimeMessage::getContent() { return *content; }
 
 QString MimeMessage::toString()
 {
-    auto encodedName = [this](const QString &name) -> QString {
+    // Names and the subject go out as one encoded word in the header encoding.
+    auto encodedWord = [this](const QString &text) -> QString {
         switch (hEncoding) {
         case MimePart::EncodingBase64:
-            return QLatin1String(" =?utf-8?B?") + QString::fromLatin1(name.toUtf8().toBase64()) + QLatin1String("?=");
+            return QLatin1String("=?utf-8?B?") + QString::fromLatin1(text.toUtf8().toBase64()) + QLatin1String("?=");
         case MimePart::EncodingQuotedPrintable:
-            return QLatin1String(" =?utf-8?Q?") + qForm(name) + QLatin1String("?=");
+            return QLatin1String("=?utf-8?Q?") + qForm(text) + QLatin1String("?=");
         default:
-            return QLatin1Char(' ') + name;
+            return text;
         }
+    };
+    auto address = [&](const EmailAddress *a) {
+        QString out;
+        if (!a->getName().isEmpty())
+            out += QLatin1Char(' ') + encodedWord(a->getName());
+        return out + QLatin1String(" <") + a->getAddress() + QLatin1Char('>');
     };
     auto addressList = [&](const QList<EmailAddress *> &list) {
         QString out;
         for (int i = 0; i < list.size(); ++i) {
             if (i != 0)
                 out += QLatin1Char(',');
-            if (!list.at(i)->getName().isEmpty())
-                out += encodedName(list.at(i)->getName());
-            out += QLatin1String(" <") + list.at(i)->getAddress() + QLatin1Char('>');
+            out += address(list.at(i));
         }
         return out;
     };
 
     QString mime;
     mime += QLatin1String("From:");
-    if (m_sender) {
-        if (!m_sender->getName().isEmpty())
-            mime += encodedName(m_sender->getName());
-        mime += QLatin1String(" <") + m_sender->getAddress() + QLatin1Char('>');
-    }
+    if (m_sender)
+        mime += address(m_sender);
     mime += QLatin1String("\r\n");
 
     mime += QLatin1String("To:") + addressList(recipientsTo) + QLatin1String("\r\n");
     if (!recipientsCc.isEmpty())
         mime += QLatin1String("Cc:") + addressList(recipientsCc) + QLatin1String("\r\n");
 
-    mime += QLatin1String("Subject: ");
-    switch (hEncoding) {
-    case MimePart::EncodingBase64:
-        mime += QLatin1String("=?utf-8?B?") + QString::fromLatin1(subject.toUtf8().toBase64()) + QLatin1String("?=");
-        break;
-    case MimePart::EncodingQuotedPrintable:
-        mime += QLatin1String("=?utf-8?Q?") + qForm(subject) + QLatin1String("?=");
-        break;
-    default:
-        mime += subject;
-    }
+    mime += QLatin1String("Subject: ") + encodedWord(subject);
     mime += QLatin1String("\r\n");
     mime += QLatin1String("MIME-Version: 1.0\r\n");
     if (content)

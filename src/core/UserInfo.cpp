@@ -154,26 +154,16 @@ UserInfo::UserInfo()
     m_firstLaunchFunnelIOS = s.value(QStringLiteral("FirstLaunchFunneliOSv2"), true).toBool();
     m_firstLaunchFunnelAndroid = s.value(QStringLiteral("FirstLaunchFunnelAndroidv1"), true).toBool();
 
-    m_lastExitStatusKey = QStringLiteral("lastExitStatus");
-    m_appPlatformKey = QStringLiteral("lumetraPlateform");
-    m_appStatusKey = QStringLiteral("lumetraStatus");
-    m_appVersionKey = QStringLiteral("lumetraVersion");
-    m_kanvoSerialNumberKey = QStringLiteral("kanvoSerialNumber");
-    m_kanvoFirmwareVersionKey = QStringLiteral("kanvoFirmwareVersion");
-    m_architectureKey = QStringLiteral("architecture");
-    m_gpuModelKey = QStringLiteral("gpumodel");
-    m_openGLVersionKey = QStringLiteral("openglversion");
-    m_osKey = QStringLiteral("os");
-    m_lastExitStatus = s.value(m_lastExitStatusKey, 1).toInt();
-    m_appPlatform = s.value(m_appPlatformKey, QStringLiteral("desktop")).toString();
-    m_appStatus = s.value(m_appStatusKey, channel).toString();
-    m_appVersion = s.value(m_appVersionKey, QCoreApplication::applicationVersion()).toString();
-    m_kanvoSerialNumber = s.value(m_kanvoSerialNumberKey, QStringLiteral("unknown")).toString();
-    m_kanvoFirmwareVersion = s.value(m_kanvoFirmwareVersionKey, QStringLiteral("unknown")).toString();
-    m_architecture = s.value(m_architectureKey, QSysInfo::currentCpuArchitecture()).toString();
-    m_gpuModel = s.value(m_gpuModelKey, QStringLiteral("unknown")).toString();
-    m_openGLVersion = s.value(m_openGLVersionKey, QStringLiteral("unknown")).toString();
-    m_os = s.value(m_osKey, QSysInfo::prettyProductName()).toString();
+    m_lastExitStatus = s.value(QStringLiteral("lastExitStatus"), 1).toInt();
+    m_appPlatform = s.value(QStringLiteral("lumetraPlateform"), QStringLiteral("desktop")).toString();
+    m_appStatus = s.value(QStringLiteral("lumetraStatus"), channel).toString();
+    m_appVersion = s.value(QStringLiteral("lumetraVersion"), QCoreApplication::applicationVersion()).toString();
+    m_kanvoSerialNumber = s.value(QStringLiteral("kanvoSerialNumber"), QStringLiteral("unknown")).toString();
+    m_kanvoFirmwareVersion = s.value(QStringLiteral("kanvoFirmwareVersion"), QStringLiteral("unknown")).toString();
+    m_architecture = s.value(QStringLiteral("architecture"), QSysInfo::currentCpuArchitecture()).toString();
+    m_gpuModel = s.value(QStringLiteral("gpumodel"), QStringLiteral("unknown")).toString();
+    m_openGLVersion = s.value(QStringLiteral("openglversion"), QStringLiteral("unknown")).toString();
+    m_os = s.value(QStringLiteral("os"), QSysInfo::prettyProductName()).toString();
 
     m_appLocalized = s.value(QStringLiteral("IsAppLocalized"), false).toBool();
     m_localization = s.value(QStringLiteral("Localization"), QStringLiteral("en")).toString();
@@ -279,7 +269,7 @@ void UserInfo::setLastExitStatus(int status)
 {
     UserInfo *u = instance();
     u->m_lastExitStatus = status;
-    u->write(u->m_lastExitStatusKey, status);
+    u->write(QStringLiteral("lastExitStatus"), status);
     u->m_settings->sync();
 }
 
@@ -288,28 +278,6 @@ void markCleanExit()
     UserInfo::setLastExitStatus(1);
 }
 
-#define LUMETRA_REPORT_VALUE(Name, member)                                                                   \
-    QString UserInfo::get##Name()                                                                            \
-    {                                                                                                        \
-        return instance()->member;                                                                           \
-    }                                                                                                        \
-    void UserInfo::set##Name(const QString &value)                                                           \
-    {                                                                                                        \
-        UserInfo *u = instance();                                                                            \
-        u->member = value;                                                                                   \
-        u->write(u->member##Key, value);                                                                     \
-    }
-
-LUMETRA_REPORT_VALUE(AppPlatform, m_appPlatform)
-LUMETRA_REPORT_VALUE(AppStatus, m_appStatus)
-LUMETRA_REPORT_VALUE(AppVersion, m_appVersion)
-LUMETRA_REPORT_VALUE(KanvoSerialNumber, m_kanvoSerialNumber)
-LUMETRA_REPORT_VALUE(KanvoFirmwareVersion, m_kanvoFirmwareVersion)
-LUMETRA_REPORT_VALUE(Architecture, m_architecture)
-LUMETRA_REPORT_VALUE(GpuModel, m_gpuModel)
-LUMETRA_REPORT_VALUE(OpenGLVersion, m_openGLVersion)
-LUMETRA_REPORT_VALUE(OS, m_os)
-#undef LUMETRA_REPORT_VALUE
 
 // Plain settings: a getter of the member and a setter that stores it and writes its key.
 #define LUMETRA_SETTING(Type, Getter, Setter, member, key)                                                   \
@@ -323,6 +291,18 @@ LUMETRA_REPORT_VALUE(OS, m_os)
         u->member = v;                                                                                       \
         u->write(QStringLiteral(key), v);                                                                    \
     }
+
+// The report values, sent with error reports.
+LUMETRA_SETTING(QString, getAppPlatform, setAppPlatform, m_appPlatform, "lumetraPlateform")
+LUMETRA_SETTING(QString, getAppStatus, setAppStatus, m_appStatus, "lumetraStatus")
+LUMETRA_SETTING(QString, getAppVersion, setAppVersion, m_appVersion, "lumetraVersion")
+LUMETRA_SETTING(QString, getKanvoSerialNumber, setKanvoSerialNumber, m_kanvoSerialNumber, "kanvoSerialNumber")
+LUMETRA_SETTING(QString, getKanvoFirmwareVersion, setKanvoFirmwareVersion, m_kanvoFirmwareVersion,
+                "kanvoFirmwareVersion")
+LUMETRA_SETTING(QString, getArchitecture, setArchitecture, m_architecture, "architecture")
+LUMETRA_SETTING(QString, getGpuModel, setGpuModel, m_gpuModel, "gpumodel")
+LUMETRA_SETTING(QString, getOpenGLVersion, setOpenGLVersion, m_openGLVersion, "openglversion")
+LUMETRA_SETTING(QString, getOS, setOS, m_os, "os")
 
 LUMETRA_SETTING(QString, getDeviceId, setDeviceId, m_deviceId, "idLumetra")
 LUMETRA_SETTING(QString, getUserEmailAddress, setUserEmailAddress, m_userEmailAddress, "UserEmailAddress")
@@ -683,13 +663,18 @@ bool UserInfo::addPalette(const ColorPalette &palette)
     UserInfo *u = instance();
     if (u->m_palettes.size() >= u->m_maxPaletteCount)
         return false;
-    const int i = u->m_palettes.size();
     u->m_palettes.append(palette);
-    for (int j = 0; j < palette.size(); ++j)
-        u->write(paletteColorKey(i, j), palette.at(j));
     u->write(QStringLiteral("PaletteNumber"), u->m_palettes.size());
-    u->write(paletteSizeKey(i), palette.size());
+    u->writePalette(u->m_palettes.size() - 1);
     return true;
+}
+
+void UserInfo::writePalette(int palette)
+{
+    const ColorPalette &colors = m_palettes[palette];
+    write(paletteSizeKey(palette), colors.size());
+    for (int j = 0; j < colors.size(); ++j)
+        write(paletteColorKey(palette, j), colors.at(j));
 }
 
 int UserInfo::paletteCount()
@@ -722,11 +707,8 @@ void UserInfo::resetPalettes()
     UserInfo *u = instance();
     u->m_palettes = u->m_defaultPalettes;
     u->write(QStringLiteral("PaletteNumber"), u->m_palettes.size());
-    for (int i = 0; i < u->m_palettes.size(); ++i) {
-        u->write(paletteSizeKey(i), u->m_palettes[i].size());
-        for (int j = 0; j < u->m_palettes[i].size(); ++j)
-            u->write(paletteColorKey(i, j), u->m_palettes[i].at(j));
-    }
+    for (int i = 0; i < u->m_palettes.size(); ++i)
+        u->writePalette(i);
     int slot = 0;
     for (int kind : kBrushKinds) {
         BrushColorSlot s;

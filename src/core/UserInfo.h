@@ -200,6 +200,8 @@ private:
     static QString appNameForChannel(const QString &channel);
     void write(const QString &key, const QVariant &value);
     void writeRecentFiles();
+    // Writes one palette's size and colours under its keys.
+    void writePalette(int palette);
     void loadBrush(int kind);
 
     QString m_userEmailAddress;
@@ -250,18 +252,17 @@ private:
     bool m_needToShowLayersTips = true;
     bool m_hidWindowVisible = true;
     QString m_deviceId;
-    QString m_lastExitStatusKey;
     int m_lastExitStatus = 1;
-    // The nine report values, each with its key.
-    QString m_appPlatformKey, m_appPlatform;
-    QString m_appStatusKey, m_appStatus;
-    QString m_appVersionKey, m_appVersion;
-    QString m_kanvoSerialNumberKey, m_kanvoSerialNumber;
-    QString m_kanvoFirmwareVersionKey, m_kanvoFirmwareVersion;
-    QString m_architectureKey, m_architecture;
-    QString m_gpuModelKey, m_gpuModel;
-    QString m_openGLVersionKey, m_openGLVersion;
-    QString m_osKey, m_os;
+    // The nine report values.
+    QString m_appPlatform;
+    QString m_appStatus;
+    QString m_appVersion;
+    QString m_kanvoSerialNumber;
+    QString m_kanvoFirmwareVersion;
+    QString m_architecture;
+    QString m_gpuModel;
+    QString m_openGLVersion;
+    QString m_os;
 };
 
 // Connected to QCoreApplication::aboutToQuit by the start-up sequence: marks the run as ended cleanly.

@@ -20,7 +20,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -116,8 +115,6 @@ MainWindow::MainWindow(QString startupFile, QWidget *parent)
     ui->menuEdit->addAction(renderManager.getUndoAction());
     ui->menuEdit->addAction(renderManager.getRedoAction());
     brushPanel->updateBrushParam();
-
-    tempFilePath = QDir::tempPath() + QStringLiteral("/temp.lmtr");
 
     this->startupFile = startupFile;
     // Text connections, as the renderer's subclasses and the menu declare them. The renderer

@@ -192,6 +192,7 @@ private:
     QTimer crashRestoreTimer;
     QString startupFile;
     QString currentFilePath;
+    // The autosave copy; set once by initDocumentCommands.
     QString tempFilePath;
     QString firmwareVersion;
 

@@ -43,7 +43,6 @@ bool MainWindow::restoreAfterCrash()
     }
     qInfo() << "[System] Lumetra crashed: restoring last drawing...";
     crashRestoreTimer.stop();
-    tempFilePath = DocumentFiles::autosaveFilePath();
 
     const int answer = dialogs->ask(this, NotificationType::Info, tr_(104),
                                     NotificationButton::Yes | NotificationButton::No, NotificationButton::Yes);

@@ -59,7 +59,6 @@ MainWindow::MainWindow(QString startupFile, QWidget *parent)
     batteryLevel = 0;
     previousPenSample = PoseSample();
     previousObjectSample = PoseSample();
-    stabilizedObjectSample = PoseSample();
     hidCapable = false;
     perturbationCapable = false;
     dragging = false;

@@ -216,7 +216,6 @@ private:
 
     PoseSample previousPenSample;
     PoseSample previousObjectSample;
-    PoseSample stabilizedObjectSample;
 
     Qt::Key eraserKey = Qt::Key_E;
     Qt::Key downKey = Qt::Key_Down;

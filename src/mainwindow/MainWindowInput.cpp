@@ -57,18 +57,15 @@ void MainWindow::catchObj3DGL(QVector3D objPos, float phy, float theta, QVector3
     if (!sheet || sheet->getAccess() != 1)
         return;
 
+    // The camera stabiliser (the strong filter) belongs to the 3D tool bar, which cannot be
+    // shown: the light filter always drives the 3D view.
     const PoseSample light = PoseFilter::smoothObjectLight(previousObjectSample, objPos, phy, theta);
-    const PoseSample strong = PoseFilter::smoothObjectStrong(stabilizedObjectSample, objPos, phy, theta);
-
     if (sheetControls.renderer()->getMode() == 2) {
-        // The camera stabiliser belongs to the 3D tool bar, which cannot be shown: the light
-        // filter always drives the 3D view.
-        const PoseSample &used = light;
-        renderManager.updateCursor(used.position(), QVector2D(used.phi, used.theta), false, 1.0);
-        renderManager.addSample(used.position(), QVector2D(used.phi, used.theta), 0, 0.0f);
+        const QVector2D angles(light.phi, light.theta);
+        renderManager.updateCursor(light.position(), angles, false, 1.0);
+        renderManager.addSample(light.position(), angles, 0, 0.0f);
     }
     previousObjectSample = light;
-    stabilizedObjectSample = strong;
 }
 
 void MainWindow::catchGLMouseEvent(QVector2D pos, bool contact)

@@ -33,8 +33,24 @@ int LayersList::sheetLayerCount() const
     return sheet ? sheet->layers->size() : 0;
 }
 
-void LayersList::addLayer(QPointer<DrawingLib::Layer>, bool)
+void LayersList::addLayer(QPointer<DrawingLib::Layer> layer, bool selected)
 {
+    if (!layer)
+        return;
+    DrawingLib::DrawingSheet *sheet = engine->getDrawingSheet();
+    const int i = sheet ? sheet->layers->indexOf(layer) : -1;
+    LayerBar *row = createRow(*layer, i);
+    if (!layer->visible)
+        row->changeLayerVisibility(true);
+    auto *item = new QListWidgetItem();
+    item->setFlags(item->flags() | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled
+                   | Qt::ItemIsEnabled);
+    item->setSizeHint(row->size());
+    layerBars.append(row);
+    listWidget->insertItem(0, item);
+    listWidget->setItemWidget(item, row);
+    if (selected)
+        updateLayerSelection(item);
     if (layerBars.size() <= 3)
         setFixedSize(width(), height() + 65);
 }

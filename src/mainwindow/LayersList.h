@@ -29,8 +29,9 @@ class LayersList : public QWidget
 public:
     LayersList(PanelEngine *engine, LayersListManager *manager, QWidget *parent = nullptr);
 
-    // The subclass adds the row; the base then grows the list by one row, up to three rows.
-    virtual void addLayer(QPointer<DrawingLib::Layer> layer, bool selected);
+    // Puts the layer's row (made by the subclass) on top of the list and grows the list by
+    // one row, up to three rows.
+    void addLayer(QPointer<DrawingLib::Layer> layer, bool selected);
 
     LayersListManager *getLayersListManager() const { return layersListManager; }
     PanelEngine *getEngine() const { return engine; }
@@ -56,6 +57,9 @@ public slots:
     void endDrag();
 
 protected:
+    // The row of the sheet's layer at index, parented to the list view.
+    virtual LayerBar *createRow(const DrawingLib::Layer &layer, qint32 index) = 0;
+
     bool isLandscape() const;
     int sheetLayerCount() const;
 

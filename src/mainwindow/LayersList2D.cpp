@@ -44,25 +44,9 @@ LayersList2D::LayersList2D(PanelEngine *e, LayersListManager *manager, QWidget *
     connect(listWidget, SIGNAL(itemClicked(QListWidgetItem *)), this, SLOT(updateLayerSelection(QListWidgetItem *)));
 }
 
-void LayersList2D::addLayer(QPointer<DrawingLib::Layer> layer, bool selected)
+LayerBar *LayersList2D::createRow(const DrawingLib::Layer &layer, qint32 index)
 {
-    if (!layer)
-        return;
-    DrawingLib::DrawingSheet *sheet = engine->getDrawingSheet();
-    const int i = sheet ? sheet->layers->indexOf(layer) : -1;
-    auto *row = new LayerBar2D(listWidget, engine, layer->name, layer->opacity, i);
-    if (!layer->visible)
-        row->changeLayerVisibility(true);
-    auto *item = new QListWidgetItem();
-    item->setFlags(item->flags() | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled
-                   | Qt::ItemIsEnabled);
-    item->setSizeHint(row->size());
-    layerBars.append(row);
-    listWidget->insertItem(0, item);
-    listWidget->setItemWidget(item, row);
-    if (selected)
-        updateLayerSelection(item);
-    LayersList::addLayer(layer, selected);
+    return new LayerBar2D(listWidget, engine, layer.name, layer.opacity, index);
 }
 
 QString LayersList2D::nextLayerName() const

@@ -12,7 +12,6 @@ class LayersList2D : public LayersList
 public:
     LayersList2D(PanelEngine *engine, LayersListManager *manager, QWidget *parent = nullptr);
 
-    void addLayer(QPointer<DrawingLib::Layer> layer, bool selected) override;
     QPushButton *addLayerButton() const { return pb_addLayer; }
 
     // tr_(56) with the smallest number from 1 up that no layer of the sheet is named with.
@@ -20,6 +19,9 @@ public:
 
 public slots:
     void on_pb_addLayer_clicked();
+
+protected:
+    LayerBar *createRow(const DrawingLib::Layer &layer, qint32 index) override;
 
 private:
     QGridLayout *gridLayout;

@@ -24,23 +24,7 @@ LayersList3D::LayersList3D(PanelEngine *e, LayersListManager *manager, QWidget *
     connect(listWidget, SIGNAL(itemClicked(QListWidgetItem *)), this, SLOT(updateLayerSelection(QListWidgetItem *)));
 }
 
-void LayersList3D::addLayer(QPointer<DrawingLib::Layer> layer, bool selected)
+LayerBar *LayersList3D::createRow(const DrawingLib::Layer &layer, qint32 index)
 {
-    if (!layer)
-        return;
-    DrawingLib::DrawingSheet *sheet = engine->getDrawingSheet();
-    const int i = sheet ? sheet->layers->indexOf(layer) : -1;
-    auto *row = new LayerBar3D(listWidget, engine, layer->name, i);
-    if (!layer->visible)
-        row->changeLayerVisibility(true);
-    auto *item = new QListWidgetItem();
-    item->setFlags(item->flags() | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled
-                   | Qt::ItemIsEnabled);
-    item->setSizeHint(row->size());
-    layerBars.append(row);
-    listWidget->insertItem(0, item);
-    listWidget->setItemWidget(item, row);
-    if (selected)
-        updateLayerSelection(item);
-    LayersList::addLayer(layer, selected);
+    return new LayerBar3D(listWidget, engine, layer.name, index);
 }

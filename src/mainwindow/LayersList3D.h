@@ -12,7 +12,8 @@ class LayersList3D : public LayersList
 public:
     LayersList3D(PanelEngine *engine, LayersListManager *manager, QWidget *parent = nullptr);
 
-    void addLayer(QPointer<DrawingLib::Layer> layer, bool selected) override;
+protected:
+    LayerBar *createRow(const DrawingLib::Layer &layer, qint32 index) override;
 
 private:
     QVBoxLayout *layout;

@@ -14,6 +14,8 @@
 
 #include <QDebug>
 #include <QDragEnterEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 
 LayerBar::LayerBar(QWidget *parent, PanelEngine *e, qint32 index)
@@ -54,6 +56,49 @@ QPixmap LayerBar::makeHiddenPreview(bool landscape, const QPixmap &picture)
     painter.drawPixmap(landscape ? QPoint(0, 6) : QPoint(6, 0), shade);
     painter.end();
     return result;
+}
+
+QPixmap LayerBar::previewBackground(bool landscape)
+{
+    return QPixmap(landscape ? QStringLiteral(":/Assets/Images/ToolBar/layer_preview_background_hor")
+                             : QStringLiteral(":/Assets/Images/ToolBar/layer_preview_background_ver"));
+}
+
+void LayerBar::setCommonFields(QLabel *preview, QLineEdit *name)
+{
+    previewLabel = preview;
+    nameField = name;
+    setLayerPreview(previewBackground(isLandscape()));
+}
+
+void LayerBar::changeLayerName(QString name)
+{
+    if (nameField)
+        nameField->setText(name);
+}
+
+bool LayerBar::setLayerPreview(QPixmap layerPreview)
+{
+    if (layerPreview.isNull()) {
+        qWarning().noquote() << QStringLiteral("[%1::setLayerPreview] Layer preview is null!")
+                                    .arg(QLatin1String(metaObject()->className()));
+        return false;
+    }
+    if (!previewLabel)
+        return false;
+    previewLabel->setPixmap(layerPreview);
+    return true;
+}
+
+QPixmap LayerBar::getLayerPreview()
+{
+    return previewLabel ? previewLabel->pixmap(Qt::ReturnByValue) : QPixmap();
+}
+
+void LayerBar::on_l_layerName_textEdited(QString text)
+{
+    if (LayersListManager *m = manager())
+        m->updateLayerName(layerIndex, text);
 }
 
 QPixmap LayerBar::makeHiddenPreview(const LayerBar *row, const QPixmap &picture)

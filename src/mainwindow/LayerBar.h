@@ -11,6 +11,8 @@
 
 class LayersListManager;
 class PanelEngine;
+class QLabel;
+class QLineEdit;
 
 namespace DrawingLib {
 class Layer;
@@ -29,18 +31,22 @@ public:
     // The darkened thumbnail of a hidden layer, shaped for the renderer's orientation.
     static QPixmap makeHiddenPreview(const LayerBar *row, const QPixmap &picture);
     static QPixmap makeHiddenPreview(bool landscape, const QPixmap &picture);
+    // The empty thumbnail frame for the renderer's orientation.
+    static QPixmap previewBackground(bool landscape);
 
 public slots:
-    virtual void changeLayerName(QString name) = 0;
+    void changeLayerName(QString name);
     virtual void changeLayerOpacity(int opacity) = 0;
     // hidden: the eye button's state, true when the layer is hidden.
     virtual void changeLayerVisibility(bool isLayerChecked) = 0;
-    virtual bool setLayerPreview(QPixmap layerPreview) = 0;
-    virtual QPixmap getLayerPreview() = 0;
+    bool setLayerPreview(QPixmap layerPreview);
+    QPixmap getLayerPreview();
 
     void catchLayerNameEdited(QString newName);
     void catchOpacityChanged(int opacity);
     void catchDeleteEvent();
+    // The user typed in the name field: every list shows the new name.
+    void on_l_layerName_textEdited(QString text);
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -51,8 +57,13 @@ protected:
     QPointer<DrawingLib::Layer> sheetLayer() const;
     LayersListManager *manager() const;
     bool isLandscape() const;
+    // Called by the subclass once its form is built: the thumbnail and name fields every row
+    // has, and the row starts with the empty thumbnail.
+    void setCommonFields(QLabel *preview, QLineEdit *name);
 
     qint32 layerIndex;
     PanelEngine *engine;
     QWidget *listWidget;
+    QLabel *previewLabel = nullptr;
+    QLineEdit *nameField = nullptr;
 };

@@ -110,13 +110,12 @@ LayerBar2D::LayerBar2D(QWidget *parent, PanelEngine *e, QString name, double opa
     ui->l_deleteLayer->hide();
     setAttribute(Qt::WA_Hover);
 
-    setLayerPreview(QPixmap(isLandscape() ? QStringLiteral(":/Assets/Images/ToolBar/layer_preview_background_hor")
-                                          : QStringLiteral(":/Assets/Images/ToolBar/layer_preview_background_ver")));
+    setCommonFields(ui->l_layerImg, ui->l_layerName);
     nameBeforeEdit = QStringLiteral("layer name");
 
     // Connected after the values above are set, so that building a row changes no layer.
     connect(ui->l_layerEyesButton, &QPushButton::clicked, this, &LayerBar2D::on_l_layerEyesButton_clicked);
-    connect(ui->l_layerName, &QLineEdit::textEdited, this, &LayerBar2D::on_l_layerName_textEdited);
+    connect(ui->l_layerName, &QLineEdit::textEdited, this, &LayerBar::on_l_layerName_textEdited);
     connect(ui->l_layerOpacity, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &LayerBar2D::on_l_layerOpacity_valueChanged);
     connect(ui->l_deleteLayer, &QPushButton::clicked, this, &LayerBar2D::on_l_deleteLayer_clicked);
@@ -125,11 +124,6 @@ LayerBar2D::LayerBar2D(QWidget *parent, PanelEngine *e, QString name, double opa
 LayerBar2D::~LayerBar2D()
 {
     delete ui;
-}
-
-void LayerBar2D::changeLayerName(QString name)
-{
-    ui->l_layerName->setText(name);
 }
 
 void LayerBar2D::changeLayerOpacity(int opacity)
@@ -150,21 +144,6 @@ void LayerBar2D::changeLayerVisibility(bool hidden)
     ui->l_layerOpacity->setStyleSheet(style);
 }
 
-bool LayerBar2D::setLayerPreview(QPixmap layerPreview)
-{
-    if (layerPreview.isNull()) {
-        qWarning() << "[LayerBar2D::setLayerPreview] Layer preview is null!";
-        return false;
-    }
-    ui->l_layerImg->setPixmap(layerPreview);
-    return true;
-}
-
-QPixmap LayerBar2D::getLayerPreview()
-{
-    return ui->l_layerImg->pixmap(Qt::ReturnByValue);
-}
-
 void LayerBar2D::on_l_layerEyesButton_clicked(bool checked)
 {
     if (QPointer<DrawingLib::Layer> layer = sheetLayer())
@@ -173,12 +152,6 @@ void LayerBar2D::on_l_layerEyesButton_clicked(bool checked)
         m->updateLayerVisibility(layerIndex, checked);
     if (AbstractRenderer *renderer = engine->getRenderer())
         emit renderer->layerContentChanged(layerIndex);
-}
-
-void LayerBar2D::on_l_layerName_textEdited(QString text)
-{
-    if (LayersListManager *m = manager())
-        m->updateLayerName(layerIndex, text);
 }
 
 void LayerBar2D::on_l_layerOpacity_valueChanged(int value)

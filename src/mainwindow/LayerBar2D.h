@@ -35,14 +35,10 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 public slots:
-    void changeLayerName(QString name) override;
     void changeLayerOpacity(int opacity) override;
     void changeLayerVisibility(bool isLayerChecked) override;
-    bool setLayerPreview(QPixmap layerPreview) override;
-    QPixmap getLayerPreview() override;
 
     void on_l_layerEyesButton_clicked(bool checked);
-    void on_l_layerName_textEdited(QString text);
     void on_l_layerOpacity_valueChanged(int value);
     void on_l_deleteLayer_clicked();
 

@@ -93,10 +93,9 @@ LayerBar3D::LayerBar3D(QWidget *parent, PanelEngine *e, QString name, qint32 ind
         qDebug() << "Bad plane level";
         break;
     }
-    setLayerPreview(QPixmap(isLandscape() ? QStringLiteral(":/Assets/Images/ToolBar/layer_preview_background_hor")
-                                          : QStringLiteral(":/Assets/Images/ToolBar/layer_preview_background_ver")));
+    setCommonFields(ui->l_layerImg, ui->l_layerName);
 
-    connect(ui->l_layerName, &QLineEdit::textEdited, this, &LayerBar3D::on_l_layerName_textEdited);
+    connect(ui->l_layerName, &QLineEdit::textEdited, this, &LayerBar::on_l_layerName_textEdited);
     connect(ui->plane_1, &QRadioButton::clicked, this, &LayerBar3D::on_plane_1_clicked);
     connect(ui->plane_2, &QRadioButton::clicked, this, &LayerBar3D::on_plane_2_clicked);
     connect(ui->plane_3, &QRadioButton::clicked, this, &LayerBar3D::on_plane_3_clicked);
@@ -105,11 +104,6 @@ LayerBar3D::LayerBar3D(QWidget *parent, PanelEngine *e, QString name, qint32 ind
 LayerBar3D::~LayerBar3D()
 {
     delete ui;
-}
-
-void LayerBar3D::changeLayerName(QString name)
-{
-    ui->l_layerName->setText(name);
 }
 
 void LayerBar3D::changeLayerOpacity(int) {}
@@ -122,27 +116,6 @@ void LayerBar3D::changeLayerVisibility(bool hidden)
             ui->l_layerImg->setPixmap(makeHiddenPreview(this, shown));
     }
     ui->l_layerName->setStyleSheet(hidden ? QStringLiteral("color: gray;") : QStringLiteral("color: white;"));
-}
-
-bool LayerBar3D::setLayerPreview(QPixmap layerPreview)
-{
-    if (layerPreview.isNull()) {
-        qWarning() << "[LayerBar3D::setLayerPreview] Layer preview is null!";
-        return false;
-    }
-    ui->l_layerImg->setPixmap(layerPreview);
-    return true;
-}
-
-QPixmap LayerBar3D::getLayerPreview()
-{
-    return ui->l_layerImg->pixmap(Qt::ReturnByValue);
-}
-
-void LayerBar3D::on_l_layerName_textEdited(QString text)
-{
-    if (LayersListManager *m = manager())
-        m->updateLayerName(layerIndex, text);
 }
 
 void LayerBar3D::setPlane(qint32 level)

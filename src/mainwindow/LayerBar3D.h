@@ -32,13 +32,9 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 public slots:
-    void changeLayerName(QString name) override;
     void changeLayerOpacity(int opacity) override;
     void changeLayerVisibility(bool isLayerChecked) override;
-    bool setLayerPreview(QPixmap layerPreview) override;
-    QPixmap getLayerPreview() override;
 
-    void on_l_layerName_textEdited(QString text);
     void on_plane_1_clicked();
     void on_plane_2_clicked();
     void on_plane_3_clicked();

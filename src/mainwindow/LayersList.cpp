@@ -114,8 +114,7 @@ void LayersList::catchScreenshotTaken(int layerIndex, QImage preview)
         return;
     }
     const bool landscape = isLandscape();
-    QPixmap picture(landscape ? QStringLiteral(":/Assets/Images/ToolBar/layer_preview_background_hor")
-                              : QStringLiteral(":/Assets/Images/ToolBar/layer_preview_background_ver"));
+    QPixmap picture = LayerBar::previewBackground(landscape);
     if (picture.isNull()) {
         picture = QPixmap(previewLongSide, previewLongSide);
         picture.fill(Qt::transparent);

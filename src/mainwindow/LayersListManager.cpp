@@ -17,6 +17,17 @@ void connectIfPresent(QObject *sender, const char *signal, QObject *receiver, co
     if (sender && sender->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signal + 1)) >= 0)
         QObject::connect(sender, signal, receiver, slot);
 }
+
+// Every registered list gets the call; the calls go over a copy, as a call may register
+// another list.
+template <typename Call>
+void forEachList(const QVector<LayersList *> &lists, Call call)
+{
+    const QVector<LayersList *> current = lists;
+    for (LayersList *ll : current)
+        if (ll)
+            call(ll);
+}
 } // namespace
 
 LayersListManager::LayersListManager(PanelEngine *e, QObject *parent) : QObject(parent), engine(e)
@@ -34,10 +45,7 @@ void LayersListManager::addLayerList(LayersList *ll)
 
 void LayersListManager::addLayer(QPointer<DrawingLib::Layer> layer)
 {
-    const QVector<LayersList *> current = lists;
-    for (LayersList *ll : current)
-        if (ll)
-            ll->addLayer(layer, true);
+    forEachList(lists, [&](LayersList *ll) { ll->addLayer(layer, true); });
     updateLayerPreview(layer);
     emit layerListSizeChanged();
 }
@@ -79,10 +87,7 @@ void LayersListManager::rebuildAllLayerList()
 
 void LayersListManager::updateLayerScreenOrientation()
 {
-    const QVector<LayersList *> current = lists;
-    for (LayersList *ll : current)
-        if (ll)
-            ll->updateLayerScreenOrientation();
+    forEachList(lists, [&](LayersList *ll) { ll->updateLayerScreenOrientation(); });
 }
 
 void LayersListManager::updateLayerPreview(int layerIndex)
@@ -103,80 +108,50 @@ void LayersListManager::updateLayerPreview(QPointer<DrawingLib::Layer> layer)
         qWarning() << "[LayersListManager::updateLayerPreview] Bad layer index: " << i;
         return;
     }
-    const QVector<LayersList *> current = lists;
-    for (LayersList *ll : current)
-        if (ll)
-            ll->updateLayerPreview(layer);
+    forEachList(lists, [&](LayersList *ll) { ll->updateLayerPreview(layer); });
 }
 
 void LayersListManager::updateLayerName(int layerIndex, QString name)
 {
-    const QVector<LayersList *> current = lists;
-    for (LayersList *ll : current)
-        if (ll)
-            ll->updateLayerName(layerIndex, name);
+    forEachList(lists, [&](LayersList *ll) { ll->updateLayerName(layerIndex, name); });
 }
 
 void LayersListManager::updateLayerOpacity(int layerIndex, double opacity)
 {
-    const QVector<LayersList *> current = lists;
-    for (LayersList *ll : current)
-        if (ll)
-            ll->updateLayerOpacity(layerIndex, opacity);
+    forEachList(lists, [&](LayersList *ll) { ll->updateLayerOpacity(layerIndex, opacity); });
 }
 
 void LayersListManager::updateLayerSelection(int indexItem)
 {
-    const QVector<LayersList *> current = lists;
-    for (LayersList *ll : current)
-        if (ll)
-            ll->updateLayerSelection(indexItem);
+    forEachList(lists, [&](LayersList *ll) { ll->updateLayerSelection(indexItem); });
 }
 
 void LayersListManager::updateLayerSelection(QPointer<DrawingLib::Layer> layer)
 {
-    const QVector<LayersList *> current = lists;
-    for (LayersList *ll : current)
-        if (ll)
-            ll->updateLayerSelection(layer);
+    forEachList(lists, [&](LayersList *ll) { ll->updateLayerSelection(layer); });
 }
 
 void LayersListManager::updateLayerVisibility(int ds_index, bool visible)
 {
-    const QVector<LayersList *> current = lists;
-    for (LayersList *ll : current)
-        if (ll)
-            ll->updateLayerVisibility(ds_index, visible);
+    forEachList(lists, [&](LayersList *ll) { ll->updateLayerVisibility(ds_index, visible); });
 }
 
 void LayersListManager::beginDrag()
 {
-    const QVector<LayersList *> current = lists;
-    for (LayersList *ll : current)
-        if (ll)
-            ll->beginDrag();
+    forEachList(lists, [&](LayersList *ll) { ll->beginDrag(); });
 }
 
 void LayersListManager::copyDrag(int index)
 {
-    const QVector<LayersList *> current = lists;
-    for (LayersList *ll : current)
-        if (ll)
-            ll->copyDrag(index);
+    forEachList(lists, [&](LayersList *ll) { ll->copyDrag(index); });
 }
 
 void LayersListManager::endDrag()
 {
-    const QVector<LayersList *> current = lists;
-    for (LayersList *ll : current)
-        if (ll)
-            ll->endDrag();
+    forEachList(lists, [&](LayersList *ll) { ll->endDrag(); });
 }
 
 void LayersListManager::moveLayers(QMap<qint32, qint32> moveToIndex)
 {
-    const QVector<LayersList *> current = lists;
-    for (LayersList *ll : current)
-        if (ll)
-            ll->moveLayers(moveToIndex);
+    forEachList(lists, [&](LayersList *ll) { ll->moveLayers(moveToIndex); });
 }

@@ -83,7 +83,12 @@ void KanvoUSB::readData()
     if (connectionState != 1 || !serialPort->isOpen())
         return;
     if (serialPort->isReadable() && serialPort->bytesAvailable() > 0) {
-        fifo->push(serialPort->readAll());
+        // Take only what the receive buffer can hold: the rest waits in the port for the
+        // next read instead of being refused (and lost) as one oversized chunk. The
+        // parser frees room after each read; a buffer it cannot drain is cleared by it.
+        const qint64 room = qint64(Fifo::MaxHeld) - fifo->count;
+        if (room > 0)
+            fifo->push(serialPort->read(room));
         parseStream(fifo);
     } else {
         // The device expects traffic from the host while it has nothing to say.

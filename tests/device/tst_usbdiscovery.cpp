@@ -6,6 +6,8 @@
 #include "MemoryCardKanvo.h"
 #include "PtyPort.h"
 #include "TestEnvironment.h"
+#include "device/DataBloc.h"
+#include "device/Fifo.h"
 #include "device/Kanvo.h"
 #include "device/KanvoManager.h"
 #include "device/KanvoManagerUSB.h"
@@ -289,6 +291,36 @@ private slots:
         QVERIFY(first.getHandle()->close());
         QVERIFY(!first.getHandle()->close()); // closed already: false, nothing emitted
         QCOMPARE(disconnected.count(), 1);
+    }
+
+    void burstLargerThanTheReceiveBufferIsNotLost()
+    {
+        // A GUI thread kept busy lets the port collect more than the receive buffer holds;
+        // every pen bloc must still arrive, over the following reads.
+        PtyPort pty;
+        QVERIFY(pty.open());
+        KanvoUSB usb(port(pty.slaveName(), KanvoMakerVendorId, 1));
+        usb.setReadInterval(600000); // reads are driven by hand below
+        QSignalSpy pen(usb.getHandle(), &Kanvo::pen3D);
+        QVERIFY(usb.getHandle()->open());
+
+        QByteArray bloc(13, '\0');
+        bloc[12] = 1;
+        const QByteArray oneFrame = SimulatedKanvo::frame(DATABLOC_PEN_3D, bloc);
+        const int frames = 3200; // about 60 kB, more than the 50 kB receive buffer
+        QVERIFY(frames * oneFrame.size() > Fifo::Capacity);
+        QByteArray chunk;
+        for (int i = 0; i < 100; ++i)
+            chunk += oneFrame;
+        for (int sent = 0; sent < frames; sent += 100) {
+            QVERIFY(pty.write(chunk));
+            QCoreApplication::processEvents(); // the port buffers what arrives
+        }
+        QTest::qWait(300);
+
+        for (int i = 0; i < 4 && pen.count() < frames; ++i)
+            usb.readData();
+        QCOMPARE(pen.count(), frames);
     }
 
     void idleLinkKeptAwake()

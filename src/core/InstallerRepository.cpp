@@ -63,19 +63,6 @@ bool Repository::operator!=(const Repository &other) const
     return !(*this == other);
 }
 
-Repository &Repository::operator=(const Repository &other)
-{
-    if (this == &other)
-        return *this;
-    m_url = other.m_url;
-    m_default = other.m_default;
-    m_enabled = other.m_enabled;
-    m_username = other.m_username;
-    m_password = other.m_password;
-    m_displayname = other.m_displayname;
-    return *this;
-}
-
 QDataStream &operator<<(QDataStream &ostream, const Repository &r)
 {
     // The stored display name, not the getter's fallback, so that a record reads back equal.

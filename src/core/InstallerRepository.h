@@ -35,7 +35,7 @@ public:
 
     bool operator==(const Repository &other) const;
     bool operator!=(const Repository &other) const;
-    Repository &operator=(const Repository &other);
+    Repository &operator=(const Repository &other) = default;
 
 private:
     friend QDataStream &operator<<(QDataStream &ostream, const Repository &repository);

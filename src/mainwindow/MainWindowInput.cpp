@@ -19,17 +19,21 @@
 namespace {
 // Pan step of an arrow key, in sheet units.
 constexpr qreal PanStep = 0.2;
+
+// Every input sample moves the cursor first, then goes on to the stroke.
+void feedSample(RenderManager &renderManager, QVector3D position, QVector2D angles, bool contact, float timestamp)
+{
+    renderManager.updateCursor(position, angles, contact, 1.0);
+    renderManager.addSample(position, angles, char(contact ? 1 : 0), timestamp);
 }
+} // namespace
 
 void MainWindow::catchPen3DGL(QVector3D penTipPos, float phi, float theta, QVector3D moment, char contact,
                               float timestamp)
 {
     Q_UNUSED(moment);
     SheetRenderer *renderer = sheetControls.renderer();
-    DrawingLib::DrawingSheet *sheet = renderManager.getDrawingSheet();
-    if (!sheet || sheet->getAccess() != 1)
-        return;
-    if (!renderer->isPenIn())
+    if (!isDrawingSheetWritable() || !renderer->isPenIn())
         return;
 
     PoseSample sample{penTipPos.x(), penTipPos.y(), penTipPos.z(), phi, theta};
@@ -38,14 +42,12 @@ void MainWindow::catchPen3DGL(QVector3D penTipPos, float phi, float theta, QVect
 
     // The airbrush sprays while the forced-contact key is held, wherever the pen is.
     bool touching = contact != 0;
+    const DrawingLib::DrawingSheet *sheet = renderManager.getDrawingSheet();
     const DrawingLib::Brush *brush = sheet->currentPen ? sheet->currentPen->currentBrush : nullptr;
     if (brush && brush->forcedContact == 1)
         touching = renderManager.forcedContactHeld;
 
-    const QVector3D position = sample.position();
-    const QVector2D angles(sample.phi, sample.theta);
-    renderManager.updateCursor(position, angles, touching, 1.0);
-    renderManager.addSample(position, angles, char(touching ? 1 : 0), timestamp);
+    feedSample(renderManager, sample.position(), QVector2D(sample.phi, sample.theta), touching, timestamp);
 
     previousPenSample = sample;
 }
@@ -53,29 +55,22 @@ void MainWindow::catchPen3DGL(QVector3D penTipPos, float phi, float theta, QVect
 void MainWindow::catchObj3DGL(QVector3D objPos, float phy, float theta, QVector3D moment)
 {
     Q_UNUSED(moment);
-    DrawingLib::DrawingSheet *sheet = renderManager.getDrawingSheet();
-    if (!sheet || sheet->getAccess() != 1)
+    if (!isDrawingSheetWritable())
         return;
 
     // The camera stabiliser (the strong filter) belongs to the 3D tool bar, which cannot be
     // shown: the light filter always drives the 3D view.
     const PoseSample light = PoseFilter::smoothObjectLight(previousObjectSample, objPos, phy, theta);
-    if (sheetControls.renderer()->getMode() == 2) {
-        const QVector2D angles(light.phi, light.theta);
-        renderManager.updateCursor(light.position(), angles, false, 1.0);
-        renderManager.addSample(light.position(), angles, 0, 0.0f);
-    }
+    if (sheetControls.renderer()->getMode() == 2)
+        feedSample(renderManager, light.position(), QVector2D(light.phi, light.theta), false, 0.0f);
     previousObjectSample = light;
 }
 
 void MainWindow::catchGLMouseEvent(QVector2D pos, bool contact)
 {
-    DrawingLib::DrawingSheet *sheet = renderManager.getDrawingSheet();
-    if (!sheet || sheet->getAccess() != 1)
+    if (!isDrawingSheetWritable())
         return;
-    const QVector3D position(pos.x(), pos.y(), 0.0f);
-    renderManager.updateCursor(position, QVector2D(0, 0), contact, 1.0);
-    renderManager.addSample(position, QVector2D(0, 0), char(contact ? 1 : 0), 0.0f);
+    feedSample(renderManager, QVector3D(pos.x(), pos.y(), 0.0f), QVector2D(0, 0), contact, 0.0f);
 }
 
 void MainWindow::catchEnableMouseStatusChanged(bool status)

@@ -92,6 +92,16 @@ qint16 to16(const QVariant &value)
     return qint16(quint16(value.toUInt()));
 }
 
+// Where (line, column) sits in the grid palette, or -1. Line and column are checked on
+// their own: (0, 7) must not silently reach (1, 0).
+int gridIndex(int line, int column, int gridSize)
+{
+    const int index = line * kGridColumns + column;
+    if (line >= 0 && line < kGridLines && column >= 0 && column < kGridColumns && index < gridSize)
+        return index;
+    return -1;
+}
+
 ColorPalette defaultGrid()
 {
     ColorPalette grid;
@@ -565,10 +575,8 @@ QColor UserInfo::getColorFromGrid(int line, int column)
         qWarning() << "Bad palette index from UserInfo::getColor(int line, int column)";
         return QColor();
     }
-    // Line and column are checked on their own: (0, 7) must not silently reach (1, 0).
-    const int index = line * kGridColumns + column;
-    if (line >= 0 && line < kGridLines && column >= 0 && column < kGridColumns &&
-        index < u->m_palettes[0].size())
+    const int index = gridIndex(line, column, u->m_palettes[0].size());
+    if (index >= 0)
         return u->m_palettes[0].at(index);
     qWarning() << "Bad color index from UserInfo::getColor(int line, int column)";
     return QColor();
@@ -581,9 +589,8 @@ void UserInfo::setColorToGrid(int line, int column, QColor color)
         qWarning() << "Bad palette index from UserInfo::setColor(int line, int column, QColor color)";
         return;
     }
-    const int index = column + line * kGridColumns;
-    if (line >= 0 && line < kGridLines && column >= 0 && column < kGridColumns &&
-        index < u->m_palettes[0].size()) {
+    const int index = gridIndex(line, column, u->m_palettes[0].size());
+    if (index >= 0) {
         u->m_palettes[0].set(index, color);
         u->write(gridKey(line, column), color);
         return;

@@ -407,6 +407,7 @@ void AbstractRenderer::addLivePreview(DrawingLib::Vertex *vertices, qint32 count
     request->blendSrcAlpha = GL_ONE;
     request->blendDstAlpha = GL_ONE_MINUS_SRC_ALPHA;
     request->textureStyle = 2;
+    std::lock_guard<std::mutex> lock(livePreviewLock);
     livePreviews.append(request);
 }
 

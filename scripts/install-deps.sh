@@ -12,6 +12,7 @@ PACKAGES=(
   libhidapi-dev libtinyobjloader-dev libbenchmark-dev
   xvfb xauth x11-utils libgl1-mesa-dri libgl-dev libegl-dev mesa-utils
   socat fonts-lato python3 python3-aiosmtpd ffmpeg
+  imagemagick python3-psd-tools libxml2-utils librsvg2-bin poppler-utils stress
 )
 
 missing=()

@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "rendering/gl/OpenGLInfo.h"
+#include "gl/OpenGLInfo.h"
 
 #include <QApplication>
 #include <QOffscreenSurface>

@@ -10,8 +10,8 @@
 #include "../tests/rendering/FrameRenderer.h"
 
 #include "rendering/QuadBuilder.h"
-#include "rendering/gl/LumetraTextureLoader.h"
-#include "rendering/gl/OpenGLInfo.h"
+#include "gl/LumetraTextureLoader.h"
+#include "gl/OpenGLInfo.h"
 
 #include <QOffscreenSurface>
 #include <QOpenGLContext>

@@ -15,8 +15,8 @@
 #include "drawing/Pen.h"
 #include "drawing/Stroke.h"
 #include "rendering/RenderManager.h"
-#include "rendering/gl/LumetraTextureLoader.h"
-#include "rendering/gl/OpenGLInfo.h"
+#include "gl/LumetraTextureLoader.h"
+#include "gl/OpenGLInfo.h"
 
 #include <QOffscreenSurface>
 #include <QOpenGLContext>

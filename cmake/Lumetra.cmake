@@ -1,29 +1,53 @@
 # Helpers shared by every folder of the tree.
 #
-# lumetra_library(<target> [LINKS <libs...>])
-#   A static library from every source below the calling folder (new files are
-#   picked up at the next build without editing any list).
+# lumetra_library(<target> SOURCES <files...> [LINKS <libs...>])
+#   A static library from the listed files of the calling folder. Its public include root
+#   exposes the folder alone, under its path below src/ (src/core/ui is included as
+#   "core/ui/X.h"); files of the folder also include each other by bare name. A library
+#   sees the headers of what it links and nothing else. Every library is recorded with its
+#   folder and its direct links for the layering check (tools/layering).
 #
 # lumetra_tests(LIBS <libs...>)
 #   One Qt Test executable per tst_*.cpp in the calling folder, each registered
 #   with CTest under the folder's name, e.g. "core/tst_settings".
 
 function(lumetra_library target)
-  cmake_parse_arguments(ARG "" "" "LINKS;EXCLUDE" ${ARGN})
-  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
-    "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp"
-    "${CMAKE_CURRENT_SOURCE_DIR}/*.h"
-    "${CMAKE_CURRENT_SOURCE_DIR}/*.qrc"
-    "${CMAKE_CURRENT_SOURCE_DIR}/*.ui")
-  foreach(_ex IN LISTS ARG_EXCLUDE)
-    list(FILTER _srcs EXCLUDE REGEX "${_ex}")
-  endforeach()
-  add_library(${target} STATIC ${_srcs})
-  target_include_directories(${target} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/..")
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    message(FATAL_ERROR "lumetra_library(${target}): no SOURCES")
+  endif()
+  add_library(${target} STATIC ${ARG_SOURCES})
+
+  file(RELATIVE_PATH _rel "${CMAKE_SOURCE_DIR}/src" "${CMAKE_CURRENT_SOURCE_DIR}")
+  set(_root "${CMAKE_BINARY_DIR}/include/${target}")
+  get_filename_component(_link "${_root}/${_rel}" ABSOLUTE)
+  get_filename_component(_link_parent "${_link}" DIRECTORY)
+  file(MAKE_DIRECTORY "${_link_parent}")
+  if(NOT EXISTS "${_link}")
+    file(CREATE_LINK "${CMAKE_CURRENT_SOURCE_DIR}" "${_link}" SYMBOLIC)
+  endif()
+  target_include_directories(${target} PUBLIC "${_root}")
   target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
   if(ARG_LINKS)
     target_link_libraries(${target} PUBLIC ${ARG_LINKS})
   endif()
+
+  set_property(GLOBAL APPEND PROPERTY LUMETRA_LIBRARIES ${target})
+  set_property(GLOBAL PROPERTY "LUMETRA_DIR_${target}" "${_rel}")
+  set_property(GLOBAL PROPERTY "LUMETRA_LINKS_${target}" "${ARG_LINKS}")
+endfunction()
+
+# Writes the libraries, their folders and direct links, one library a line:
+#   <target> <folder below src> <link>;<link>;...
+function(lumetra_write_layering file)
+  get_property(_libs GLOBAL PROPERTY LUMETRA_LIBRARIES)
+  set(_body "")
+  foreach(_lib IN LISTS _libs)
+    get_property(_dir GLOBAL PROPERTY "LUMETRA_DIR_${_lib}")
+    get_property(_links GLOBAL PROPERTY "LUMETRA_LINKS_${_lib}")
+    string(APPEND _body "${_lib} ${_dir} ${_links}\n")
+  endforeach()
+  file(CONFIGURE OUTPUT "${file}" CONTENT "${_body}")
 endfunction()
 
 function(lumetra_tests)

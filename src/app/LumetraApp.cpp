@@ -1,8 +1,9 @@
 #include "LumetraApp.h"
 #include "MainWindowSeam.h"
+#include "SystemTrayIcon.h"
 
 #include "core/KeyboardWatcher.h"
-#include "core/SplashScreen.h"
+#include "core/ui/SplashScreen.h"
 #include "core/StartupImages.h"
 
 #include <QDebug>
@@ -18,6 +19,7 @@ LumetraApp::LumetraApp(const QString &path, int &argc, char **argv)
     initStartupImages();
     installEventFilter(KeyboardWatcher::instance());
     AppServices::setInstance(this);
+    SystemTrayIcon::install();
 }
 
 LumetraApp::~LumetraApp()

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/AppServices.h"
-#include "core/SplashScreen.h"
+#include "core/ui/SplashScreen.h"
 
 #include <QApplication>
 #include <QPointer>

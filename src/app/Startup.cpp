@@ -5,7 +5,7 @@
 #include "core/ErrorManager.h"
 #include "core/ErrorReport.h"
 #include "core/InterfaceTexts.h"
-#include "core/UpdateAppWindow.h"
+#include "core/ui/UpdateAppWindow.h"
 #include "core/UserInfo.h"
 
 #include <QDebug>

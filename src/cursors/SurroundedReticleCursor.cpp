@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "rendering/gl/OpenGLResources.h"
+#include "gl/OpenGLResources.h"
 
 using DrawingLib::Vertex;
 

@@ -1,15 +1,26 @@
 #include "device/TrayNotifier.h"
+#include "device/TrayIcon.h"
 
-#include <QApplication>
-#include <QSystemTrayIcon>
+namespace {
+TrayNotifier::IconFactory &iconFactory()
+{
+    static TrayNotifier::IconFactory factory;
+    return factory;
+}
+} // namespace
+
+void TrayNotifier::setIconFactory(IconFactory factory)
+{
+    iconFactory() = std::move(factory);
+}
 
 TrayNotifier::TrayNotifier(QObject *parent) : QObject(parent)
 {
-    // A tray icon needs a widgets application and a tray in the session (many Linux
-    // desktops and every headless session have none).
-    if (qobject_cast<QApplication *>(QCoreApplication::instance()) && QSystemTrayIcon::isSystemTrayAvailable())
-        icon = new QSystemTrayIcon(this);
+    if (iconFactory())
+        icon.reset(iconFactory()());
 }
+
+TrayNotifier::~TrayNotifier() = default;
 
 void TrayNotifier::setToolTip(const QString &t)
 {
@@ -43,5 +54,5 @@ void TrayNotifier::showMessage(const QString &t, const QString &body, int msecs)
     title = t;
     text = body;
     if (icon)
-        icon->showMessage(t, body, QSystemTrayIcon::NoIcon, msecs);
+        icon->showMessage(t, body, msecs);
 }

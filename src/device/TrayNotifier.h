@@ -1,19 +1,29 @@
-// The controller's system-tray notifier: a QSystemTrayIcon when the session has a tray and
-// the application has widgets, otherwise a silent stand-in that keeps the same calls.
-// Child of its owner (LUMETRAController).
+// The controller's system-tray notifier: a tray icon when the application has installed a
+// way to make one and the session has a tray, otherwise a silent stand-in that keeps the same
+// calls. Child of its owner (LUMETRAController); owns its icon.
 #pragma once
 
 #include <QIcon>
 #include <QObject>
 #include <QString>
 
-class QSystemTrayIcon;
+#include <functional>
+#include <memory>
+
+class TrayIcon;
 
 class TrayNotifier : public QObject
 {
     Q_OBJECT
 public:
+    // Makes the session's tray icon, or returns nullptr when the session has no tray.
+    using IconFactory = std::function<TrayIcon *()>;
+    // Installed once by the application before the controller is built; notifiers made
+    // before it stay silent.
+    static void setIconFactory(IconFactory factory);
+
     explicit TrayNotifier(QObject *parent = nullptr);
+    ~TrayNotifier() override;
 
     // True when messages really reach a system tray.
     bool isAvailable() const { return icon != nullptr; }
@@ -29,7 +39,7 @@ public:
     QString lastText() const { return text; }
 
 private:
-    QSystemTrayIcon *icon = nullptr;
+    std::unique_ptr<TrayIcon> icon;
     bool shown = false;
     int messages = 0;
     QString title;

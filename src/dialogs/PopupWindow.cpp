@@ -1,7 +1,7 @@
 #include "PopupWindow.h"
 
-#include "core/DialogLook.h"
-#include "core/FadeInAnimation.h"
+#include "core/ui/DialogLook.h"
+#include "core/ui/FadeInAnimation.h"
 
 #include <QAbstractAnimation>
 #include <QEvent>

@@ -9,7 +9,7 @@
 #include "dialogs/Notification.h"
 #include "drawing/DrawingSheet.h"
 #include "drawing/Layer.h"
-#include "rendering/gl/LumetraTextureLoader.h"
+#include "gl/LumetraTextureLoader.h"
 
 #include <QGridLayout>
 #include <QPushButton>

@@ -28,7 +28,7 @@
 #include "RenderManagerPanelEngine.h"
 #include "PoseFilter.h"
 #include "SheetRendererControls.h"
-#include "core/CustomProgressBar.h"
+#include "core/ui/CustomProgressBar.h"
 #include "device/Transform.h"
 #include "rendering/RenderManager.h"
 

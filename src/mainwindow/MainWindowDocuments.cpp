@@ -12,7 +12,7 @@
 
 #include "core/InterfaceTexts.h"
 #include "core/UserInfo.h"
-#include "core/WaitingWindow.h"
+#include "core/ui/WaitingWindow.h"
 #include "dialogs/Notification.h"
 #include "device/Kanvo.h"
 #include "device/LUMETRAController.h"
@@ -22,7 +22,7 @@
 #include "rendering/AbstractRenderer.h"
 #include "rendering/RenderViewLayer.h"
 #include "rendering/SheetRenderer.h"
-#include "rendering/gl/LumetraTextureLoader.h"
+#include "gl/LumetraTextureLoader.h"
 
 #include <QAction>
 #include <QCloseEvent>

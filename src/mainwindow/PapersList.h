@@ -6,7 +6,7 @@
 #include <QModelIndex>
 #include <QWidget>
 
-#include "rendering/gl/LumetraTexture.h"
+#include "gl/LumetraTexture.h"
 
 class QTreeWidget;
 class QTreeWidgetItem;

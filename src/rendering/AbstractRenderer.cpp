@@ -22,10 +22,10 @@
 #include "rendering/TakeScreenshotRenderRequest.h"
 #include "rendering/TemporaryRenderRequest.h"
 #include "rendering/UndoRequest.h"
-#include "rendering/gl/GlResources.h"
-#include "rendering/gl/LumetraTextureLoader.h"
-#include "rendering/gl/OpenGLInfo.h"
-#include "rendering/gl/OpenGLResources.h"
+#include "gl/GlResources.h"
+#include "gl/LumetraTextureLoader.h"
+#include "gl/OpenGLInfo.h"
+#include "gl/OpenGLResources.h"
 
 #ifndef GL_TEXTURE_MAX_ANISOTROPY_EXT
 #define GL_TEXTURE_MAX_ANISOTROPY_EXT 0x84FE

@@ -24,8 +24,8 @@
 
 #include "drawing/Vertex.h"
 #include "rendering/RenderViewLayer.h"
-#include "rendering/gl/LumetraTexture.h"
-#include "rendering/gl/LightUniformLocations.h"
+#include "gl/LumetraTexture.h"
+#include "gl/LightUniformLocations.h"
 
 class QOpenGLContext;
 class QOpenGLFramebufferObject;

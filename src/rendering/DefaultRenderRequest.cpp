@@ -8,7 +8,7 @@
 
 #include "rendering/AbstractRenderer.h"
 #include "rendering/RenderViewLayer.h"
-#include "rendering/gl/LumetraTextureLoader.h"
+#include "gl/LumetraTextureLoader.h"
 
 DefaultRenderRequest::DefaultRenderRequest(AbstractRenderer *renderer)
     : AbstractRenderRequest(0), renderer(renderer)

@@ -6,7 +6,7 @@
 
 #include "drawing/Vertex.h"
 #include "rendering/AbstractRenderRequest.h"
-#include "rendering/gl/LumetraTexture.h"
+#include "gl/LumetraTexture.h"
 
 class AbstractRenderer;
 class QOpenGLFramebufferObject;

@@ -4,7 +4,7 @@
 
 #include "drawing/ImageBrush.h"
 #include "rendering/AbstractRenderer.h"
-#include "rendering/gl/LumetraTextureLoader.h"
+#include "gl/LumetraTextureLoader.h"
 
 // Larger than any texture a driver takes; keeps a corrupt size from sizing the read.
 static constexpr int MaximumImageSide = 16384;

@@ -13,7 +13,7 @@
 #include "core/AppServices.h"
 #include "core/InterfaceTexts.h"
 #include "core/UserInfo.h"
-#include "core/WaitingWindow.h"
+#include "core/ui/WaitingWindow.h"
 #include "drawing/Airbrush.h"
 #include "drawing/BallpointPen.h"
 #include "drawing/Brush.h"

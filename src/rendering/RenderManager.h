@@ -21,7 +21,7 @@
 #include "drawing/Dot3D.h"
 #include "drawing/DotAlgorithm.h"
 #include "drawing/SmoothingFilter.h"
-#include "rendering/gl/LumetraTexture.h"
+#include "gl/LumetraTexture.h"
 
 class QAction;
 class QUndoStack;

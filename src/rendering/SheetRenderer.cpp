@@ -21,7 +21,7 @@
 #include "cursors/SurroundedReticleCursor.h"
 #include "rendering/AbstractRenderRequest.h"
 #include "rendering/QuadBuilder.h"
-#include "rendering/gl/LumetraTextureLoader.h"
+#include "gl/LumetraTextureLoader.h"
 
 #ifndef GL_ALPHA_TEST
 #define GL_ALPHA_TEST 0x0BC0

@@ -3,7 +3,7 @@
 #include <QOpenGLShaderProgram>
 
 #include "rendering/AbstractRenderer.h"
-#include "rendering/gl/LumetraTextureLoader.h"
+#include "gl/LumetraTextureLoader.h"
 
 TemporaryRenderRequest::TemporaryRenderRequest(AbstractRenderer *renderer)
     : DefaultRenderRequest(renderer)

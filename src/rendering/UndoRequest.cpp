@@ -6,7 +6,7 @@
 
 #include "rendering/AbstractRenderer.h"
 #include "rendering/RenderViewLayer.h"
-#include "rendering/gl/LumetraTextureLoader.h"
+#include "gl/LumetraTextureLoader.h"
 
 #ifndef GL_TEXTURE_MAX_ANISOTROPY_EXT
 #define GL_TEXTURE_MAX_ANISOTROPY_EXT 0x84FE

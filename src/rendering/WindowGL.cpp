@@ -8,7 +8,7 @@
 
 #include "core/UserInfo.h"
 #include "rendering/AbstractRenderer.h"
-#include "rendering/gl/OpenGLInfo.h"
+#include "gl/OpenGLInfo.h"
 
 WindowGL::WindowGL(AbstractRenderer *renderer, QWindow *parent) : QWindow(parent), renderer(renderer)
 {

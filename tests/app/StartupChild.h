@@ -9,7 +9,7 @@
 #include "Startup.h"
 #include "TestEnvironment.h"
 
-#include "core/UpdateAppWindow.h"
+#include "core/ui/UpdateAppWindow.h"
 #include "core/UserInfo.h"
 
 #include <QJsonArray>

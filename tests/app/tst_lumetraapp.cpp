@@ -5,7 +5,7 @@
 #include "TestEnvironment.h"
 
 #include "core/KeyboardWatcher.h"
-#include "core/SplashScreen.h"
+#include "core/ui/SplashScreen.h"
 #include "drawing/DrawingSheet.h"
 #include "drawing/SerializationManager.h"
 #include "mainwindow/MainWindow.h"

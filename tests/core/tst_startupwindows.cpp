@@ -2,13 +2,13 @@
 // offer must answer 1 only for Update, the waiting window must play its animation with
 // no way to close it, and the export progress dialog must cancel exactly once.
 #include "TestEnvironment.h"
-#include "core/CustomProgressBar.h"
-#include "core/FadeInAnimation.h"
+#include "core/ui/CustomProgressBar.h"
+#include "core/ui/FadeInAnimation.h"
 #include "core/InterfaceTexts.h"
-#include "core/SplashScreen.h"
+#include "core/ui/SplashScreen.h"
 #include "core/StartupImages.h"
-#include "core/UpdateAppWindow.h"
-#include "core/WaitingWindow.h"
+#include "core/ui/UpdateAppWindow.h"
+#include "core/ui/WaitingWindow.h"
 
 #include <QLabel>
 #include <QMovie>

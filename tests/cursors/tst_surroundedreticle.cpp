@@ -6,9 +6,9 @@
 
 #include "cursors/SurroundedReticleCursor.h"
 #include "rendering/AbstractRenderer.h"
-#include "rendering/gl/GlResources.h"
-#include "rendering/gl/OpenGLInfo.h"
-#include "rendering/gl/OpenGLResources.h"
+#include "gl/GlResources.h"
+#include "gl/OpenGLInfo.h"
+#include "gl/OpenGLResources.h"
 
 #include <QOpenGLFunctions>
 #include <QOpenGLShaderProgram>

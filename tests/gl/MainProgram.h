@@ -2,8 +2,8 @@
 // draws quads with it, so tests can read the pixels back.
 #pragma once
 
-#include "rendering/gl/OpenGLInfo.h"
-#include "rendering/gl/ShaderPaths.h"
+#include "gl/OpenGLInfo.h"
+#include "gl/ShaderPaths.h"
 
 #include <QFile>
 #include <QMatrix4x4>

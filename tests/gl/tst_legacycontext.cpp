@@ -6,9 +6,9 @@
 #include "MainProgram.h"
 #include "TestEnvironment.h"
 
-#include "rendering/gl/GlResources.h"
-#include "rendering/gl/LumetraTextureLoader.h"
-#include "rendering/gl/OpenGLInfo.h"
+#include "gl/GlResources.h"
+#include "gl/LumetraTextureLoader.h"
+#include "gl/OpenGLInfo.h"
 
 #include <QApplication>
 

@@ -6,8 +6,8 @@
 #include "MainProgram.h"
 #include "TestEnvironment.h"
 
-#include "rendering/gl/GlResources.h"
-#include "rendering/gl/OpenGLInfo.h"
+#include "gl/GlResources.h"
+#include "gl/OpenGLInfo.h"
 
 #include <QApplication>
 #include <QFile>

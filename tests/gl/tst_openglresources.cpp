@@ -5,9 +5,9 @@
 #include "MainProgram.h"
 #include "TestEnvironment.h"
 
-#include "rendering/gl/GlResources.h"
-#include "rendering/gl/LightUniformLocations.h"
-#include "rendering/gl/OpenGLResources.h"
+#include "gl/GlResources.h"
+#include "gl/LightUniformLocations.h"
+#include "gl/OpenGLResources.h"
 
 #include <QApplication>
 

@@ -7,9 +7,9 @@
 #include "LogCapture.h"
 #include "TestEnvironment.h"
 
-#include "rendering/gl/GlResources.h"
-#include "rendering/gl/LumetraTextureLoader.h"
-#include "rendering/gl/OpenGLInfo.h"
+#include "gl/GlResources.h"
+#include "gl/LumetraTextureLoader.h"
+#include "gl/OpenGLInfo.h"
 
 #include <QApplication>
 #include <QFile>

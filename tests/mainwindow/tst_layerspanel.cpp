@@ -17,8 +17,8 @@
 #include "TestEnvironment.h"
 
 #include "core/InterfaceTexts.h"
-#include "rendering/gl/LumetraTextureLoader.h"
-#include "rendering/gl/OpenGLInfo.h"
+#include "gl/LumetraTextureLoader.h"
+#include "gl/OpenGLInfo.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -20,8 +20,8 @@
 #include "drawing/DrawingSheet.h"
 #include "drawing/Layer.h"
 #include "rendering/RenderManager.h"
-#include "rendering/gl/LumetraTextureLoader.h"
-#include "rendering/gl/OpenGLInfo.h"
+#include "gl/LumetraTextureLoader.h"
+#include "gl/OpenGLInfo.h"
 
 #include <QAbstractButton>
 #include <QMainWindow>

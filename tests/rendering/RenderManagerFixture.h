@@ -7,8 +7,8 @@
 #include "SheetDouble.h"
 
 #include "rendering/RenderManager.h"
-#include "rendering/gl/LumetraTextureLoader.h"
-#include "rendering/gl/OpenGLInfo.h"
+#include "gl/LumetraTextureLoader.h"
+#include "gl/OpenGLInfo.h"
 
 #include <QImage>
 #include <QPointF>

@@ -12,9 +12,9 @@
 #include "rendering/QuadBuilder.h"
 #include "rendering/RenderPreview.h"
 #include "rendering/UndoRequest.h"
-#include "rendering/gl/LumetraTextureLoader.h"
-#include "rendering/gl/OpenGLInfo.h"
-#include "rendering/gl/OpenGLResources.h"
+#include "gl/LumetraTextureLoader.h"
+#include "gl/OpenGLInfo.h"
+#include "gl/OpenGLResources.h"
 
 #include <QApplication>
 #include <QOpenGLFramebufferObject>

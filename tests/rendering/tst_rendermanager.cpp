@@ -13,8 +13,8 @@
 #include "drawing/SerializationManager.h"
 #include "drawing/Stroke.h"
 #include "rendering/RenderManager.h"
-#include "rendering/gl/LumetraTextureLoader.h"
-#include "rendering/gl/OpenGLInfo.h"
+#include "gl/LumetraTextureLoader.h"
+#include "gl/OpenGLInfo.h"
 
 #include <QAction>
 #include <QApplication>

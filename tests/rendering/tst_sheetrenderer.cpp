@@ -9,8 +9,8 @@
 #include "cursors/Cursor.h"
 #include "rendering/QuadBuilder.h"
 #include "rendering/SheetRenderer.h"
-#include "rendering/gl/LumetraTextureLoader.h"
-#include "rendering/gl/OpenGLInfo.h"
+#include "gl/LumetraTextureLoader.h"
+#include "gl/OpenGLInfo.h"
 
 #include <QApplication>
 #include <QOpenGLContext>

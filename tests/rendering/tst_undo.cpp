@@ -12,8 +12,8 @@
 #include "drawing/Layer.h"
 #include "drawing/Stroke.h"
 #include "rendering/RenderManager.h"
-#include "rendering/gl/LumetraTextureLoader.h"
-#include "rendering/gl/OpenGLInfo.h"
+#include "gl/LumetraTextureLoader.h"
+#include "gl/OpenGLInfo.h"
 #include "rendering/undo/AddStrokeCommand.h"
 #include "rendering/undo/UndoRedoManager.h"
 

@@ -6,7 +6,7 @@
 
 #include "rendering/SheetRenderer.h"
 #include "rendering/WindowGL.h"
-#include "rendering/gl/LumetraTextureLoader.h"
+#include "gl/LumetraTextureLoader.h"
 
 #include <QApplication>
 #include <QOpenGLContext>

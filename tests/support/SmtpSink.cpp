@@ -21,7 +21,7 @@ SmtpSink::~SmtpSink()
 
 bool SmtpSink::start()
 {
-    const QString script = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/smtp_sink.py");
+    const QString script = QStringLiteral(LUMETRA_TEST_SUPPORT_DIR "/smtp_sink.py");
     // The system interpreter: aiosmtpd comes from the distribution's package.
     m_process.start(QStringLiteral("/usr/bin/python3"), {script, m_dir.path(), m_user, m_password});
     if (!m_process.waitForStarted(5000)) {

@@ -4,7 +4,7 @@
 // the drawing view's context current, on the GUI thread.
 #pragma once
 
-#include "rendering/gl/LumetraTexture.h"
+#include "gl/LumetraTexture.h"
 
 #include <QImage>
 #include <QMap>

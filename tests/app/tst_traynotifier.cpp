@@ -1,5 +1,6 @@
 // Guards the controller's tray notifier: a tray icon created in a session without a tray
 // (or without widgets), or messages lost by the stand-in that replaces it.
+#include "SystemTrayIcon.h"
 #include "TestEnvironment.h"
 #include "device/TrayNotifier.h"
 
@@ -11,6 +12,7 @@ class TestTrayNotifier : public QObject
 private slots:
     void followsTheSession()
     {
+        SystemTrayIcon::install();
         TrayNotifier notifier;
         QCOMPARE(notifier.isAvailable(), QSystemTrayIcon::isSystemTrayAvailable());
         notifier.setToolTip(QStringLiteral("Lumetra notifier"));

@@ -1,6 +1,9 @@
 #include "device/KanvoManager.h"
 
 #include "device/Kanvo.h"
+#include "device/KanvoManagerBLE.h"
+#include "device/KanvoManagerHID.h"
+#include "device/KanvoManagerLan.h"
 #include "device/KanvoManagerUSB.h"
 #include "device/KanvoManager_p.h"
 
@@ -10,16 +13,21 @@ KanvoManager::KanvoManager(bool autoStart, KanvoIdentification identification, K
     : QObject(nullptr), comType(comType_)
 {
     registerKanvoMetaTypes();
-    // Only the USB virtual serial transport is built on this platform; the Bluetooth LE,
-    // network and HID flags create no manager here.
     if (comType == KanvoComType_BLE) {
         qInfo() << "[KanvoManager] BLE Connexion type is used ";
-        qWarning() << "[KanvoManager] No Bluetooth LE discovery on this platform";
+        addManager(new KanvoManagerBLE(autoStart, identification));
     } else if (comType == KanvoComType_USB) {
         qInfo() << "[KanvoManager] USB Connexion type is used ";
         addManager(new KanvoManagerUSB(autoStart, identification));
-    } else if (comType & KanvoComType_USB) {
-        addManager(new KanvoManagerUSB(autoStart, identification));
+    } else {
+        if (comType & KanvoComType_BLE)
+            addManager(new KanvoManagerBLE(autoStart, identification));
+        if (comType & KanvoComType_LAN)
+            addManager(new KanvoManagerLan(autoStart, identification));
+        if (comType & KanvoComType_USB)
+            addManager(new KanvoManagerUSB(autoStart, identification));
+        if (comType & KanvoComType_HID)
+            addManager(new KanvoManagerHID(autoStart, identification));
     }
 }
 

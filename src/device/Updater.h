@@ -81,6 +81,8 @@ public:
     void setKanvo(Kanvo *kanvo, uchar windowsCode, uchar platform, quint16 clientValue, int headerMode);
     Kanvo *getKanvo() const { return kanvo; }
     void setServer(const QString &host, quint16 port);
+    QString getServerHost() const { return host; }
+    quint16 getServerPort() const { return port; }
     // The version check's endpoint (the update server's host on its HTTP port).
     void setVersionCheckServer(const QString &host, quint16 port);
     void setReplayMode(int mode) { replayMode = mode; }

@@ -35,6 +35,7 @@
 #include "rendering/SheetControls.h"
 #include "rendering/SheetRenderer.h"
 #include "rendering/TrackRecorder.h"
+#include "rendering/undo/UndoRedoGraph.h"
 #include "rendering/undo/AddStrokeCommand.h"
 #include "rendering/undo/UndoRedoManager.h"
 
@@ -150,6 +151,7 @@ RenderManager::~RenderManager()
     undoStack->clear();
     undoRedoManager->clear();
     delete undoView;
+    delete undoGraph.data();
     delete undoRedoManager;
     delete undoStack;
     delete drawingSheet;
@@ -1402,9 +1404,17 @@ void RenderManager::openUndoView()
     undoView->show();
 }
 
+UndoRedoGraph *RenderManager::getUndoGraph() const
+{
+    return undoGraph;
+}
+
 void RenderManager::openUndoGraph()
 {
-    qInfo() << "[RenderManager::openUndoGraph] The undo graph view is not part of this build";
+    undoGraph = new UndoRedoGraph(this, nullptr);
+    undoGraph->setAttribute(Qt::WA_QuitOnClose, false);
+    connect(undoStack, &QUndoStack::undoTextChanged, undoGraph, &UndoRedoGraph::updateGraphic);
+    connect(undoStack, &QUndoStack::redoTextChanged, undoGraph, &UndoRedoGraph::updateGraphic);
 }
 
 void RenderManager::catchUndoRedoTextChanged(QString)

@@ -31,6 +31,7 @@ class AbstractRenderer;
 class LayersListLink;
 class SheetControls;
 class TrackRecorder;
+class UndoRedoGraph;
 class UndoRedoManager;
 
 namespace DrawingLib {
@@ -161,6 +162,7 @@ public:
     // emptied. Call reloadDrawingSheet afterwards.
     void setDrawingSheet(DrawingLib::DrawingSheet *sheet);
     QUndoStack *getUndoStack() const { return undoStack; }
+    UndoRedoGraph *getUndoGraph() const;
     UndoRedoManager *getUndoRedoManager() const { return undoRedoManager; }
     DrawingLib::SmoothingFilter &getSmoothingFilter() { return smoothingFilter; }
     void setTrackRecorder(TrackRecorder *recorder) { trackRecorder = recorder; }
@@ -227,5 +229,6 @@ private:
     QAction *undoAction = nullptr;
     QAction *redoAction = nullptr;
     QUndoView *undoView = nullptr;
+    QPointer<UndoRedoGraph> undoGraph;
     QSet<int> changedLayers;
 };

@@ -2,14 +2,14 @@
 
 #include "PSD.h"
 
-#include "core/CustomProgressBar.h"
+#include "core/ui/CustomProgressBar.h"
 #include "core/InterfaceTexts.h"
 #include "core/UserInfo.h"
 #include "drawing/DrawingSheet.h"
 #include "drawing/Layer.h"
 #include "rendering/AbstractRenderer.h"
 #include "rendering/RenderManager.h"
-#include "rendering/gl/LumetraTextureLoader.h"
+#include "gl/LumetraTextureLoader.h"
 
 #include <QApplication>
 #include <QDebug>

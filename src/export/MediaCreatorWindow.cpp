@@ -1,6 +1,6 @@
 #include "MediaCreatorWindow.h"
 
-#include "core/FadeInAnimation.h"
+#include "core/ui/FadeInAnimation.h"
 #include "core/InterfaceTexts.h"
 #include "core/UserInfo.h"
 

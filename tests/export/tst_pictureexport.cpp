@@ -6,7 +6,7 @@
 #include "ExportFixture.h"
 #include "TestEnvironment.h"
 
-#include "core/CustomProgressBar.h"
+#include "core/ui/CustomProgressBar.h"
 #include "drawing/DrawingSheet.h"
 #include "drawing/Layer.h"
 #include "export/BitmapExporter.h"

@@ -131,7 +131,8 @@ void BM_PSD_ImageMagick(benchmark::State &state)
     state.counters["bytes"] = double(QFileInfo(path).size());
 }
 
-const char *kFormats[] = {"png", "jpg", "bmp"};
+// Indexed by the picture exporter's image type.
+const char *kFormats[] = {"jpg", "png", "bmp"};
 
 void BM_Picture_Writer(benchmark::State &state)
 {
@@ -215,7 +216,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("*.info=false\n*.debug=false"));
+    QLoggingCategory::setFilterRules(QStringLiteral("*.info=false\n*.debug=false\n*.warning=false"));
     prepare();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -131,7 +131,31 @@ GIFPalette GIFPalette::fromFrames(const QVector<QImage> &frames)
     }
     palette.count = int(boxes[0].bins.empty() ? 0 : boxes.size());
     palette.entries[255] = 0; // transparent
+    // A box's average can lie far from some of its bins: each bin takes the nearest colour.
+    for (const Box &box : boxes)
+        for (int bin : box.bins) {
+            const Bin &d = bins[size_t(bin)];
+            const QRgb mean = qRgb(int(d.r / d.count), int(d.g / d.count), int(d.b / d.count));
+            palette.binIndex[size_t(bin)] = uchar(palette.nearest(mean));
+        }
     return palette;
+}
+
+int GIFPalette::nearest(QRgb colour) const
+{
+    int best = 0;
+    long bestDistance = -1;
+    for (int i = 0; i < count; ++i) {
+        const long dr = qRed(entries[size_t(i)]) - qRed(colour);
+        const long dg = qGreen(entries[size_t(i)]) - qGreen(colour);
+        const long db = qBlue(entries[size_t(i)]) - qBlue(colour);
+        const long distance = dr * dr + dg * dg + db * db;
+        if (bestDistance < 0 || distance < bestDistance) {
+            bestDistance = distance;
+            best = i;
+        }
+    }
+    return best;
 }
 
 std::vector<uchar> GIFPalette::map(const QImage &source) const
@@ -148,19 +172,7 @@ std::vector<uchar> GIFPalette::map(const QImage &source) const
             uchar index = binIndex.empty() ? Unassigned : binIndex[size_t(bin)];
             if (index == Unassigned && count > 0) {
                 // A colour the palette was not built from: the nearest entry, remembered.
-                int best = 0;
-                long bestDistance = -1;
-                for (int i = 0; i < count; ++i) {
-                    const long dr = qRed(entries[size_t(i)]) - qRed(line[x]);
-                    const long dg = qGreen(entries[size_t(i)]) - qGreen(line[x]);
-                    const long db = qBlue(entries[size_t(i)]) - qBlue(line[x]);
-                    const long distance = dr * dr + dg * dg + db * db;
-                    if (bestDistance < 0 || distance < bestDistance) {
-                        bestDistance = distance;
-                        best = i;
-                    }
-                }
-                index = uchar(best);
+                index = uchar(nearest(line[x]));
                 if (!binIndex.empty())
                     binIndex[size_t(bin)] = index;
             }

@@ -23,6 +23,8 @@ public:
     std::vector<uchar> map(const QImage &frame) const;
 
 private:
+    // Index of the opaque entry nearest to the colour.
+    int nearest(QRgb colour) const;
     // Colours are grouped by their 5 high bits per channel.
     static constexpr int BinBits = 5;
     static int binOf(QRgb rgb)

@@ -5,6 +5,8 @@
 #include "TestEnvironment.h"
 
 #include "export/GIFCreator.h"
+#include "export/GIFEncoder.h"
+#include "export/GIFPalette.h"
 #include "export/GIFScreenshotItem.h"
 
 #include <QDir>
@@ -111,6 +113,8 @@ private slots:
     void missingFrameKeepsOldTarget();
     void cancelAndFailedPreparation();
     void previewInDataFolder();
+    void paletteOfManyColours();
+    void encoderRefusals();
 
 private:
     QTemporaryDir dir;
@@ -295,6 +299,53 @@ void TestGIFCreator::previewInDataFolder()
     QVERIFY(!path.startsWith(QCoreApplication::applicationDirPath()));
     QCOMPARE(ExportTest::identify(path + "[0]"), QStringLiteral("GIF 438x620"));
     QVERIFY(!creator.isInProgress());
+}
+
+void TestGIFCreator::paletteOfManyColours()
+{
+    // A picture of far more than 256 colours: every pixel maps to a near palette colour and
+    // the transparent entry is never used for a pixel.
+    QImage gradient(256, 128, QImage::Format_RGB32);
+    for (int y = 0; y < gradient.height(); ++y)
+        for (int x = 0; x < gradient.width(); ++x)
+            gradient.setPixel(x, y, qRgb(x, y * 2, (x + y) % 256));
+    const GIFPalette palette = GIFPalette::fromFrames({gradient, screenshot(1, QSize(256, 128))});
+    QCOMPARE(palette.opaqueCount(), 255);
+    QCOMPARE(palette.colours()[255] >> 24, 0u);
+    const std::vector<uchar> indices = palette.map(gradient);
+    QCOMPARE(int(indices.size()), 256 * 128);
+    double total = 0;
+    int worst = 0;
+    for (int i = 0; i < int(indices.size()); ++i) {
+        QVERIFY(indices[size_t(i)] < 255);
+        const QRgb want = gradient.pixel(i % 256, i / 256), got = palette.colours()[indices[size_t(i)]];
+        const int error = qMax(qMax(qAbs(qRed(want) - qRed(got)), qAbs(qGreen(want) - qGreen(got))),
+                               qAbs(qBlue(want) - qBlue(got)));
+        worst = qMax(worst, error);
+        total += error;
+    }
+    QVERIFY2(total / indices.size() < 10 && worst < 30,
+             qPrintable(QStringLiteral("mean %1, worst %2").arg(total / indices.size()).arg(worst)));
+}
+
+void TestGIFCreator::encoderRefusals()
+{
+    GIFEncoder encoder;
+    QTest::ignoreMessage(QtCriticalMsg, "[GIFEncoder::newFrame] No file open");
+    QVERIFY(!encoder.newFrame(screenshot(0, QSize(40, 30))));
+    QVERIFY(encoder.close());
+    QTest::ignoreMessage(QtCriticalMsg, "[GIFEncoder::open] Bad frame size 0 x 30 or rate 8");
+    QVERIFY(!encoder.open(dir.filePath("bad.gif"), 0, 30, 8));
+    QTest::ignoreMessage(QtCriticalMsg, "[GIFEncoder::open] Bad frame size 40 x 30 or rate 0");
+    QVERIFY(!encoder.open(dir.filePath("bad.gif"), 40, 30, 0));
+    QVERIFY(encoder.open(dir.filePath("sized.gif"), 40, 30, 8));
+    encoder.setPalette(GIFPalette::fromFrames({screenshot(0, QSize(40, 30))}));
+    QTest::ignoreMessage(QtCriticalMsg, "[GIFEncoder::newFrame] Frame of 41 x 30, 40 x 30 expected");
+    QVERIFY(!encoder.newFrame(screenshot(0, QSize(41, 30))));
+    QVERIFY(encoder.newFrame(screenshot(0, QSize(40, 30))));
+    QVERIFY(encoder.close());
+    QVERIFY(!encoder.isOpen());
+    QCOMPARE(ExportTest::identify(dir.filePath("sized.gif")), QStringLiteral("GIF 40x30"));
 }
 
 LUMETRA_TEST_MAIN(TestGIFCreator)

@@ -1,0 +1,79 @@
+#include "BitmapExporter.h"
+
+#include "rendering/AbstractRenderer.h"
+#include "rendering/RenderManager.h"
+
+#include <QDebug>
+#include <QImageWriter>
+#include <QSaveFile>
+
+BitmapExporter::BitmapExporter(RenderManager *renderManager, qint32 imageType, QString filePath)
+    : AbstractExporter(renderManager)
+    , imageType(imageType)
+    , filePath(std::move(filePath))
+{
+}
+
+const char *BitmapExporter::formatName(qint32 imageType)
+{
+    switch (imageType) {
+    case 0: return "JPG";
+    case 1: return "PNG";
+    case 2: return "BMP";
+    case 3: return "PPM";
+    default: return nullptr;
+    }
+}
+
+void BitmapExporter::startExportDrawing()
+{
+    AbstractRenderer *renderer = renderManager ? renderManager->getRenderer() : nullptr;
+    if (!renderer) {
+        emit exportDone(QString());
+        return;
+    }
+    // Direct: the renderer emits on the GUI thread, and this slot does not call back into it.
+    connect(renderer, &AbstractRenderer::screenshotTaken, this, &BitmapExporter::screenshotTaken,
+            Qt::DirectConnection);
+    renderer->requestScreenshot(true);
+}
+
+void BitmapExporter::screenshotTaken(QImage image)
+{
+    if (AbstractRenderer *renderer = renderManager ? renderManager->getRenderer() : nullptr)
+        disconnect(renderer, &AbstractRenderer::screenshotTaken, this, &BitmapExporter::screenshotTaken);
+
+    if (image.isNull()) {
+        qWarning() << "[WidgetGL] Image is null !";
+        return;
+    }
+    const char *format = formatName(imageType);
+    if (!format) {
+        qWarning() << "image type not handled by BitmapExporter...";
+        emit exportDone(QString());
+        return;
+    }
+    // Written beside the target and moved over it only when complete: a failed export leaves
+    // the previous file as it was.
+    QSaveFile file(filePath);
+    bool ok = file.open(QIODevice::WriteOnly);
+    if (ok) {
+        QImageWriter writer(&file, format);
+        writer.setQuality(100);
+        ok = writer.write(image);
+        if (!ok)
+            qWarning().noquote() << QStringLiteral("[BitmapExporter::screenshotTaken] Cannot write %1: %2")
+                                        .arg(filePath, writer.errorString());
+    } else {
+        qWarning().noquote() << QStringLiteral("[BitmapExporter::screenshotTaken] Cannot open %1: %2")
+                                    .arg(filePath, file.errorString());
+    }
+    if (ok && !file.commit()) {
+        qWarning().noquote() << QStringLiteral("[BitmapExporter::screenshotTaken] Cannot replace %1: %2")
+                                    .arg(filePath, file.errorString());
+        ok = false;
+    }
+    if (!ok)
+        file.cancelWriting();
+    emit exportDone(ok ? filePath : QString());
+}

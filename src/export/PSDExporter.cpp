@@ -1,0 +1,182 @@
+#include "PSDExporter.h"
+
+#include "PSD.h"
+
+#include "core/ui/CustomProgressBar.h"
+#include "core/InterfaceTexts.h"
+#include "core/UserInfo.h"
+#include "drawing/DrawingSheet.h"
+#include "drawing/Layer.h"
+#include "rendering/AbstractRenderer.h"
+#include "rendering/RenderManager.h"
+#include "gl/LumetraTextureLoader.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QTransform>
+
+namespace {
+
+const int PaperWidth = 2480;
+const int PaperHeight = 1748;
+
+} // namespace
+
+PSDExporter::PSDExporter(RenderManager *renderManager, QString filePath)
+    : AbstractExporter(renderManager)
+    , filePath(std::move(filePath))
+    // The window the user started the export from: the main window in the application.
+    , progressBar(new CustomProgressBar(QApplication::activeWindow()))
+{
+}
+
+PSDExporter::~PSDExporter()
+{
+    delete progressBar;
+}
+
+QImage PSDExporter::getBackgroundImage()
+{
+    AbstractRenderer *renderer = renderManager->getRenderer();
+    const auto orientation = Qt::Orientation(renderer->getOrientation());
+    QImage paper = LumetraTextureLoader::instance()->getTextureImage(renderer->getPaper());
+    if (paper.isNull()) {
+        qWarning() << "[Export:PSD] The paper has no picture, a white sheet stands in";
+        QImage white(UserInfo::getPictureExportWidth(orientation), UserInfo::getPictureExportHeight(orientation),
+                     QImage::Format_ARGB32);
+        white.fill(Qt::white);
+        return white;
+    }
+    QTransform transform;
+    transform.rotate(-90, Qt::ZAxis);
+    QImage image = paper.mirrored(false, true).transformed(transform, Qt::SmoothTransformation);
+    image = image.scaled(PaperWidth, PaperHeight, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    image = image.copy(0, qMax(0, image.height() - PaperHeight), PaperWidth, PaperHeight).mirrored(false, true);
+    if (orientation == Qt::Vertical) {
+        transform.rotate(180, Qt::ZAxis);
+        image = image.transformed(transform, Qt::SmoothTransformation);
+    }
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+void PSDExporter::startExportDrawing()
+{
+    AbstractRenderer *renderer = renderManager ? renderManager->getRenderer() : nullptr;
+    DrawingLib::DrawingSheet *sheet = renderManager ? renderManager->getDrawingSheet() : nullptr;
+    if (!renderer || !sheet || renderer->getLayerCount() == 0) {
+        finished = true;
+        emit exportDone(QString());
+        return;
+    }
+    qInfo() << "[Export:PSD] Exporting to PSD...";
+    progressBar->setUncancelable(true);
+    progressBar->moveToBottomCenter();
+    progressBar->show();
+    QCoreApplication::processEvents();
+
+    const auto orientation = Qt::Orientation(renderer->getOrientation());
+    exportSize = QSize(UserInfo::getPictureExportWidth(orientation), UserInfo::getPictureExportHeight(orientation));
+    layers.clear();
+    for (const QPointer<DrawingLib::Layer> &layer : qAsConst(*sheet->layers))
+        layers.append(layer);
+    if (layers.size() != renderer->getLayerCount()) {
+        fail("the renderer's layers do not match the document's");
+        return;
+    }
+
+    psd = std::make_shared<PSD>(filePath);
+    psd->addLayer(getBackgroundImage(), tr_(55), 100, true, true);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    // Queued: the renderer emits from inside its frame, with its frame lock held.
+    connect(renderer, &AbstractRenderer::screenshotLayerTaken, this, &PSDExporter::addLayer,
+            Qt::QueuedConnection);
+    count = 0;
+    requestLayer(0);
+}
+
+void PSDExporter::requestLayer(int index)
+{
+    renderManager->getRenderer()->requestLayerScreenshot(index, -1, -1, Qt::IgnoreAspectRatio,
+                                                         Qt::SmoothTransformation);
+}
+
+bool PSDExporter::drawingStillMatches() const
+{
+    const DrawingLib::DrawingSheet *sheet = renderManager->getDrawingSheet();
+    if (!sheet || sheet->layers->size() != layers.size()
+        || renderManager->getRenderer()->getLayerCount() != layers.size())
+        return false;
+    for (int i = 0; i < layers.size(); ++i)
+        if (!layers.at(i) || sheet->layers->at(i) != layers.at(i))
+            return false;
+    return true;
+}
+
+void PSDExporter::fail(const char *why)
+{
+    if (AbstractRenderer *renderer = renderManager->getRenderer()) {
+        disconnect(renderer, &AbstractRenderer::screenshotLayerTaken, this, &PSDExporter::addLayer);
+        disconnect(renderer, &AbstractRenderer::screenshotTaken, this, &PSDExporter::addThumbnail);
+    }
+    qCritical() << "[PSDExporter] Export abandoned:" << why;
+    finished = true;
+    emit exportDone(QString());
+}
+
+void PSDExporter::addLayer(int layerIndex, QImage image)
+{
+    if (finished || !psd)
+        return;
+    // Layer previews share the signal: only the picture of the layer asked for, at the export
+    // size, belongs to the document.
+    if (layerIndex != count || image.size() != exportSize)
+        return;
+    if (!drawingStillMatches()) {
+        fail("the drawing's layers changed during the export");
+        return;
+    }
+    AbstractRenderer *renderer = renderManager->getRenderer();
+    const DrawingLib::Layer *layer = layers.at(count);
+    psd->addLayer(image, layer->name, layer->opacity, false, layer->visible);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (finished)
+        return;
+    const int total = layers.size();
+    progressBar->setValue(int(double(count + 1) / total * 100));
+    ++count;
+    if (count == total) {
+        disconnect(renderer, &AbstractRenderer::screenshotLayerTaken, this, &PSDExporter::addLayer);
+        connect(renderer, &AbstractRenderer::screenshotTaken, this, &PSDExporter::addThumbnail,
+                Qt::QueuedConnection);
+        renderer->requestScreenshot(true);
+    } else {
+        requestLayer(count);
+    }
+}
+
+void PSDExporter::addThumbnail(QImage image)
+{
+    if (finished || !psd)
+        return;
+    if (image.size() != exportSize)
+        return;
+    disconnect(renderManager->getRenderer(), &AbstractRenderer::screenshotTaken, this, &PSDExporter::addThumbnail);
+    psd->addThumbnail(image);
+    savePSD();
+}
+
+void PSDExporter::savePSD()
+{
+    const DrawingLib::DrawingSheet *sheet = renderManager->getDrawingSheet();
+    int target = 0;
+    if (sheet && sheet->currentLayer) {
+        const int position = layers.indexOf(QPointer<DrawingLib::Layer>(sheet->currentLayer));
+        if (position >= 0)
+            target = position + 1;
+    }
+    psd->setTargetLayer(quint16(target));
+    const bool saved = psd->save();
+    finished = true;
+    emit exportDone(saved ? filePath : QString());
+}

@@ -1,0 +1,259 @@
+// Guards the picture and PSD exports against the renderer's real screenshots: the picture has
+// the export size of the sheet's orientation in the chosen format, a failed write reports an
+// empty path and leaves the old file, later screenshots do not reach a finished exporter; the
+// PSD holds the paper and every drawing layer with its name, opacity, visibility and pixels,
+// and takes only the layer screenshot it asked for.
+#include "ExportFixture.h"
+#include "TestEnvironment.h"
+
+#include "core/ui/CustomProgressBar.h"
+#include "drawing/DrawingSheet.h"
+#include "drawing/Layer.h"
+#include "export/BitmapExporter.h"
+#include "export/PSDExporter.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProgressBar>
+#include <QTemporaryDir>
+
+using DrawingLib::BrushID;
+
+namespace {
+
+// The most opaque pixel of a picture: a place where the layer surely has ink.
+QPoint inkedPoint(const QImage &image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    QPoint best(-1, -1);
+    int alpha = 0;
+    for (int y = 0; y < argb.height(); y += 3)
+        for (int x = 0; x < argb.width(); x += 3)
+            if (qAlpha(argb.pixel(x, y)) > alpha) {
+                alpha = qAlpha(argb.pixel(x, y));
+                best = QPoint(x, y);
+            }
+    return best;
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestPictureExport : public QObject, public ExportFixture
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void pictureHasExportSize_data();
+    void pictureHasExportSize();
+    void failedPictureKeepsOldFile();
+    void psdHoldsEveryLayer_data();
+    void psdHoldsEveryLayer();
+    void psdAbandonsWhenALayerGoes();
+
+private:
+    void colourStroke(QColor colour, QPointF from, QPointF to)
+    {
+        rm->setBrush(BrushID::Marker, 1);
+        rm->setBrushColor(&colour);
+        stroke(from, to, 30);
+        frame();
+    }
+};
+
+void TestPictureExport::initTestCase()
+{
+    const QString failure = setUpContext(128);
+    if (!failure.isEmpty())
+        QSKIP(qPrintable(failure));
+}
+
+void TestPictureExport::init()
+{
+    QVERIFY(setUpManager());
+}
+
+void TestPictureExport::cleanup()
+{
+    tearDownManager();
+}
+
+void TestPictureExport::pictureHasExportSize_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QString>("identified");
+    QTest::newRow("jpeg landscape") << 0 << "a.jpeg" << int(Qt::Horizontal) << "JPEG 2480x1748";
+    QTest::newRow("png portrait") << 1 << "a.png" << int(Qt::Vertical) << "PNG 1748x2480";
+    QTest::newRow("bmp landscape") << 2 << "a.bmp" << int(Qt::Horizontal) << "BMP3 2480x1748";
+    QTest::newRow("jpeg portrait") << 0 << "a.jpg" << int(Qt::Vertical) << "JPEG 1748x2480";
+}
+
+void TestPictureExport::pictureHasExportSize()
+{
+    QFETCH(int, type);
+    QFETCH(QString, file);
+    QFETCH(int, orientation);
+    QFETCH(QString, identified);
+    sheet->setOrientation(orientation);
+    colourStroke(Qt::blue, QPointF(-0.5, 0), QPointF(0.5, 0));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(file);
+    BitmapExporter exporter(rm, type, path);
+    QSignalSpy done(&exporter, &AbstractExporter::exportDone);
+    exporter.startExportDrawing();
+    QVERIFY(framesUntil(done));
+    QCOMPARE(done.first().first().toString(), path);
+    QCOMPARE(ExportTest::identify(path), identified);
+
+    // A screenshot asked for by someone else afterwards does not reach the exporter.
+    QSignalSpy other(sheet, &AbstractRenderer::screenshotTaken);
+    sheet->requestScreenshot(false);
+    QVERIFY(framesUntil(other));
+    QCOMPARE(done.size(), 1);
+}
+
+void TestPictureExport::failedPictureKeepsOldFile()
+{
+    colourStroke(Qt::red, QPointF(-0.5, 0), QPointF(0.5, 0));
+    QTemporaryDir dir;
+    const QString old = dir.filePath("old.png");
+    writeFile(old, "previous");
+
+    // A type no writer knows, over an existing file; then a folder that does not exist.
+    const QList<QPair<int, QString>> cases = {{7, old}, {1, dir.filePath("missing/x.png")}};
+    for (const auto &c : cases) {
+        BitmapExporter exporter(rm, c.first, c.second);
+        QSignalSpy done(&exporter, &AbstractExporter::exportDone);
+        exporter.startExportDrawing();
+        QVERIFY(framesUntil(done));
+        QCOMPARE(done.first().first().toString(), QString());
+    }
+    QCOMPARE(readFile(old), QByteArray("previous"));
+    QVERIFY(!QFile::exists(dir.filePath("missing/x.png")));
+}
+
+void TestPictureExport::psdHoldsEveryLayer_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QJsonArray>("size");
+    QTest::newRow("landscape") << int(Qt::Horizontal) << QJsonArray({2480, 1748});
+    QTest::newRow("portrait") << int(Qt::Vertical) << QJsonArray({1748, 2480});
+}
+
+void TestPictureExport::psdHoldsEveryLayer()
+{
+    QFETCH(int, orientation);
+    QFETCH(QJsonArray, size);
+    sheet->setOrientation(orientation);
+    DrawingLib::DrawingSheet *document = rm->getDrawingSheet();
+    rm->setLayerName(document->layers->at(0), QStringLiteral("Sky"));
+    colourStroke(Qt::blue, QPointF(-0.6, -0.5), QPointF(0.6, -0.5));
+    rm->newLayer(QStringLiteral("Trees"));
+    frame();
+    colourStroke(QColor(0, 160, 0), QPointF(-0.6, 0.1), QPointF(0.6, 0.1));
+    rm->newLayer(QStringLiteral("Draft"));
+    frame();
+    colourStroke(Qt::red, QPointF(-0.6, 0.6), QPointF(0.6, 0.6));
+    QCOMPARE(document->layers->size(), 3);
+    rm->setLayerOpacity(document->layers->at(1), 50);
+    rm->setLayerVisibility(document->layers->at(2), false);
+    rm->setSelectedLayer(document->layers->at(1), false);
+    frame();
+
+    // Where each layer has ink, from the renderer's own pictures at the export size.
+    QStringList points;
+    QList<QColor> expected;
+    for (int i = 0; i < 3; ++i) {
+        const QImage picture = sheet->captureLayerPreview(i, -1, -1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                   .convertToFormat(QImage::Format_ARGB32);
+        const QPoint p = inkedPoint(picture);
+        QVERIFY(p.x() >= 0);
+        points << QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
+        expected << QColor::fromRgba(picture.pixel(p));
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("drawing.psd");
+    PSDExporter exporter(rm, path);
+    QSignalSpy done(&exporter, &AbstractExporter::exportDone);
+    exporter.startExportDrawing();
+    // A layer thumbnail and the picture of another layer arrive first; neither is a PSD layer.
+    sheet->requestLayerScreenshot(0, 60, 40);
+    sheet->requestLayerScreenshot(2);
+    QVERIFY(framesUntil(done));
+    QCOMPARE(done.first().first().toString(), path);
+    QCOMPARE(exporter.getProgressBar()->value(), 100);
+
+    QString errors;
+    const QByteArray json = ExportTest::runTool(QStringLiteral("/usr/bin/python3"),
+                                                QStringList{QFINDTESTDATA("psd_probe.py"), path} + points, &errors);
+    QVERIFY2(!json.isNull(), qPrintable(errors));
+    const QJsonObject psd = QJsonDocument::fromJson(json).object();
+    QCOMPARE(psd["size"].toArray(), size);
+    const QJsonArray layers = psd["layers"].toArray();
+    QCOMPARE(layers.size(), 4);
+    const QStringList names{"Paper", "Sky", "Trees", "Draft"};
+    const QList<int> opacities{255, 255, 127, 255};
+    const QList<bool> visible{true, true, true, false};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(layers[i]["name"].toString(), names[i]);
+        QCOMPARE(layers[i]["opacity"].toInt(), opacities[i]);
+        QCOMPARE(layers[i]["visible"].toBool(), visible[i]);
+        QCOMPARE(layers[i]["size"].toArray(), size);
+    }
+    for (int i = 0; i < 3; ++i) {
+        const QJsonArray got = layers[i + 1]["pixels"][i].toArray();
+        const QColor want = expected[i];
+        QVERIFY2(qAbs(got[0].toInt() - want.red()) <= 1 && qAbs(got[1].toInt() - want.green()) <= 1
+                     && qAbs(got[2].toInt() - want.blue()) <= 1 && qAbs(got[3].toInt() - want.alpha()) <= 1,
+                 qPrintable(QStringLiteral("layer %1: %2").arg(i).arg(QString(QJsonDocument(got).toJson()))));
+    }
+    // The composite shows the blue sky over the paper and not the hidden red draft.
+    const QJsonArray sky = psd["composite"][0].toArray();
+    QVERIFY(sky[2].toInt() > 200 && sky[0].toInt() < sky[2].toInt() - 60);
+    const QJsonArray draft = psd["composite"][2].toArray();
+    QCOMPARE(draft, QJsonArray({255, 255, 255}));
+    // The target layer resource names the current layer, counted above the paper.
+    const QByteArray bytes = readFile(path);
+    QCOMPARE(bytes.mid(26 + 48, 2).toHex(), QByteArray("0002"));
+}
+
+void TestPictureExport::psdAbandonsWhenALayerGoes()
+{
+    colourStroke(Qt::blue, QPointF(-0.6, -0.5), QPointF(0.6, -0.5));
+    rm->newLayer(QStringLiteral("Second"));
+    frame();
+    colourStroke(Qt::red, QPointF(-0.6, 0.5), QPointF(0.6, 0.5));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("drawing.psd");
+    writeFile(path, "previous");
+
+    PSDExporter exporter(rm, path);
+    QSignalSpy done(&exporter, &AbstractExporter::exportDone);
+    exporter.startExportDrawing();
+    rm->removeLayer(rm->getDrawingSheet()->layers->at(1));
+    QVERIFY(framesUntil(done));
+    QCOMPARE(done.first().first().toString(), QString());
+    QCOMPARE(readFile(path), QByteArray("previous"));
+}
+
+LUMETRA_TEST_MAIN(TestPictureExport)
+#include "tst_pictureexport.moc"

@@ -437,6 +437,10 @@ bool FFmpegWrapper::encode(OutputStream *output, AVFrame *frame, bool draining)
 
 bool FFmpegWrapper::writeFrame(OutputStream *output, AVPacket *encoded, bool delayed)
 {
+    // Every frame lasts one tick of the encoder's time base; without it the container cuts the
+    // last frame short.
+    if (encoded->duration <= 0)
+        encoded->duration = 1;
     av_packet_rescale_ts(encoded, output->encoderContext->time_base, output->stream->time_base);
     encoded->stream_index = output->stream->index;
     const int written = av_interleaved_write_frame(formatContext, encoded);

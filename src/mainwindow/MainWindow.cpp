@@ -15,6 +15,7 @@
 #include "device/LUMETRAController.h"
 #include "drawing/DrawingSheet.h"
 #include "drawing/Layer.h"
+#include "rendering/ReplayManager.h"
 #include "rendering/SheetRenderer.h"
 #include "rendering/WindowGL.h"
 
@@ -104,6 +105,11 @@ MainWindow::MainWindow(QString startupFile, QWidget *parent)
     qInfo() << "[MainWindow] UI widgets initialization";
     renderManager.layersListManager = &layersListManager;
     toolTree.reset(new ToolTree(ui->ToolTreeWidget, &panelEngine, &layersListManager, &renderManager));
+    if (ReplayManager *replay = toolTree->getReplayManager()) {
+        connect(replay, &ReplayManager::endOfReplay, this, &MainWindow::catchEndOfReplay);
+        connect(replay, SIGNAL(beginReplay()), this, SLOT(setDrawingSheetAccesToReadOnly()));
+    }
+    renderManager.setTrackRecorder(&replay3DManager);
     brushPanel.reset(new BrushPanel(ui, &panelEngine));
     colorPalette.reset(new ColorPalettePanel(ui, &panelEngine, brushPanel->getBrushOpacitySlider()));
     brushPanel->setColorPalette(colorPalette.get());
@@ -179,6 +185,7 @@ MainWindow::~MainWindow()
 {
     qInfo() << "[System] Closing Lumetra app...";
     deleteDrawingView();
+    renderManager.setTrackRecorder(nullptr);
     toolTree.reset();
     colorPalette.reset();
     brushPanel.reset();

@@ -30,13 +30,16 @@
 #include "SheetRendererControls.h"
 #include "core/ui/CustomProgressBar.h"
 #include "device/Transform.h"
+#include "export/MediaCreator.h"
 #include "rendering/RenderManager.h"
+#include "rendering/Replay3DManager.h"
 
 class BrushPanel;
 class ColorPalettePanel;
 class FrameLess;
 class LUMETRAController;
 class QShortcut;
+class ReplayManager;
 class SheetRenderer;
 class ToolTree;
 class Ui_MainWindow;
@@ -64,6 +67,11 @@ public:
     LayersListManager *getLayersListManager() { return &layersListManager; }
     BrushPanel *getBrushPanel() const { return brushPanel.get(); }
     ToolTree *getToolTree() const { return toolTree.get(); }
+    // The 2D replay of the tool tree's strip; null before the tree is built.
+    ReplayManager *getReplayManager() const;
+    // The 3D track recorder and player, attached to the render manager as its track recorder.
+    Replay3DManager *getReplay3DManager() { return &replay3DManager; }
+    MediaCreator *getMediaCreator() { return &mediaCreator; }
     LUMETRAController *getController() const { return controller; }
     bool isGLSceneReady() const { return glSceneReady; }
 
@@ -157,6 +165,10 @@ public slots:
     void setDrawingSheetAccesToReadWrite();
     void catchActivateDrawingSheet();
     void catchimportImageValidated(QImage *image, QPolygonF glPositions);
+
+    // Replay.
+    void on_actionReplay_triggered();
+    void catchEndOfReplay();
     void saveTempFile();
     bool restoreAfterCrash();
 
@@ -171,6 +183,7 @@ protected:
 private:
     void initFrameLessWindow();
     void initDeviceWindows();
+    void toggleReplayCategory();
     void connectControllerSignals();
     // Whether a command that drops the document may go on: asks to save unsaved work.
     bool askToSaveDrawing();
@@ -181,6 +194,8 @@ private:
     Transform transform;
     SheetRendererControls sheetControls;
     RenderManager renderManager;
+    Replay3DManager replay3DManager{&renderManager};
+    MediaCreator mediaCreator;
     RenderManagerPanelEngine panelEngine;
     LayersListManager layersListManager;
     QTimer fpsTimer;

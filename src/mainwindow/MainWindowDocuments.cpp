@@ -82,7 +82,7 @@ void MainWindow::initDocumentCommands()
             else
                 dialogs->tell(this, NotificationType::Warning, tr_(18));
         } else if (item == toolTree->replayToolItem) {
-            item->setExpanded(!item->isExpanded());
+            toggleReplayCategory();
         }
     });
 

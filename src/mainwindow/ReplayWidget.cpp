@@ -141,3 +141,23 @@ bool ReplayWidget::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+void ReplayWidget::setProgressRange(int minimum, int maximum)
+{
+    m_progress->setRange(minimum, maximum);
+}
+
+void ReplayWidget::setProgressValue(int value)
+{
+    m_progress->setValue(value);
+}
+
+void ReplayWidget::setTimeText(const QString &text)
+{
+    m_time->setText(text);
+}
+
+void ReplayWidget::hideExportButton()
+{
+    m_mp4->hide();
+}

@@ -6,20 +6,29 @@
 
 #include <QWidget>
 
+#include "rendering/ReplayDisplay.h"
+
 class QLabel;
 class QPushButton;
 class QSlider;
 
-class ReplayWidget : public QWidget
+class ReplayWidget : public QWidget, public ReplayDisplay
 {
     Q_OBJECT
 public:
     explicit ReplayWidget(QWidget *parent = nullptr);
 
-    bool isPlaying() const { return playing; }
-    void setPlayingState();
+    bool isPlaying() const override { return playing; }
+    void setPlayingState() override;
     void setPausedState();
-    void resetReplayDisplay();
+    void resetReplayDisplay() override;
+
+    // ReplayDisplay
+    QObject *replayDisplayObject() override { return this; }
+    void setProgressRange(int minimum, int maximum) override;
+    void setProgressValue(int value) override;
+    void setTimeText(const QString &text) override;
+    void hideExportButton() override;
 
     QSlider *progress() const { return m_progress; }
     QLabel *time() const { return m_time; }

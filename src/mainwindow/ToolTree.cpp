@@ -8,6 +8,8 @@
 #include "ToolTreeCategory.h"
 
 #include "core/InterfaceTexts.h"
+#include "rendering/RenderManager.h"
+#include "rendering/ReplayManager.h"
 
 #include <QTreeWidget>
 
@@ -26,6 +28,8 @@ ToolTree::ToolTree(QTreeWidget *t, PanelEngine *e, LayersListManager *manager, Q
 {
     initToolTree();
 }
+
+ToolTree::~ToolTree() = default;
 
 void ToolTree::initToolTree()
 {
@@ -71,6 +75,8 @@ void ToolTree::initReplayToolItem(QTreeWidgetItem *row)
     row->setFlags(row->flags() & ~Qt::ItemIsEnabled);
     replayWidget->setMinimumSize(225, 78);
     replayWidget->setMaximumSize(225, 78);
+    if (auto *renderManager = qobject_cast<RenderManager *>(paperEngine))
+        replayManager = std::make_unique<ReplayManager>(renderManager, replayWidget);
 }
 
 void ToolTree::initLayersToolItem(QTreeWidgetItem *row)

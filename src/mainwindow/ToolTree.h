@@ -7,6 +7,8 @@
 
 #include <QObject>
 
+#include <memory>
+
 #include "ToolTreeItemDelegate.h"
 
 class LayersList2D;
@@ -15,6 +17,7 @@ class PanelEngine;
 class PapersList;
 class QTreeWidget;
 class QTreeWidgetItem;
+class ReplayManager;
 class ReplayWidget;
 
 class ToolTree : public QObject
@@ -25,6 +28,7 @@ public:
     // onPaperChanged(LumetraTexture) (the render manager); may be null.
     ToolTree(QTreeWidget *tree, PanelEngine *engine, LayersListManager *layersListManager, QObject *paperEngine,
              QObject *parent = nullptr);
+    ~ToolTree() override;
 
     QTreeWidgetItem *replayToolItem = nullptr;
     QTreeWidgetItem *layersToolItem = nullptr;
@@ -32,6 +36,8 @@ public:
     QTreeWidgetItem *importToolItem = nullptr;
 
     ReplayWidget *getReplayWidget() const { return replayWidget; }
+    // The 2D replay driving the strip; null when paperEngine is not a render manager.
+    ReplayManager *getReplayManager() const { return replayManager.get(); }
     LayersList2D *getLayersList2D() const { return layersList2D; }
     PapersList *getPapersList() const { return papersList; }
     ToolTreeItemDelegate *getDelegate() { return &toolTreeItemDelegate; }
@@ -48,6 +54,7 @@ private:
     QObject *paperEngine;
     ToolTreeItemDelegate toolTreeItemDelegate;
     ReplayWidget *replayWidget = nullptr;
+    std::unique_ptr<ReplayManager> replayManager;
     LayersList2D *layersList2D = nullptr;
     PapersList *papersList = nullptr;
 };

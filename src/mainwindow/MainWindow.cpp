@@ -15,6 +15,7 @@
 #include "device/LUMETRAController.h"
 #include "drawing/DrawingSheet.h"
 #include "drawing/Layer.h"
+#include "online/BrickBrother.h"
 #include "rendering/ReplayManager.h"
 #include "rendering/SheetRenderer.h"
 #include "rendering/WindowGL.h"
@@ -179,6 +180,9 @@ MainWindow::MainWindow(QString startupFile, QWidget *parent)
     qInfo() << "[MainWindow] Temporary save initialization";
     autosaveTimer = new QTimer(this);
     initDocumentCommands();
+
+    qInfo() << "[MainWindow] BrickBrother -- Initial call";
+    BrickBrother::instance()->sendData();
 }
 
 MainWindow::~MainWindow()

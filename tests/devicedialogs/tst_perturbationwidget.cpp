@@ -8,6 +8,7 @@
 #include "core/UserInfo.h"
 #include "device/Kanvo.h"
 #include "device/KanvoUSB.h"
+#include "device/LUMETRAController.h"
 #include "device/Kanvo_p.h"
 #include "device/SerialPortEnumerator.h"
 
@@ -110,6 +111,7 @@ private slots:
     void streamDrivesStatesPagesAndPopUp_data();
     void streamDrivesStatesPagesAndPopUp();
     void penOutOfZoneGoesIdleAndStaysThere();
+    void penStreamIsOffWhileShown();
     void escapeHidesAndStopsFieldUpdates();
     void refreshShowsLoadingThenButtons();
     void kernelIsTheGaussianOfSigma18();
@@ -237,6 +239,30 @@ void TestPerturbationWidget::penOutOfZoneGoesIdleAndStaysThere()
     window.on_close_clicked();
     QCOMPARE(int(window.getState()), 16);
     QVERIFY(!window.isVisible());
+}
+
+void TestPerturbationWidget::penStreamIsOffWhileShown()
+{
+    SimulatedLink link;
+    LUMETRAController controller;
+    controller.openDiscoveredKanvo(link.kanvo());
+    QTRY_COMPARE_WITH_TIMEOUT(link.kanvo()->getConnectionState(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(link.device.streamMask(), quint16(LUMETRAController::Pen3DMask), 10000);
+    PerturbationWidget window(&mainWindow, indicator, &controller);
+    window.expand(true);
+    QTRY_COMPARE_WITH_TIMEOUT(link.device.streamMask(), quint16(LUMETRAController::Pen3DMask & ~0x08), 10000);
+    window.expand(false);
+    QTRY_COMPARE_WITH_TIMEOUT(link.device.streamMask(), quint16(LUMETRAController::Pen3DMask), 10000);
+    // In the object subscription mode the window leaves the streams alone.
+    controller.setObj3DSubscribeCmd();
+    controller.sendSubscribeCmd();
+    QTRY_COMPARE_WITH_TIMEOUT(link.device.streamMask(), quint16(LUMETRAController::Obj3DMask), 10000);
+    window.expand(true);
+    window.expand(false);
+    // A later subscription arrives after anything the window would have sent: the pen bit
+    // (0x08, not in the object mask) must not be among it.
+    link.kanvo()->subscribe(0x800);
+    QTRY_COMPARE_WITH_TIMEOUT(link.device.streamMask(), quint16(LUMETRAController::Obj3DMask | 0x800), 10000);
 }
 
 void TestPerturbationWidget::escapeHidesAndStopsFieldUpdates()

@@ -89,18 +89,17 @@ PerturbationFieldWidget::PerturbationFieldWidget(QWidget *parent, float gaussian
 
 PerturbationFieldWidget::~PerturbationFieldWidget()
 {
-    if (context()) {
-        makeCurrent();
-        delete program;
-        program = nullptr;
-        vbo.destroy();
-        vao.destroy();
-        doneCurrent();
-    }
+    // The base class destroys the context after this object's members are gone: cleanup()
+    // must not run then.
+    if (QOpenGLContext *ctx = context())
+        disconnect(ctx, &QOpenGLContext::aboutToBeDestroyed, this, &PerturbationFieldWidget::cleanup);
+    cleanup();
 }
 
 void PerturbationFieldWidget::cleanup()
 {
+    if (!context())
+        return;
     makeCurrent();
     delete program;
     program = nullptr;

@@ -246,29 +246,38 @@ bool SmoochAcces::uploadImage(const QString &userName, const QString &imageName,
         delete image;
         return false;
     }
-    auto *multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-
-    QHttpPart rolePart;
-    setDisposition(rolePart, "form-data; name=\"role\"");
-    rolePart.setBody(roleText(userRole).toUtf8());
-    multiPart->append(rolePart);
-
-    QHttpPart namePart;
-    setDisposition(namePart, "form-data; name=\"name\"");
-    namePart.setBody(userName.toUtf8());
-    multiPart->append(namePart);
-
-    QHttpPart sourcePart;
-    setDisposition(sourcePart, "form-data; name=\"source\"; filename=\"" + imageName.toUtf8() + '"');
-    sourcePart.setHeader(QNetworkRequest::ContentTypeHeader, imageMimeType);
-    sourcePart.setBodyDevice(image);
-    image->setParent(multiPart);
-    multiPart->append(sourcePart);
+    const QByteArray role = roleText(userRole).toUtf8();
+    const QByteArray name = userName.toUtf8();
+    // The file goes with the body that holds it; a rebuilt body takes it over.
+    auto build = [role, name, imageName, imageMimeType, image](const QByteArray &boundary) {
+        auto *multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+        if (!boundary.isEmpty())
+            multiPart->setBoundary(boundary);
+        QHttpPart rolePart;
+        setDisposition(rolePart, "form-data; name=\"role\"");
+        rolePart.setBody(role);
+        multiPart->append(rolePart);
+        QHttpPart namePart;
+        setDisposition(namePart, "form-data; name=\"name\"");
+        namePart.setBody(name);
+        multiPart->append(namePart);
+        QHttpPart sourcePart;
+        setDisposition(sourcePart, "form-data; name=\"source\"; filename=\"" + imageName.toUtf8() + '"');
+        sourcePart.setHeader(QNetworkRequest::ContentTypeHeader, imageMimeType);
+        image->seek(0);
+        sourcePart.setBodyDevice(image);
+        image->setParent(multiPart);
+        multiPart->append(sourcePart);
+        return multiPart;
+    };
+    QHttpMultiPart *multiPart = build(QByteArray());
+    const QByteArray boundary = multiPart->boundary();
 
     auto *record = new SmoochRequest;
     record->operation = QNetworkAccessManager::PostOperation;
     record->bodyIsBytes = false;
     record->bodyMultiPart = multiPart;
+    record->rebuildMultiPart = [build, boundary] { return build(boundary); };
     record->request = new QNetworkRequest(QUrl(userPath() + QStringLiteral("/conversation/images"), QUrl::TolerantMode));
     record->request->setHeader(QNetworkRequest::ContentTypeHeader,
                                QByteArray("multipart/form-data; boundary=" + multiPart->boundary()));
@@ -361,6 +370,12 @@ void SmoochAcces::networkAccessibleUpdated(QNetworkAccessManager::NetworkAccessi
         disconnect(reply, nullptr, this, nullptr);
         reply->abort();
         delete reply;
+        SmoochRequest *head = pool.first();
+        if (!head->bodyIsBytes && head->rebuildMultiPart) {
+            QHttpMultiPart *used = head->bodyMultiPart;
+            head->bodyMultiPart = head->rebuildMultiPart(); // takes the file over first
+            delete used;
+        }
     }
 }
 

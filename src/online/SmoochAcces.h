@@ -15,6 +15,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 class QFile;
 class QHttpMultiPart;
 class QNetworkReply;
@@ -48,6 +50,9 @@ struct SmoochRequest
     int operation = QNetworkAccessManager::GetOperation;
     QByteArray *bodyBytes = nullptr;               // put and post only
     QHttpMultiPart *bodyMultiPart = nullptr;       // image upload only
+    // A multipart body is read as it is sent; a sending cut off by a network loss needs a
+    // fresh one (same parts, same boundary) for the next.
+    std::function<QHttpMultiPart *()> rebuildMultiPart;
 };
 
 class SmoochAcces : public QObject

@@ -310,11 +310,28 @@ void TestSupportChat::imageUploadIsMultipartAndNeedsAReadableFile()
     QVERIFY(body.indexOf("image/png", source) > source);
     QVERIFY(body.contains("\x89PNG fake picture bytes\r\n--" + boundary + "--"));
 
+    // Cut off by a network loss, the upload goes again whole, with the same parts and boundary.
+    HttpAnswer silent;
+    silent.silent = true;
+    f.server.queued << silent;
+    QSignalSpy arrived(&f.server, &RecordingHttpServer::requestReceived);
+    QVERIFY(f.client->uploadImage(QStringLiteral("Ann"), QStringLiteral("pic.png"), QStringLiteral("image/png"), 2,
+                                  new QFile(path)));
+    QVERIFY(arrived.wait(10000));
+    f.client->networkAccessibleUpdated(QNetworkAccessManager::NotAccessible);
+    f.client->networkAccessibleUpdated(QNetworkAccessManager::Accessible);
+    QVERIFY(f.waitReplies(3));
+    QCOMPARE(f.server.requests.size(), 4);
+    QCOMPARE(f.server.requests.at(3).header("content-type"), f.server.requests.at(2).header("content-type"));
+    QCOMPARE(f.server.requests.at(3).body, f.server.requests.at(2).body);
+    QVERIFY(f.server.requests.at(3).body.contains("\r\n\r\nappMaker\r\n"));
+    QVERIFY(f.server.requests.at(3).body.contains("\x89PNG fake picture bytes"));
+
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Cannot open the image"));
     QVERIFY(!f.client->uploadImage(QStringLiteral("Ann"), QStringLiteral("x.png"), QStringLiteral("image/png"), 1,
                                    new QFile(dir.filePath(QStringLiteral("missing.png")))));
     QCOMPARE(f.client->pendingRequests(), 0);
-    QCOMPARE(f.server.requests.size(), 2);
+    QCOMPARE(f.server.requests.size(), 4);
 }
 
 LUMETRA_TEST_GUILESS_MAIN(TestSupportChat)

@@ -25,6 +25,11 @@ AnalyticsConfig AnalyticsConfig::fromEnvironment()
     return config;
 }
 
+namespace {
+// The back end answers with a few short JSON records.
+const qint64 MaxReplyBytes = 64 * 1024;
+} // namespace
+
 BrickBrother *BrickBrother::instance()
 {
     static BrickBrother client(AnalyticsConfig::fromEnvironment());
@@ -90,7 +95,7 @@ QNetworkReply *BrickBrother::post(const QNetworkRequest &request, const QByteArr
     if (!manager)
         manager = new QNetworkAccessManager(this);
     QNetworkReply *reply = manager->post(request, body);
-    ReplyDeadline::arm(reply, config.replyTimeoutMs);
+    ReplyDeadline::arm(reply, config.replyTimeoutMs, MaxReplyBytes);
     return reply;
 }
 
@@ -161,7 +166,7 @@ void BrickBrother::sendSession()
 
 void BrickBrother::catchFinishSendDatas(QNetworkReply *reply)
 {
-    const QByteArray body = reply && reply->isOpen() ? reply->readAll() : QByteArray();
+    const QByteArray body = ReplyDeadline::wasCutOff(reply, MaxReplyBytes) ? QByteArray() : reply->readAll();
     if (!body.contains("device"))
         return;
     const QJsonDocument doc = QJsonDocument::fromJson(body);
@@ -183,7 +188,7 @@ void BrickBrother::catchFinishSendDatas(QNetworkReply *reply)
 
 void BrickBrother::catchFinishSendSessions(QNetworkReply *reply)
 {
-    const QByteArray body = reply && reply->isOpen() ? reply->readAll() : QByteArray();
+    const QByteArray body = ReplyDeadline::wasCutOff(reply, MaxReplyBytes) ? QByteArray() : reply->readAll();
     if (body.contains("Sorry,") || body.contains("Match error"))
         return;
     if (!body.contains("{\"session\":")) {

@@ -319,7 +319,7 @@ void SmoochAcces::sendNextRequest()
     head->reply = reply;
     // The whole reply is read once it has finished, bounded by a deadline: a reply that
     // never sends a byte still ends and frees the pool.
-    ReplyDeadline::arm(reply, replyTimeoutMs);
+    ReplyDeadline::arm(reply, replyTimeoutMs, MaxReplyBytes);
     connect(reply, &QNetworkReply::finished, this, [this, reply] { networkReplyFinished(reply); });
 }
 
@@ -327,8 +327,10 @@ void SmoochAcces::networkReplyFinished(QNetworkReply *reply)
 {
     if (pool.isEmpty() || pool.first()->reply != reply)
         return; // an aborted sending that was already taken back
-    int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
+    // A reply cut off (deadline, size) has no answer to report, whatever its headers said.
+    const bool cutOff = ReplyDeadline::wasCutOff(reply, MaxReplyBytes);
+    int status = cutOff ? 0 : reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray body = cutOff ? QByteArray() : reply->readAll();
     const QJsonDocument doc = QJsonDocument::fromJson(body);
     if (doc.object().contains(QLatin1String("conversation")))
         parseMessages(doc.object().value(QLatin1String("conversation")).toObject());

@@ -59,6 +59,10 @@ class SmoochAcces : public QObject
 {
     Q_OBJECT
 public:
+    // A reply body larger than this (a conversation is text and links) is cut off and
+    // reported with status 0.
+    static constexpr qint64 MaxReplyBytes = 4 * 1024 * 1024;
+
     // The user id, the signing secret and the key id are the caller's credentials. Sends
     // the app-user initialisation at once.
     SmoochAcces(const QString &userId, const QString &secret, const QString &keyId, QObject *parent = nullptr,

@@ -200,6 +200,7 @@ void TestAnalytics::failedDataRequestChangesNothing_data()
     QTest::newRow("unreachable") << 0;
     QTest::newRow("silent") << 1;
     QTest::newRow("error status") << 2;
+    QTest::newRow("oversized") << 3;
 }
 
 void TestAnalytics::failedDataRequestChangesNothing()
@@ -213,6 +214,8 @@ void TestAnalytics::failedDataRequestChangesNothing()
     config.replyTimeoutMs = 200;
     BrickBrother client(config);
     f.server.defaultAnswer = kind == 1 ? HttpAnswer{200, QByteArray(), true} : HttpAnswer{500, "no device", false};
+    if (kind == 3) // a valid record, followed by more than the client reads
+        f.server.defaultAnswer = HttpAnswer{200, R"({"device":[{"_id":"A"}],"pad":")" + QByteArray(200000, 'x') + "\"}", false};
     QSignalSpy read(&client, &BrickBrother::dataReplyRead);
     client.sendData();
     QVERIFY(read.wait(10000));

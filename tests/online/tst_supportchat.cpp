@@ -236,6 +236,12 @@ void TestSupportChat::silentReplyTimesOutAndFreesThePool()
     QCOMPARE(f.replies->at(1).at(1).toInt(), 0); // no HTTP answer within the deadline
     QCOMPARE(f.replies->at(2).at(1).toInt(), 200);
     QCOMPARE(f.server.requests.size(), 3);
+    // A body past the size limit is cut off and reported as no answer.
+    f.server.queued << HttpAnswer{200, "{\"conversation\":\"" + QByteArray(int(SmoochAcces::MaxReplyBytes) + 1000, 'x') + "\"}", false};
+    f.client->getConversation();
+    QVERIFY(f.waitReplies(4));
+    QCOMPARE(f.replies->at(3).at(1).toInt(), 0);
+    QVERIFY(f.replies->at(3).at(0).toByteArray().isEmpty());
 }
 
 void TestSupportChat::replyStatusesAndConversation()

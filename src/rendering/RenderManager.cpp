@@ -31,9 +31,9 @@
 #include "rendering/AbstractRenderer.h"
 #include "rendering/DrawImageRequest.h"
 #include "rendering/LayersListLink.h"
-#include "cursors/Cursor.h"
 #include "rendering/SheetControls.h"
 #include "rendering/SheetRenderer.h"
+#include "rendering/SheetRendererControls.h"
 #include "rendering/TrackRecorder.h"
 #include "rendering/undo/UndoRedoGraph.h"
 #include "rendering/undo/AddStrokeCommand.h"
@@ -60,52 +60,6 @@ StrokeBlend blendFor(BrushID kind)
         return {GL_ZERO, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA};
     return {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
 }
-
-// The sheet renderer seen through the calls the render manager makes of it.
-class SheetRendererControls : public SheetControls
-{
-public:
-    explicit SheetRendererControls(SheetRenderer *renderer_) : renderer(renderer_) {}
-
-    bool is3DMode() const override { return renderer->getMode() == 2; }
-    void to3DMode() override { renderer->to3DMode(); }
-    void toStandardMode() override { renderer->toStandardMode(); }
-    void setShowOverlays(bool show) override { renderer->setShowOverlays(show); }
-    bool isPenIn() const override { return renderer->isPenIn(); }
-    void setPenIn(bool in) override { renderer->setPenIn(in); }
-    void setCursorVisible(bool visible) override { renderer->setCursorVisible(visible); }
-    void setPenPosition(const QVector3D &position) override { renderer->setPenPosition(position); }
-    void setPenAngles(const QVector2D &angles) override { renderer->setPenAngles(angles); }
-    void setCursorSize(const QSizeF &size) override { renderer->setCursorSize(size); }
-    // The renderer base's sheet ratio, which no renderer changes.
-    double getSheetRatio() const override { return double(148.0f / 210.0f); }
-    void selectCursor(CursorKind kind) override
-    {
-        switch (kind) {
-        case Cursor3DPen: renderer->select3DCursor(); break;
-        case CursorCircle: renderer->selectCircleCursor(); break;
-        case CursorProjectionCircle: renderer->selectProjectionCircleCursor(); break;
-        case CursorRoller: renderer->selectRollerCursor(); break;
-        case CursorSimpleReticle: renderer->selectSimpleReticleCursor(); break;
-        case CursorSurroundedReticle: renderer->selectSurroundedReticleCursor(); break;
-        }
-    }
-    bool hasCursor() const override { return renderer->getCursor() != nullptr; }
-    void setCursorState(const QVector3D &position, const QVector2D &rotation, bool contact, const QSizeF &size,
-                        const QColor &colour, qreal value) override
-    {
-        if (Cursor *cursor = renderer->getCursor())
-            cursor->setState(position, rotation, contact, size, colour, value);
-    }
-    void setCursorColor(const QColor &colour) override
-    {
-        if (Cursor *cursor = renderer->getCursor())
-            cursor->setColor(colour);
-    }
-
-private:
-    SheetRenderer *renderer;
-};
 
 } // namespace
 

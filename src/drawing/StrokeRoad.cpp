@@ -18,6 +18,7 @@ void StrokeRoad::begin(const Dot3D &first, Brush *brush, int smoothingWindow)
         ? static_cast<DotAlgorithm *>(&previewDotAlgorithm)
         : static_cast<DotAlgorithm *>(&directDotAlgorithm);
     tileCounter = 0;
+    hasLiftDot = false;
     if (smoothingFilter.getWindowSize() != smoothingWindow)
         smoothingFilter.setWindowSize(smoothingWindow);
     if (brush)
@@ -35,14 +36,25 @@ void StrokeRoad::addUnfiltered(const Dot3D &dot)
     dotAlgorithm->addDot(dot, false);
 }
 
+void StrokeRoad::endAt(const Dot3D &lift)
+{
+    liftDot = lift;
+    hasLiftDot = true;
+}
+
 ComputedVertices StrokeRoad::vertices(Brush *brush, bool final, double sheetRatio, bool penIn)
 {
     ComputedVertices computed;
     const double spacing = brush->getSpacing();
     QVector<int> segmentStarts;
     QVector<int> textures;
+    QVector<Dot3D> ending;
+    if (final && hasLiftDot)
+        ending.append(liftDot);
+    if (final)
+        hasLiftDot = false;
     QVector<Dot3D *> dots = final
-        ? DotAlgorithm::computeDots(dotAlgorithm, QVector<Dot3D>(), spacing, &segmentStarts, &textures)
+        ? DotAlgorithm::computeDots(dotAlgorithm, ending, spacing, &segmentStarts, &textures)
         : dotAlgorithm->process(spacing, &segmentStarts, &textures);
 
     // segmentStarts ascend: walk them alongside the dots.
@@ -73,13 +85,14 @@ ComputedVertices StrokeRoad::vertices(Brush *brush, bool final, double sheetRati
     return computed;
 }
 
-void StrokeRoad::flushFilter()
+QVector<Dot3D> StrokeRoad::flushFilter()
 {
-    smoothingFilter.flushMovingFilter();
+    return smoothingFilter.flushMovingFilter();
 }
 
 void StrokeRoad::reset()
 {
+    hasLiftDot = false;
     smoothingFilter.flushMovingFilter();
     if (dotAlgorithm)
         dotAlgorithm->clear();
@@ -99,9 +112,10 @@ QVector<Dot3D *> StrokeRoad::sampleDots(const Brush *brush, int smoothingWindow,
         addFiltered(dot);
         result = dotAlgorithm->process(spacing, &segments, &textures);
     } else {
-        smoothingFilter.flushMovingFilter();
-        dotAlgorithm->addDot(dot, false);
-        result = DotAlgorithm::computeDots(dotAlgorithm, QVector<Dot3D>(), spacing, &segments, &textures);
+        // The filter's last means lead to the sample, and the curve ends exactly on it.
+        for (const Dot3D &mean : smoothingFilter.flushMovingFilter())
+            dotAlgorithm->addDot(mean, false);
+        result = DotAlgorithm::computeDots(dotAlgorithm, QVector<Dot3D>{dot}, spacing, &segments, &textures);
     }
     dotAlgorithm->cleanup(1);
     return result;

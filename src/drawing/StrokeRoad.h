@@ -34,17 +34,22 @@ public:
     void addFiltered(const Dot3D &dot);
     // Dots that skip the filter (already averaged).
     void addUnfiltered(const Dot3D &dot);
+    // The dot the stroke's curve ends on, exactly: where the pen lifted. Taken by the final
+    // vertices call.
+    void endAt(const Dot3D &lift);
     // The vertices of the stroke's dots settled so far (final: every dot left, the algorithm reset
     // afterwards). sheetRatio is the sheet's width over its height; penIn is the stroke's pen-in
     // mark. The caller releases the arrays (ComputedVertices::release).
     ComputedVertices vertices(Brush *brush, bool final, double sheetRatio, bool penIn);
-    // Empties the filter's window at the end of a stroke.
-    void flushFilter();
+    // Empties the filter's window at the end of a stroke; returns the means it still held, which
+    // lead from the last mean drawn towards the newest sample.
+    QVector<Dot3D> flushFilter();
     // Drops whatever the filter and the algorithm hold.
     void reset();
 
     // Dots of one stored sample for an exporter (phase 0 first, 2 middle, 1 last), with the spacing
-    // of brush and the stroke's window; the caller owns the dots.
+    // of brush and the stroke's window; the last sample ends the curve exactly on it, as on the
+    // sheet. The caller owns the dots.
     QVector<Dot3D *> sampleDots(const Brush *brush, int smoothingWindow, const Dot3D &dot, qint8 phase);
 
     // A tile for a new sample of brush, never the previous one when there is a choice.
@@ -58,6 +63,8 @@ private:
     DotAlgorithm *dotAlgorithm = nullptr;
     DirectDotAlgorithm directDotAlgorithm;
     PreviewDotAlgorithm previewDotAlgorithm;
+    Dot3D liftDot;
+    bool hasLiftDot = false;
     qint16 lastTile = -1;
     qint16 tileCounter = 0;
 };

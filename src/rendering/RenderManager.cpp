@@ -329,6 +329,10 @@ void RenderManager::drawStrokeEnd(QVector<DrawingLib::Dot3D> remaining, QPointer
         layer->setCurrentStroke(stroke.data());
         for (const DrawingLib::Dot3D &dot : qAsConst(remaining))
             road.addUnfiltered(dot);
+        // The filter's means trail the pen: the curve is run on to the stroke's last sample, where
+        // the pen lifted, so the drawn stroke ends there and not short of it.
+        if (stroke && stroke->dots.size() > 1)
+            road.endAt(*stroke->dots.last());
         if (stroke && !stroke->dots.isEmpty())
             drawKeyDot(stroke.data(), layerIndex, keyFrame, true);
         else
@@ -379,8 +383,7 @@ void RenderManager::finishDrawingCurrentStroke(bool pushUndo)
             pushUndo = false;
         }
         const bool keyFrame = pushUndo ? pushUndoCommand(stroke) : false;
-        road.flushFilter();
-        drawStrokeEnd(QVector<DrawingLib::Dot3D>(), stroke, layerIndex, keyFrame);
+        drawStrokeEnd(road.flushFilter(), stroke, layerIndex, keyFrame);
     }
     penDown = false;
 }
@@ -661,8 +664,7 @@ void RenderManager::reloadStroke(QPointer<DrawingLib::Stroke> stroke, qint32 lay
     for (int i = 1; stroke && i < stroke->dots.size(); ++i)
         drawStrokeMove(stroke->dots.at(i), stroke, layerIndex);
     const bool keyFrame = pushUndo ? pushUndoCommand(stroke) : false;
-    road.flushFilter();
-    drawStrokeEnd(QVector<DrawingLib::Dot3D>(), stroke, layerIndex, keyFrame);
+    drawStrokeEnd(road.flushFilter(), stroke, layerIndex, keyFrame);
 }
 
 void RenderManager::reloadImage(QPointer<DrawingLib::Layer> layer, QPointer<DrawingLib::Stroke> stroke, bool pushUndo)

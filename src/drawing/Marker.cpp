@@ -48,15 +48,15 @@ QVector2D Marker::awayFromTravel(const QVector2D &nib) const
     if (previousDot.isUnset())
         return nib;
     QVector2D travel(float(currentDot.x - previousDot.x), float(currentDot.y - previousDot.y));
-    const float length = travel.length();
-    if (length <= 0.0f)
+    // The sine of the angle times the travel's length, compared squared, so that the usual case (the
+    // nib well across the travel) costs no square root.
+    const float cross = travel.x() * nib.y() - travel.y() * nib.x();
+    const float lengthSquared = travel.x() * travel.x() + travel.y() * travel.y();
+    if (lengthSquared <= 0.0f || cross * cross >= MinNibSine * MinNibSine * lengthSquared)
         return nib;
-    travel /= length;
-    const float sine = travel.x() * nib.y() - travel.y() * nib.x();
-    if (std::fabs(sine) >= MinNibSine)
-        return nib;
+    travel /= std::sqrt(lengthSquared);
     const float cosine = QVector2D::dotProduct(travel, nib);
-    const float s = sine < 0.0f ? -MinNibSine : MinNibSine;
+    const float s = cross < 0.0f ? -MinNibSine : MinNibSine;
     const float c = (cosine < 0.0f ? -1.0f : 1.0f) * std::sqrt(1.0f - MinNibSine * MinNibSine);
     return travel * c + QVector2D(-travel.y(), travel.x()) * s;
 }

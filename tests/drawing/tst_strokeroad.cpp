@@ -5,6 +5,8 @@
 #include "drawing/Felt.h"
 #include "drawing/StrokeRoad.h"
 
+#include "TestEnvironment.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -100,5 +102,5 @@ void TestStrokeRoad::finishedStrokeReachesTheLift()
     }
 }
 
-QTEST_GUILESS_MAIN(TestStrokeRoad)
+LUMETRA_TEST_GUILESS_MAIN(TestStrokeRoad)
 #include "tst_strokeroad.moc"

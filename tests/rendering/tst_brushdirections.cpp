@@ -212,5 +212,5 @@ void TestBrushDirections::strokeLooksLikeThePreviewInEveryDirection()
              qPrintable(QString("ink across the lines from %1 to %2").arg(leastInk).arg(mostInk)));
 }
 
-QTEST_MAIN(TestBrushDirections)
+LUMETRA_TEST_MAIN(TestBrushDirections)
 #include "tst_brushdirections.moc"

@@ -230,5 +230,5 @@ QString TestStrokePath::compareWithPath(const QImage &image, const QVector<QPoin
     return QString();
 }
 
-QTEST_MAIN(TestStrokePath)
+LUMETRA_TEST_MAIN(TestStrokePath)
 #include "tst_strokepath.moc"

@@ -142,6 +142,9 @@ int qMain(int argc, char **argv, const StartupOptions &options)
 
     qInfo() << "[Main] Setting OpenGL Context Attributes";
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, true);
+    // Every mouse move is a sample of a stroke: merged moves (the X11 default when they come
+    // faster than they are handled) would cut the stroke's path short into a straight dash.
+    QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
 
     qInfo() << "[Main] Setting default surface format.";
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();

@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include <cmath>
+
 namespace DrawingLib {
 
 Marker::Marker(const QColor *color_, const qreal *width_) : Brush(BrushID::Marker, color_, width_), name("Marker")
@@ -36,6 +38,29 @@ void Marker::saveDotState()
     savedNibB = currentNibB;
 }
 
+QVector2D Marker::awayFromTravel(const QVector2D &nib) const
+{
+    // A chisel nib is not a line: drawn along its length it still leaves its thickness, about
+    // MinNibSine of its length. Each quad joins the nib's line at two dots, so a nib parallel to
+    // the travel would join two lines into nothing: the nib is turned off the travel to at least
+    // the angle of that sine, keeping its side. Without tilt (the mouse) the nib is fixed, and
+    // strokes along it would otherwise leave no mark.
+    if (previousDot.isUnset())
+        return nib;
+    QVector2D travel(float(currentDot.x - previousDot.x), float(currentDot.y - previousDot.y));
+    // The sine of the angle times the travel's length, compared squared, so that the usual case (the
+    // nib well across the travel) costs no square root.
+    const float cross = travel.x() * nib.y() - travel.y() * nib.x();
+    const float lengthSquared = travel.x() * travel.x() + travel.y() * travel.y();
+    if (lengthSquared <= 0.0f || cross * cross >= MinNibSine * MinNibSine * lengthSquared)
+        return nib;
+    travel /= std::sqrt(lengthSquared);
+    const float cosine = QVector2D::dotProduct(travel, nib);
+    const float s = cross < 0.0f ? -MinNibSine : MinNibSine;
+    const float c = (cosine < 0.0f ? -1.0f : 1.0f) * std::sqrt(1.0f - MinNibSine * MinNibSine);
+    return travel * c + QVector2D(-travel.y(), travel.x()) * s;
+}
+
 void Marker::computeNibAxes()
 {
     const double halfNib = BrushTools::mmToSheetUnits(dotWidth);
@@ -51,8 +76,9 @@ void Marker::computeNibAxes()
     }
     const QVector3D dir = BrushTools::directionFromAngles(currentDot.phi, currentDot.theta);
     const QVector3D n = BrushTools::rotateVector(dir.toVector2D(), 1.5707963267948966);
-    const float ex = float(halfNib * n.x() * quadScaleX);
-    const float ey = float(halfNib * n.y() * quadScaleY);
+    const QVector2D nib = awayFromTravel(QVector2D(n.x(), n.y()));
+    const float ex = float(halfNib * nib.x() * quadScaleX);
+    const float ey = float(halfNib * nib.y() * quadScaleY);
     if (previousNibA.x() == -1.0f && previousNibA.y() == -1.0f)
         previousNibA = QVector3D(px + ex, py + ey, 0.0f);
     if (previousNibB.x() == -1.0f && previousNibB.y() == -1.0f)

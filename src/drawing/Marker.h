@@ -4,6 +4,7 @@
 
 #include "drawing/Brush.h"
 
+#include <QVector2D>
 #include <QVector3D>
 
 namespace DrawingLib {
@@ -23,6 +24,11 @@ public:
     void computeVertices(Vertex *out, qint32 index, VerticesConstruction construction, const QColor *color,
                          qreal width) override;
     virtual void computeNibAxes();
+    // The nib's unit direction turned off the travel from the previous dot when nearly along it.
+    QVector2D awayFromTravel(const QVector2D &nib) const;
+
+    // Thickness of the chisel nib over its length.
+    static constexpr float MinNibSine = 0.4f;
 
     qint16 version = 0;
     QString name;

@@ -27,7 +27,7 @@
 #include "LayersListManager.h"
 #include "RenderManagerPanelEngine.h"
 #include "PoseFilter.h"
-#include "SheetRendererControls.h"
+#include "rendering/SheetRendererControls.h"
 #include "core/ui/CustomProgressBar.h"
 #include "device/Transform.h"
 #include "export/MediaCreator.h"

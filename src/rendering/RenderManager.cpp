@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QKeySequence>
 #include <QMutexLocker>
-#include <QRandomGenerator>
 #include <QUndoStack>
 #include <QUndoView>
 
@@ -14,26 +13,22 @@
 #include "core/InterfaceTexts.h"
 #include "core/UserInfo.h"
 #include "core/ui/WaitingWindow.h"
-#include "drawing/Airbrush.h"
-#include "drawing/BallpointPen.h"
 #include "drawing/Brush.h"
 #include "drawing/BrushTools.h"
 #include "drawing/DrawingSheet.h"
-#include "drawing/Chalk.h"
 #include "drawing/Eraser.h"
-#include "drawing/Felt.h"
 #include "drawing/ImageBrush.h"
 #include "drawing/Layer.h"
-#include "drawing/Marker.h"
 #include "drawing/Pen.h"
 #include "drawing/Pencil.h"
 #include "drawing/Stroke.h"
 #include "rendering/AbstractRenderer.h"
+#include "rendering/BrushKindDrawing.h"
 #include "rendering/DrawImageRequest.h"
 #include "rendering/LayersListLink.h"
-#include "cursors/Cursor.h"
 #include "rendering/SheetControls.h"
 #include "rendering/SheetRenderer.h"
+#include "rendering/SheetRendererControls.h"
 #include "rendering/TrackRecorder.h"
 #include "rendering/undo/UndoRedoGraph.h"
 #include "rendering/undo/AddStrokeCommand.h"
@@ -48,64 +43,6 @@ void updateContainerGL()
     if (AppServices *services = AppServices::instance())
         services->UpdateContainerGL();
 }
-
-// Blend factors of a stroke's draw requests: the eraser takes coverage away, the rest draw over.
-struct StrokeBlend {
-    GLenum srcRGB, dstRGB, srcAlpha, dstAlpha;
-};
-
-StrokeBlend blendFor(BrushID kind)
-{
-    if (kind == BrushID::Eraser)
-        return {GL_ZERO, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA};
-    return {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
-}
-
-// The sheet renderer seen through the calls the render manager makes of it.
-class SheetRendererControls : public SheetControls
-{
-public:
-    explicit SheetRendererControls(SheetRenderer *renderer_) : renderer(renderer_) {}
-
-    bool is3DMode() const override { return renderer->getMode() == 2; }
-    void to3DMode() override { renderer->to3DMode(); }
-    void toStandardMode() override { renderer->toStandardMode(); }
-    void setShowOverlays(bool show) override { renderer->setShowOverlays(show); }
-    bool isPenIn() const override { return renderer->isPenIn(); }
-    void setPenIn(bool in) override { renderer->setPenIn(in); }
-    void setCursorVisible(bool visible) override { renderer->setCursorVisible(visible); }
-    void setPenPosition(const QVector3D &position) override { renderer->setPenPosition(position); }
-    void setPenAngles(const QVector2D &angles) override { renderer->setPenAngles(angles); }
-    void setCursorSize(const QSizeF &size) override { renderer->setCursorSize(size); }
-    // The renderer base's sheet ratio, which no renderer changes.
-    double getSheetRatio() const override { return double(148.0f / 210.0f); }
-    void selectCursor(CursorKind kind) override
-    {
-        switch (kind) {
-        case Cursor3DPen: renderer->select3DCursor(); break;
-        case CursorCircle: renderer->selectCircleCursor(); break;
-        case CursorProjectionCircle: renderer->selectProjectionCircleCursor(); break;
-        case CursorRoller: renderer->selectRollerCursor(); break;
-        case CursorSimpleReticle: renderer->selectSimpleReticleCursor(); break;
-        case CursorSurroundedReticle: renderer->selectSurroundedReticleCursor(); break;
-        }
-    }
-    bool hasCursor() const override { return renderer->getCursor() != nullptr; }
-    void setCursorState(const QVector3D &position, const QVector2D &rotation, bool contact, const QSizeF &size,
-                        const QColor &colour, qreal value) override
-    {
-        if (Cursor *cursor = renderer->getCursor())
-            cursor->setState(position, rotation, contact, size, colour, value);
-    }
-    void setCursorColor(const QColor &colour) override
-    {
-        if (Cursor *cursor = renderer->getCursor())
-            cursor->setColor(colour);
-    }
-
-private:
-    SheetRenderer *renderer;
-};
 
 } // namespace
 
@@ -128,7 +65,6 @@ RenderManager::RenderManager(QWidget *mainWindow_, AbstractRenderer *renderer_, 
     drawingSheet = new DrawingLib::DrawingSheet();
     if (DrawingLib::Brush *brush = currentBrush())
         brushID = brush->kind;
-    smoothingFilter.setWindowSize(3);
     undoRedoManager = new UndoRedoManager(this, renderer);
     undoStack = new QUndoStack(nullptr);
     undoStack->setUndoLimit(undoRedoManager->getUndoLimit());
@@ -199,6 +135,11 @@ void RenderManager::setDrawingSheet(DrawingLib::DrawingSheet *newSheet)
 
 void RenderManager::addSample(QVector3D position, QVector2D angles, char contact, float timestamp)
 {
+    routeSample(DrawingLib::PenSample{position, angles, contact != 0, timestamp});
+}
+
+void RenderManager::routeSample(const DrawingLib::PenSample &sample)
+{
     // A rebuild pumps the event loop between strokes; a live stroke begun now would take the
     // filter, the dot algorithm and the current layer from under it.
     if (loading) {
@@ -219,25 +160,30 @@ void RenderManager::addSample(QVector3D position, QVector2D angles, char contact
                 qInfo() << "[RenderManager::addSample] No 3D track recorder attached, 3D samples are not recorded";
             missingRecorderReported = true;
         } else if (trackRecorder->getRecordPositionInProgress()) {
-            trackRecorder->addFrame(position, angles);
+            trackRecorder->addFrame(sample.position, sample.angles);
         }
         return;
     }
     DrawingLib::Brush *brush = currentBrush();
     if (brush && brush->forcedContact == 1 && sheet && sheet->isPenIn())
-        addForcedContactSample(position, angles, contact != 0, timestamp);
+        forcedContactPenSample(sample);
     else
-        drawSample(position, angles, contact != 0, timestamp);
+        drawPenSample(sample);
 }
 
 void RenderManager::drawSample(QVector3D position, QVector2D angles, bool contact, float timestamp)
 {
-    if (contact && penDown) {
-        continueStroke(position, angles, timestamp);
-    } else if (contact) {
+    drawPenSample(DrawingLib::PenSample{position, angles, contact, timestamp});
+}
+
+void RenderManager::drawPenSample(const DrawingLib::PenSample &sample)
+{
+    if (sample.contact && penDown) {
+        continuePenStroke(sample);
+    } else if (sample.contact) {
         setUndoRedoEnabled(false);
         setSelectedLayer(drawingSheet->currentLayer, true);
-        beginStroke(position, angles, timestamp);
+        beginPenStroke(sample);
         penDown = true;
         if (sheet)
             sheet->setCursorVisible(true);
@@ -248,20 +194,31 @@ void RenderManager::drawSample(QVector3D position, QVector2D angles, bool contac
     }
 }
 
-void RenderManager::addForcedContactSample(QVector3D position, QVector2D angles, bool, float timestamp)
+void RenderManager::addForcedContactSample(QVector3D position, QVector2D angles, bool contact, float timestamp)
 {
+    forcedContactPenSample(DrawingLib::PenSample{position, angles, contact, timestamp});
+}
+
+void RenderManager::forcedContactPenSample(const DrawingLib::PenSample &sample)
+{
+    // The forced-contact key, not the sample's own contact, holds the stroke open.
     if (!forcedContactHeld) {
         finishDrawingCurrentStroke(true);
     } else if (!penDown) {
         setUndoRedoEnabled(false);
         penDown = true;
-        beginStroke(position, angles, timestamp);
+        beginPenStroke(sample);
     } else {
-        continueStroke(position, angles, timestamp);
+        continuePenStroke(sample);
     }
 }
 
 void RenderManager::beginStroke(QVector3D position, QVector2D angles, double timestamp)
+{
+    beginPenStroke(DrawingLib::PenSample{position, angles, true, timestamp});
+}
+
+void RenderManager::beginPenStroke(const DrawingLib::PenSample &sample)
 {
     DrawingLib::Layer *layer = drawingSheet->currentLayer;
     if (!layer) {
@@ -271,14 +228,20 @@ void RenderManager::beginStroke(QVector3D position, QVector2D angles, double tim
     auto *created = new DrawingLib::Stroke(QPointer<DrawingLib::Layer>(layer), currentBrush(), false);
     layer->addStroke(created);
     DrawingLib::Stroke *stroke = layer->getCurrentStroke();
-    stroke->smoothingWindow = smoothingFilter.getWindowSize();
+    stroke->smoothingWindow = road.filter().getWindowSize();
     stroke->penIn = sheet && sheet->isPenIn();
-    stroke->addDot(position.x(), position.y(), position.z(), angles.x(), angles.y(), timestamp, -1);
+    stroke->addDot(sample.position.x(), sample.position.y(), sample.position.z(), sample.angles.x(), sample.angles.y(),
+                  sample.timestamp, -1);
     stroke->dots.last()->texture = getRandomTextureIndex();
     drawStrokeBegin(stroke->dots.last(), stroke, indexOfLayer(layer));
 }
 
 void RenderManager::continueStroke(QVector3D position, QVector2D angles, double timestamp)
+{
+    continuePenStroke(DrawingLib::PenSample{position, angles, true, timestamp});
+}
+
+void RenderManager::continuePenStroke(const DrawingLib::PenSample &sample)
 {
     DrawingLib::Layer *layer = drawingSheet->currentLayer;
     if (!layer) {
@@ -286,26 +249,15 @@ void RenderManager::continueStroke(QVector3D position, QVector2D angles, double 
         return;
     }
     DrawingLib::Stroke *stroke = layer->getCurrentStroke();
-    stroke->addDot(position.x(), position.y(), position.z(), angles.x(), angles.y(), timestamp, -1);
+    stroke->addDot(sample.position.x(), sample.position.y(), sample.position.z(), sample.angles.x(), sample.angles.y(),
+                  sample.timestamp, -1);
     stroke->dots.last()->texture = getRandomTextureIndex();
     drawStrokeMove(stroke->dots.last(), stroke, indexOfLayer(layer));
 }
 
 qint16 RenderManager::getRandomTextureIndex()
 {
-    DrawingLib::Brush *brush = currentBrush();
-    const int n = brush ? brush->atlasColumns * brush->atlasRows : 4;
-    // With fewer than two tiles there is no other tile to change to.
-    if (n < 2) {
-        lastTile = 0;
-        return 0;
-    }
-    qint16 t;
-    do {
-        t = qint16(QRandomGenerator::global()->bounded(n));
-    } while (t == lastTile);
-    lastTile = t;
-    return t;
+    return road.randomTile(currentBrush());
 }
 
 void RenderManager::drawStrokeBegin(DrawingLib::Dot3D *dot, QPointer<DrawingLib::Stroke> stroke, qint32 layerIndex)
@@ -330,19 +282,9 @@ void RenderManager::drawStrokeBegin(DrawingLib::Dot3D *dot, QPointer<DrawingLib:
     }
     drawingSheet->currentLayer = layer;
     layer->setCurrentStroke(stroke.data());
-    DrawingLib::Brush *brush = stroke->brush;
-    dotAlgorithm = (brush && (brush->taperStartDots != 0 || brush->taperEndDots != 0))
-        ? static_cast<DrawingLib::DotAlgorithm *>(&previewDotAlgorithm)
-        : static_cast<DrawingLib::DotAlgorithm *>(&directDotAlgorithm);
     setDefaultBrushHardness(stroke);
-    tileCounter = 0;
-    if (smoothingFilter.getWindowSize() != stroke->smoothingWindow)
-        smoothingFilter.setWindowSize(stroke->smoothingWindow);
     strokeInProgress = true;
-    if (brush)
-        brush->resetStrokeState();
-    const DrawingLib::Dot3D mean = smoothingFilter.movingFilter(new DrawingLib::Dot3D(*dot));
-    dotAlgorithm->addDot(mean, false);
+    road.begin(*dot, stroke->brush, stroke->smoothingWindow);
     modified = true;
 }
 
@@ -357,7 +299,7 @@ void RenderManager::drawStrokeMove(DrawingLib::Dot3D *dot, QPointer<DrawingLib::
         return;
     }
     // Only a stroke that drawStrokeBegin accepted may continue: its index was checked there.
-    if (!strokeInProgress || !dotAlgorithm || layerIndex < 0 || layerIndex >= drawingSheet->layers->size()) {
+    if (!strokeInProgress || !road.algorithm() || layerIndex < 0 || layerIndex >= drawingSheet->layers->size()) {
         qWarning() << "[RenderManager::drawStrokeMove] No stroke begun on layer" << layerIndex;
         return;
     }
@@ -368,8 +310,7 @@ void RenderManager::drawStrokeMove(DrawingLib::Dot3D *dot, QPointer<DrawingLib::
     }
     drawingSheet->currentLayer = layer;
     layer->setCurrentStroke(stroke.data());
-    const DrawingLib::Dot3D mean = smoothingFilter.movingFilter(new DrawingLib::Dot3D(*dot));
-    dotAlgorithm->addDot(mean, false);
+    road.addFiltered(*dot);
     drawKeyDot(stroke.data(), layerIndex, false, false);
 }
 
@@ -387,11 +328,15 @@ void RenderManager::drawStrokeEnd(QVector<DrawingLib::Dot3D> remaining, QPointer
         drawingSheet->currentLayer = layer;
         layer->setCurrentStroke(stroke.data());
         for (const DrawingLib::Dot3D &dot : qAsConst(remaining))
-            dotAlgorithm->addDot(dot, false);
+            road.addUnfiltered(dot);
+        // The filter's means trail the pen: the curve is run on to the stroke's last sample, where
+        // the pen lifted, so the drawn stroke ends there and not short of it.
+        if (stroke && stroke->dots.size() > 1)
+            road.endAt(*stroke->dots.last());
         if (stroke && !stroke->dots.isEmpty())
             drawKeyDot(stroke.data(), layerIndex, keyFrame, true);
         else
-            dotAlgorithm->clear();
+            road.reset();
         strokeInProgress = false;
     }
     penDown = false;
@@ -404,43 +349,13 @@ void RenderManager::drawKeyDot(DrawingLib::Stroke *stroke, qint32 layerIndex, bo
         qWarning() << "[RenderManager::drawKeyDot] Null brush detected!";
         return;
     }
-    if (!dotAlgorithm)
+    if (!road.algorithm())
         return;
-    const double spacing = brush->getSpacing();
-    QVector<int> segmentStarts;
-    QVector<int> textures;
-    QVector<DrawingLib::Dot3D *> dots = final
-        ? DrawingLib::DotAlgorithm::computeDots(dotAlgorithm, QVector<DrawingLib::Dot3D>(), spacing, &segmentStarts,
-                                                &textures)
-        : dotAlgorithm->process(spacing, &segmentStarts, &textures);
-
-    // segmentStarts ascend: walk them alongside the dots.
-    qint16 row = 0;
-    int next = 0;
-    for (int i = 0; i < dots.size(); ++i) {
-        while (next < segmentStarts.size() && segmentStarts.at(next) < i)
-            ++next;
-        if (next < segmentStarts.size() && segmentStarts.at(next) == i) {
-            const int j = next;
-            while (next < segmentStarts.size() && segmentStarts.at(next) == i)
-                ++next;
-            if (j < textures.size()) {
-                row = qint16(textures.at(j));
-                tileCounter = 0;
-            } else {
-                qCritical() << "[RenderManager::drawKeyDot] Access to textureList out of range: " << j;
-                continue;
-            }
-        }
-        dots[i]->texture = getTextureIndex(stroke, row);
-    }
-
-    brush->quadScaleY = sheet ? sheet->getSheetRatio() : 148.0 / 210.0;
-    DrawingLib::ComputedVertices computed;
-    brush->prepareVertices(dots, segmentStarts, &computed, stroke->penIn);
+    DrawingLib::ComputedVertices computed =
+        road.vertices(brush, final, sheet ? sheet->getSheetRatio() : 148.0 / 210.0, stroke->penIn);
     renderer->dropLivePreviews();
     const LumetraTexture texture = getBrushTexture(brush->kind, brush->getVersion(), false);
-    const StrokeBlend blend = blendFor(brush->kind);
+    const BrushKindDrawing::Blend blend = BrushKindDrawing::blendOf(brush->kind);
     if (!final)
         renderer->addLivePreview(computed.provisional, computed.provisionalCount, texture);
     else
@@ -449,8 +364,6 @@ void RenderManager::drawKeyDot(DrawingLib::Stroke *stroke, qint32 layerIndex, bo
     renderer->addVertices(false, readBack, computed.committed, computed.committedCount, layerIndex, texture, 2,
                           GL_FUNC_ADD, GL_FUNC_ADD, blend.srcRGB, blend.dstRGB, blend.srcAlpha, blend.dstAlpha);
     changedLayers.insert(layerIndex);
-    dotAlgorithm->cleanup(computed.committedSegments.size());
-    qDeleteAll(dots);
     computed.release();
 }
 
@@ -470,8 +383,7 @@ void RenderManager::finishDrawingCurrentStroke(bool pushUndo)
             pushUndo = false;
         }
         const bool keyFrame = pushUndo ? pushUndoCommand(stroke) : false;
-        smoothingFilter.flushMovingFilter();
-        drawStrokeEnd(QVector<DrawingLib::Dot3D>(), stroke, layerIndex, keyFrame);
+        drawStrokeEnd(road.flushFilter(), stroke, layerIndex, keyFrame);
     }
     penDown = false;
 }
@@ -532,29 +444,11 @@ void RenderManager::countStrokeForPreview()
 QVector<DrawingLib::Dot3D *> RenderManager::computeStrokeDots(DrawingLib::Stroke *stroke, DrawingLib::Dot3D *dot,
                                                               qint8 phase)
 {
-    QVector<DrawingLib::Dot3D *> result;
     if (!stroke || !dot || !stroke->brush) {
         qWarning() << "[RenderManager::computeStrokeDots] Null stroke, dot or brush detected";
-        return result;
+        return {};
     }
-    if (!dotAlgorithm)
-        dotAlgorithm = &directDotAlgorithm;
-    const double spacing = stroke->brush->getSpacing();
-    QVector<int> segments;
-    QVector<int> textures;
-    if (phase == 0 || phase == 2) {
-        if (phase == 0 && smoothingFilter.getWindowSize() != stroke->smoothingWindow)
-            smoothingFilter.setWindowSize(stroke->smoothingWindow);
-        dotAlgorithm->addDot(smoothingFilter.movingFilter(new DrawingLib::Dot3D(*dot)), false);
-        result = dotAlgorithm->process(spacing, &segments, &textures);
-    } else {
-        smoothingFilter.flushMovingFilter();
-        dotAlgorithm->addDot(*dot, false);
-        result = DrawingLib::DotAlgorithm::computeDots(dotAlgorithm, QVector<DrawingLib::Dot3D>(), spacing, &segments,
-                                                       &textures);
-    }
-    dotAlgorithm->cleanup(1);
-    return result;
+    return road.sampleDots(stroke->brush, stroke->smoothingWindow, *dot, phase);
 }
 
 // ---------------------------------------------------------------- pen cursor
@@ -592,31 +486,16 @@ void RenderManager::setGLCursor()
 {
     if (!sheet)
         return;
-    switch (brushID) {
-    case BrushID::Eraser:
-    case BrushID::Felt:
-    case BrushID::Pencil:
-    case BrushID::Chalk:
-        sheet->selectCursor(SheetControls::CursorSurroundedReticle);
-        break;
-    case BrushID::Marker:
-        sheet->selectCursor(SheetControls::CursorRoller);
-        break;
-    case BrushID::Ballpoint_Pen:
-        sheet->selectCursor(UserInfo::getShow3DPen() && sheet->isPenIn() ? SheetControls::Cursor3DPen
-                                                                          : SheetControls::CursorSurroundedReticle);
-        break;
-    case BrushID::Airbrush:
-        sheet->selectCursor(sheet->isPenIn() ? SheetControls::CursorProjectionCircle
-                                             : SheetControls::CursorSurroundedReticle);
-        break;
-    case BrushID::Watercolor:
-    case BrushID::Image:
-        break;
-    default:
+    const BrushKindDrawing *drawing = BrushKindDrawing::of(brushID);
+    if (!drawing) {
         qWarning() << "[RenderManager::setGLCursor() : Unknown current brush]";
-        break;
+        return;
     }
+    const BrushKindDrawing::CursorRule &rule = drawing->cursor;
+    if (!rule.changesCursor)
+        return;
+    const bool penInCursor = sheet->isPenIn() && (!rule.penInNeedsShow3DPen || UserInfo::getShow3DPen());
+    sheet->selectCursor(penInCursor ? rule.penIn : rule.otherwise);
 }
 
 void RenderManager::showCursor()
@@ -785,8 +664,7 @@ void RenderManager::reloadStroke(QPointer<DrawingLib::Stroke> stroke, qint32 lay
     for (int i = 1; stroke && i < stroke->dots.size(); ++i)
         drawStrokeMove(stroke->dots.at(i), stroke, layerIndex);
     const bool keyFrame = pushUndo ? pushUndoCommand(stroke) : false;
-    smoothingFilter.flushMovingFilter();
-    drawStrokeEnd(QVector<DrawingLib::Dot3D>(), stroke, layerIndex, keyFrame);
+    drawStrokeEnd(road.flushFilter(), stroke, layerIndex, keyFrame);
 }
 
 void RenderManager::reloadImage(QPointer<DrawingLib::Layer> layer, QPointer<DrawingLib::Stroke> stroke, bool pushUndo)
@@ -882,9 +760,7 @@ void RenderManager::reloadDrawingSheet(bool pushUndo, bool showWaiting, bool sho
             qApp->setProperty("LoadingInProgress", true);
     }
     finishDrawingCurrentStroke(pushUndo);
-    smoothingFilter.flushMovingFilter();
-    if (dotAlgorithm)
-        dotAlgorithm->clear();
+    road.reset();
     for (int i = 0; i < drawingSheet->layers->size(); ++i)
         renderer->addClearLayerRequest(i);
     setPaper(LumetraTexture(drawingSheet->paper));
@@ -945,9 +821,7 @@ void RenderManager::loadDrawingSheet()
         return;
     }
     loading = true;
-    smoothingFilter.flushMovingFilter();
-    if (dotAlgorithm)
-        dotAlgorithm->clear();
+    road.reset();
     setPaper(LumetraTexture(drawingSheet->paper));
     for (int i = 0; i < drawingSheet->layers->size(); ++i) {
         QPointer<DrawingLib::Layer> layer = drawingSheet->layers->at(i);
@@ -1030,7 +904,7 @@ void RenderManager::setSmoothingLevel(int level)
     static const int sizes[] = {1, 3, 5};
     if (level < 0 || level > 2)
         return;
-    smoothingFilter.setWindowSize(sizes[level]);
+    road.filter().setWindowSize(sizes[level]);
 }
 
 void RenderManager::setPencilHardness(DrawingLib::PencilHardness grade)
@@ -1102,7 +976,7 @@ QColor RenderManager::getBrushColor() const
 
 int RenderManager::getSmoothingLevel() const
 {
-    switch (smoothingFilter.getWindowSize()) {
+    switch (road.filter().getWindowSize()) {
     case 3: return 1;
     case 5: return 2;
     default: return 0;
@@ -1121,92 +995,54 @@ qint16 RenderManager::getEraserHardness() const
 
 DrawingLib::RateSensitivity RenderManager::getBrushRateSensitivity() const
 {
-    switch (brushID) {
-    case BrushID::Ballpoint_Pen: return DrawingLib::BallpointPen_v1::currentRateSensitivity;
-    case BrushID::Pencil: return DrawingLib::Pencil_v1::currentRateSensitivity;
-    case BrushID::Felt: return DrawingLib::Felt_v1::currentRateSensitivity;
-    default: return DrawingLib::RateSensitivity(-1);
-    }
+    const BrushKindDrawing *drawing = BrushKindDrawing::of(brushID);
+    return drawing ? drawing->rateSensitivity() : DrawingLib::RateSensitivity(-1);
 }
 
 // ---------------------------------------------------------------- textures and tiles
 
 LumetraTexture RenderManager::getBrushTexture(BrushID kind, qint16 version, bool tilted)
 {
-    switch (kind) {
-    case BrushID::Eraser: return getEraserTexture(version);
-    case BrushID::Felt: return getFeltTexture(version);
-    case BrushID::Marker: return getMarkerTexture(version);
-    case BrushID::Ballpoint_Pen: return getBallPointTexture(version);
-    case BrushID::Pencil: return getPencilTexture(version, tilted);
-    case BrushID::Chalk: return getChalkTexture(version);
-    case BrushID::Airbrush: return getAirbrushTexture(version);
-    default:
-        qWarning() << "Bad Brush ID";
-        return getBallPointTexture(version);
-    }
+    const BrushKindDrawing *drawing = BrushKindDrawing::of(kind);
+    if (drawing && drawing->texture)
+        return drawing->texture(version, tilted);
+    qWarning() << "Bad Brush ID";
+    return getBallPointTexture(version);
 }
 
 LumetraTexture RenderManager::getEraserTexture(qint16 version)
 {
-    if (version == 1)
-        return LumetraTexture(6);
-    if (version == 2) {
-        switch (DrawingLib::Eraser_v2::currentHardness) {
-        case 0: return LumetraTexture(6);
-        case 1: return LumetraTexture(4);
-        default:
-            qWarning() << "[RenderManager::getEraserTexture] Unknown hardness: " << DrawingLib::Eraser_v2::currentHardness;
-            return LumetraTexture(6);
-        }
-    }
-    qWarning() << "[RenderManager::getEraserTexture] Bad eraser version: " << version;
-    return LumetraTexture(6);
+    return BrushKindDrawing::eraserTexture(version);
 }
 
 LumetraTexture RenderManager::getFeltTexture(qint16 version)
 {
-    if (version != 1)
-        qWarning() << "Bad Felt Version";
-    return LumetraTexture(7);
+    return BrushKindDrawing::feltTexture(version);
 }
 
 LumetraTexture RenderManager::getMarkerTexture(qint16 version)
 {
-    if (version != 1)
-        qWarning() << "Bad Marker Version";
-    return LumetraTexture(3);
+    return BrushKindDrawing::markerTexture(version);
 }
 
 LumetraTexture RenderManager::getBallPointTexture(qint16 version)
 {
-    if (version != 1)
-        qWarning() << "Bad BallPoint Version";
-    return LumetraTexture(2);
+    return BrushKindDrawing::ballpointTexture(version);
 }
 
 LumetraTexture RenderManager::getPencilTexture(qint16 version, bool tilted)
 {
-    static const int textures[5][2] = {{13, 14}, {10, 10}, {17, 18}, {11, 12}, {15, 16}};
-    const int grade = DrawingLib::Pencil_v1::currentHardness;
-    if (version == 1 && grade >= 0 && grade <= 4)
-        return LumetraTexture(textures[grade][tilted ? 1 : 0]);
-    qWarning() << "Bad Pencil Version";
-    return LumetraTexture(9);
+    return BrushKindDrawing::pencilTexture(version, tilted);
 }
 
 LumetraTexture RenderManager::getChalkTexture(qint16 version)
 {
-    if (version != 1)
-        qWarning() << "Bad Chalk Version";
-    return LumetraTexture(8);
+    return BrushKindDrawing::chalkTexture(version);
 }
 
 LumetraTexture RenderManager::getAirbrushTexture(qint16 version)
 {
-    if (version != 1 && version != 2)
-        qWarning() << "Bad Airbrush Version";
-    return LumetraTexture(1);
+    return BrushKindDrawing::airbrushTexture(version);
 }
 
 void RenderManager::setDefaultBrushHardness(QPointer<DrawingLib::Stroke> stroke)
@@ -1234,34 +1070,16 @@ void RenderManager::setDefaultBrushHardness(QPointer<DrawingLib::Stroke> stroke)
 
 qint16 RenderManager::getTextureIndex(DrawingLib::Stroke *stroke, qint16 row)
 {
-    DrawingLib::Brush *brush = stroke ? stroke->brush : nullptr;
-    const int length = brush ? qBound(1, brush->tileSequenceLength, int(DrawingLib::Brush::MaxTileSequenceLength))
-                             : int(DrawingLib::Brush::MaxTileSequenceLength);
-    if (tileCounter >= length || tileCounter < 0)
-        tileCounter = 0;
-    qint16 tile = -1;
-    if (row >= 0 && row < DrawingLib::Brush::TileSequenceCount && brush)
-        tile = brush->tileSequences[row][tileCounter];
-    else
-        qWarning() << "[RenderManager::getTextureIndex] Tab index not found!";
-    ++tileCounter;
-    return tile;
+    return road.sequenceTile(stroke ? stroke->brush : nullptr, row);
 }
 
 qreal RenderManager::getBrushOpacity(BrushID kind)
 {
-    switch (kind) {
-    case BrushID::Eraser: return DrawingLib::Eraser_v2::currentColor.alphaF();
-    case BrushID::Felt: return DrawingLib::Felt_v1::currentColor.alphaF();
-    case BrushID::Marker: return DrawingLib::Marker_v1::currentColor.alphaF();
-    case BrushID::Ballpoint_Pen: return DrawingLib::BallpointPen_v1::currentColor.alphaF();
-    case BrushID::Pencil: return DrawingLib::Pencil_v1::currentColor.alphaF();
-    case BrushID::Chalk: return DrawingLib::Chalk_v1::currentColor.alphaF();
-    case BrushID::Airbrush: return DrawingLib::Airbrush_v2::currentColor.alphaF();
-    default:
-        qWarning() << "Bad Brush ID";
-        return 0;
-    }
+    const BrushKindDrawing *drawing = BrushKindDrawing::of(kind);
+    if (drawing && drawing->opacity)
+        return drawing->opacity();
+    qWarning() << "Bad Brush ID";
+    return 0;
 }
 
 QImage RenderManager::imageFromTexture(LumetraTexture texture)

@@ -1,8 +1,8 @@
-// The drawing engine's front: takes every pen or mouse sample from the main window and drives it
-// through smoothing, resampling and the stroke's brush into the renderer's queues; holds the
-// document, the brush settings, the layer operations and undo and redo. Held by value by the main
-// window; owns its renderer, the document, the filter, both dot algorithms, the undo manager and
-// the undo stack.
+// The drawing engine's front: takes every pen or mouse sample from the main window, hands it to
+// the stroke road (smoothing, resampling, tiles, the stroke's brush) and queues the vertices that
+// come back on the renderer; holds the document, the brush settings, the layer operations and undo
+// and redo. Held by value by the main window; owns its renderer, the document, the stroke road,
+// the undo manager and the undo stack.
 #pragma once
 
 #include <QColor>
@@ -19,8 +19,8 @@
 
 #include "drawing/BrushTypes.h"
 #include "drawing/Dot3D.h"
-#include "drawing/DotAlgorithm.h"
-#include "drawing/SmoothingFilter.h"
+#include "drawing/PenSample.h"
+#include "drawing/StrokeRoad.h"
 #include "gl/LumetraTexture.h"
 
 class QAction;
@@ -164,7 +164,7 @@ public:
     QUndoStack *getUndoStack() const { return undoStack; }
     UndoRedoGraph *getUndoGraph() const;
     UndoRedoManager *getUndoRedoManager() const { return undoRedoManager; }
-    DrawingLib::SmoothingFilter &getSmoothingFilter() { return smoothingFilter; }
+    DrawingLib::SmoothingFilter &getSmoothingFilter() { return road.filter(); }
     void setTrackRecorder(TrackRecorder *recorder) { trackRecorder = recorder; }
     TrackRecorder *getTrackRecorder() const { return trackRecorder; }
     bool isPenDown() const { return penDown; }
@@ -196,6 +196,14 @@ signals:
     void requestClear();
 
 private:
+    // The road of one sample, built once by addSample (or by the named entry points) and carried
+    // unchanged to the stroke.
+    void routeSample(const DrawingLib::PenSample &sample);
+    void drawPenSample(const DrawingLib::PenSample &sample);
+    void forcedContactPenSample(const DrawingLib::PenSample &sample);
+    void beginPenStroke(const DrawingLib::PenSample &sample);
+    void continuePenStroke(const DrawingLib::PenSample &sample);
+
     int indexOfLayer(DrawingLib::Layer *layer) const;
     DrawingLib::Brush *currentBrush() const;
     void restoreSelectionAfterUndoRedo(const char *who);
@@ -208,16 +216,11 @@ private:
     SheetControls *sheet = nullptr;
     std::unique_ptr<SheetControls> ownedControls; // the sheet renderer's wrapper, when one was made
     DrawingLib::DrawingSheet *drawingSheet = nullptr;
-    DrawingLib::SmoothingFilter smoothingFilter;
-    DrawingLib::DotAlgorithm *dotAlgorithm = nullptr;
-    DrawingLib::DirectDotAlgorithm directDotAlgorithm;
-    DrawingLib::PreviewDotAlgorithm previewDotAlgorithm;
+    DrawingLib::StrokeRoad road;
     QUndoStack *undoStack = nullptr;
     UndoRedoManager *undoRedoManager = nullptr;
     TrackRecorder *trackRecorder = nullptr; // not owned
     DrawingLib::BrushID brushID = DrawingLib::BrushID::Ballpoint_Pen;
-    qint16 lastTile = -1;
-    qint16 tileCounter = 0;
     bool loading = false;
     bool strokeInProgress = false;
     qint16 strokeEndCount = 0;

@@ -1,7 +1,8 @@
 // What the render manager asks of the on-screen sheet renderer beyond the renderer base: the
-// working mode, the pen-in zone, the overlays and the pen cursor. The sheet renderer (or an
-// adapter the main window builds around it) implements it; the render manager holds it without
-// owning it. Keeps the cursor classes out of this library.
+// working mode, the pen-in zone, the overlays and the pen cursor. SheetRendererControls implements
+// it over the sheet renderer; tests give the render manager a double of their own. The render
+// manager holds it without owning it (except the adapter it makes for a sheet renderer of its
+// own), and reaches the renderer's mode, pen-in zone and cursor only through it.
 #pragma once
 
 #include <QColor>

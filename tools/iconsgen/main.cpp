@@ -242,15 +242,7 @@ void brushBarIcons()
     save(QStringLiteral("BrushBar/Resources/Images/brushbar/selected_color_background.png"), 20, 20,
          [&](QPainter &p) { ring(p, 20); });
 
-    // Stroke preview of the ballpoint pen on white paper, the size of the preview box.
-    save(QStringLiteral("BrushPreview/preview_ballpoint.png"), 168, 88, [](QPainter &p) {
-        QPainterPath s;
-        s.moveTo(14, 60);
-        s.cubicTo(50, 10, 80, 80, 110, 40);
-        s.cubicTo(125, 22, 140, 30, 154, 34);
-        p.setPen(roundPen(QColor(20, 20, 20), 2));
-        p.drawPath(s);
-    });
+    // The ballpoint pen's stroke preview is drawn by lumetra_brushpreviews.
 }
 
 void miscIcons()

@@ -87,29 +87,6 @@ void paperThumbnail(const char *name, const char *textureName)
     write(QStringLiteral("Papers/ico_texture_%1.png").arg(QLatin1String(name)), thumb);
 }
 
-// The brush's own stamp, tinted dark grey, laid along a wave as the brush engine lays dots.
-void brushPreview(const char *name, const char *stamp, qreal size, qreal spacing, qreal opacity)
-{
-    QImage tip = texture(QStringLiteral("textures/brushes/%1.png").arg(QLatin1String(stamp)));
-    {
-        QPainter t(&tip);
-        t.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        t.fillRect(tip.rect(), QColor(40, 40, 40));
-    }
-    draw(QStringLiteral("BrushPreview/preview_%1.png").arg(QLatin1String(name)), 168, 88, [&](QPainter &p) {
-        p.setOpacity(opacity);
-        QPainterPath path;
-        path.moveTo(18, 58);
-        path.cubicTo(50, 10, 95, 90, 150, 30);
-        const qreal length = path.length();
-        for (qreal d = 0; d <= length; d += spacing) {
-            const QPointF c = path.pointAtPercent(path.percentAtLength(d));
-            const qreal s = size * (0.75 + 0.25 * qSin(d / length * M_PI));
-            p.drawImage(QRectF(c.x() - s / 2, c.y() - s / 2, s, s), tip);
-        }
-    });
-}
-
 void icon(const QString &relPath, int w, int h, const std::function<void(QPainter &)> &paint)
 {
     draw(relPath, w, h, paint);
@@ -148,11 +125,7 @@ int main(int argc, char **argv)
         p.drawPolyline(QPolygonF({QPointF(67.5, 13.5), QPointF(70.5, 16.5), QPointF(75.5, 10)}));
     });
 
-    brushPreview("pencil", "texture_pencil_HB", 7, 1.5, 0.8);
-    brushPreview("calame", "texture_marker", 12, 1.5, 0.5);
-    brushPreview("chalk", "texture_chalk", 14, 3.0, 0.9);
-    brushPreview("felt", "texture_felt", 9, 1.5, 0.9);
-    brushPreview("airbrush", "texture_airbrush", 30, 2.0, 0.12);
+    // The brush previews are drawn by lumetra_brushpreviews, through the render manager.
 
     // Tool tree category icons, 16 x 16, white.
     icon(QStringLiteral("ToolBar/ico_replay.png"), 16, 16, [](QPainter &p) {

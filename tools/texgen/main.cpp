@@ -146,18 +146,17 @@ QImage ballpoint()
     });
 }
 
-// A chisel nib: a rounded, slanted rectangle with faint streaks along its length.
+// The marker's ribbon: the marker draws each step of a stroke as one quad from the nib's line at
+// the previous dot to its line at the current dot, the texture's x across the nib and its y along
+// the step. So the picture is the nib's profile across x with soft ends and faint ink streaks,
+// and the same in every row: the quads of a stroke then join without a seam.
 QImage marker()
 {
     Fbm streaks(4, 3, 303);
-    QImage alpha = stamp(512, [&](double x, double y) {
-        const double c = std::cos(0.6), s = std::sin(0.6);
-        const double u = (x * c + y * s) / 0.9;
-        const double v = (-x * s + y * c) / 0.38;
-        const double d = std::pow(std::pow(std::fabs(u), 4.0) + std::pow(std::fabs(v), 4.0), 0.25);
-        const double shape = 1.0 - smoothstep(0.88, 1.0, d);
-        const double streak = streaks.at((u + 1) * 0.05, (v + 1) * 0.5);
-        return shape * (0.78 + 0.22 * streak);
+    QImage alpha = stamp(512, [&](double x, double) {
+        const double edge = 1.0 - smoothstep(0.86, 0.99, std::fabs(x));
+        const double streak = streaks.at((x + 1) * 0.5, 0.5);
+        return edge * (0.82 + 0.18 * streak);
     });
     // Stored with a palette: 256 levels of white at rising opacity.
     QImage indexed(alpha.size(), QImage::Format_Indexed8);

@@ -1,6 +1,7 @@
 // Hands the render manager the sheet renderer's mode, pen-in zone and cursor through the
-// render manager's SheetControls interface. Built by the main window around the sheet
-// renderer it gives the render manager; owns nothing.
+// render manager's SheetControls interface: the one adapter between the two. The main window
+// builds it around the sheet renderer it gives the render manager, and the render manager builds
+// one when it makes its own sheet renderer. Owns nothing.
 #pragma once
 
 #include "rendering/SheetControls.h"

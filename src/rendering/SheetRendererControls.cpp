@@ -1,4 +1,4 @@
-#include "SheetRendererControls.h"
+#include "rendering/SheetRendererControls.h"
 
 #include "cursors/Cursor.h"
 #include "rendering/SheetRenderer.h"

@@ -1,0 +1,14 @@
+#include "cursors/CursorResources.h"
+
+#include <QtGlobal>
+
+static void registerCursorResources()
+{
+    Q_INIT_RESOURCE(cursor_assets);
+}
+
+void initCursorResources()
+{
+    static const bool registered = (registerCursorResources(), true);
+    Q_UNUSED(registered);
+}

@@ -1,0 +1,14 @@
+// A solid rectangle of the brush colour centred on the pen (its table entry has no picture).
+// Created and initialised by the sheet renderer; no brush selects it.
+#pragma once
+
+#include "cursors/QuadCursor.h"
+
+class SimpleReticleCursor : public QuadCursor
+{
+public:
+    SimpleReticleCursor();
+    ~SimpleReticleCursor() override;
+
+    QVector<DrawingLib::Vertex> quad() const override { return centredQuad(); }
+};

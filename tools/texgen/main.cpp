@@ -240,26 +240,22 @@ QImage pencil(const PencilGrade &grade, bool tilted)
     });
 }
 
+// The marker's cursor picture, pixel for pixel: a 2-pixel line (columns 31 and 32) from the
+// top row down to row 57 and the 2-pixel outline of the nib's rectangle, columns 16 to 47 and
+// rows 53 to 62, opaque #333333 on transparent; row 63 stays empty. The roller draws the
+// bottom of the picture at the pen, the line trailing behind.
 QImage cursorMarker()
 {
     QImage image(64, 64, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPointF centre(32, 32);
-    // Dark halo then a light ring: visible on white and on dark papers alike.
-    p.setPen(QPen(QColor(0, 0, 0, 150), 5.0));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(centre, 24, 24);
-    p.setPen(QPen(QColor(255, 255, 255, 235), 2.5));
-    p.drawEllipse(centre, 24, 24);
-    // A chisel tick at the centre, slanted like the marker's nib.
-    p.translate(centre);
-    p.rotate(-34);
-    p.setPen(QPen(QColor(0, 0, 0, 150), 1.5));
-    p.setBrush(QColor(255, 255, 255, 220));
-    p.drawRoundedRect(QRectF(-8, -3, 16, 6), 2, 2);
-    p.end();
+    const QRgb ink = qRgba(0x33, 0x33, 0x33, 0xFF);
+    for (int y = 0; y <= 57; ++y)
+        for (int x = 31; x <= 32; ++x)
+            image.setPixel(x, y, ink);
+    for (int y = 53; y <= 62; ++y)
+        for (int x = 16; x <= 47; ++x)
+            if (y <= 54 || y >= 61 || x <= 17 || x >= 46)
+                image.setPixel(x, y, ink);
     return image;
 }
 

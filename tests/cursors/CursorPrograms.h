@@ -21,7 +21,8 @@
 class CursorPrograms
 {
 public:
-    explicit CursorPrograms(int side = 128)
+    // pen3DFragment: the fragment shader file of CURSOR3D_PROGRAM (the pen's by default).
+    explicit CursorPrograms(int side = 128, const QString &pen3DFragment = QStringLiteral(":/GLSL/phongFShader.glsl"))
         : gl(QSurfaceFormat(), QSize(side, side)), side(side)
     {
         if (!gl.isValid()) {
@@ -37,11 +38,19 @@ public:
         OpenGLResources::instance()->clear();
         LumetraTextureLoader::instance()->initTextureTable(true);
         if (!add("CURSOR_PROGRAM", ":/GLSL/cursorVShader.glsl", ":/GLSL/cursorFShader.glsl")
-            || !add("CURSOR3D_PROGRAM", ":/GLSL/phongVShader.glsl", ":/GLSL/phongFShader.glsl"))
+            || !add("CURSOR3D_PROGRAM", ":/GLSL/phongVShader.glsl", pen3DFragment))
             return;
         valid = true;
     }
-    ~CursorPrograms() { OpenGLResources::instance()->clear(); }
+    ~CursorPrograms()
+    {
+        // The loader is process-wide: textures of this context must not be handed to the next.
+        if (valid && gl.makeCurrent()) {
+            for (LumetraTexture t : {TEXTURE_CURSOR_PROJECTION, TEXTURE_CURSOR_MARKER, TEXTURE_PEN3D_ALBEDO})
+                LumetraTextureLoader::instance()->unloadTexture(t);
+        }
+        OpenGLResources::instance()->clear();
+    }
 
     bool isValid() const { return valid; }
     QString errorString() const { return error; }
@@ -94,8 +103,9 @@ public:
     TestSupport::GlTestContext gl;
     const int side;
 
-private:
-    bool add(const char *name, const char *vertex, const char *fragment)
+    // Registers a program under the name from two shader files, with the GLSL header the
+    // renderer would put before them; replaces a program of that name.
+    bool add(const char *name, const QString &vertex, const QString &fragment)
     {
         auto program = std::make_shared<QOpenGLShaderProgram>();
         QByteArray vs, fs;
@@ -107,6 +117,8 @@ private:
         }
         return OpenGLResources::instance()->addProgram(QLatin1String(name), program);
     }
+
+private:
 
     bool valid = false;
     QString error;

@@ -5,6 +5,7 @@
 static void registerCursorResources()
 {
     Q_INIT_RESOURCE(cursor_assets);
+    Q_INIT_RESOURCE(toolbar3d);
 }
 
 void initCursorResources()

@@ -18,6 +18,12 @@
 #include <cstring>
 
 #include "core/UserInfo.h"
+#include "cursors/CircleCursor.h"
+#include "cursors/Cursor3D.h"
+#include "cursors/CursorDebug.h"
+#include "cursors/ProjectionCircleCursor.h"
+#include "cursors/RollerCursor.h"
+#include "cursors/SimpleReticleCursor.h"
 #include "cursors/SurroundedReticleCursor.h"
 #include "rendering/AbstractRenderRequest.h"
 #include "rendering/QuadBuilder.h"
@@ -109,7 +115,13 @@ SheetRenderer::SheetRenderer(QObject *parent) : AbstractRenderer(parent), lastMo
 SheetRenderer::~SheetRenderer()
 {
     m_cursorPtr = nullptr;
+    delete cursorDebug;
+    delete circleCursor;
+    delete projectionCircleCursor;
+    delete rollerCursor;
+    delete simpleReticleCursor;
     delete surroundedReticleCursor;
+    delete cursor3D;
     delete rotateButton;
     delete toolbarsButton;
     delete[] sheetQuad;
@@ -293,11 +305,23 @@ void SheetRenderer::toolbarsDisplayChanged(bool areVisible)
 
 // ---- cursors ----
 
-// Until the other cursor classes exist every kind shows the surrounded reticle; the kind is
-// kept so that the choice survives until they do.
+Cursor *SheetRenderer::cursorOfKind(int kind) const
+{
+    switch (kind) {
+    case 1: return cursor3D;
+    case 2: return circleCursor;
+    case 3: return projectionCircleCursor;
+    case 4: return rollerCursor;
+    case 5: return simpleReticleCursor;
+    case 6: return surroundedReticleCursor;
+    default: return nullptr;
+    }
+}
+
+// Before initialize() no cursor exists; the kind is kept so that initialize() selects it.
 void SheetRenderer::useCursor(int kind)
 {
-    m_cursorPtr = surroundedReticleCursor;
+    m_cursorPtr = cursorOfKind(kind);
     cursorKind = kind;
     // The pen reselects its cursor with every sample: only a cursor actually there re-arms the
     // missing-cursor warning, or it would be said again every frame until one exists.
@@ -440,9 +464,17 @@ bool SheetRenderer::initialize()
         qCritical() << "[OpenGL] AbstractRenderer initialization failed";
         return false;
     }
-    if (!surroundedReticleCursor) {
+    if (!cursor3D) {
+        cursorDebug = new CursorDebug();
+        circleCursor = new CircleCursor();
+        projectionCircleCursor = new ProjectionCircleCursor();
+        rollerCursor = new RollerCursor();
+        simpleReticleCursor = new SimpleReticleCursor();
         surroundedReticleCursor = new SurroundedReticleCursor();
-        surroundedReticleCursor->setSheetRatio(sheetRatio);
+        cursor3D = new Cursor3D();
+        for (Cursor *cursor : std::initializer_list<Cursor *>{circleCursor, projectionCircleCursor, rollerCursor,
+                                                              simpleReticleCursor, surroundedReticleCursor, cursor3D})
+            cursor->setSheetRatio(sheetRatio);
     }
 
     program->bind();
@@ -451,7 +483,17 @@ bool SheetRenderer::initialize()
     useProjectionMatrix(true);
     program->release();
 
+    // A flat cursor that fails to initialise skips its draws; the 3D pen is required.
+    cursorDebug->initialize();
+    circleCursor->initialize();
+    projectionCircleCursor->initialize();
+    rollerCursor->initialize();
+    simpleReticleCursor->initialize();
     surroundedReticleCursor->initialize();
+    if (!cursor3D->initialize()) {
+        qCritical() << "[OpenGL] Cursor 3D initialization failed";
+        return false;
+    }
 
     if (startInLandscape)
         orientation = Qt::Horizontal;
@@ -462,20 +504,10 @@ bool SheetRenderer::initialize()
         emit onOrientationChanged();
     }
 
-    switch (cursorKind) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-        m_cursorPtr = surroundedReticleCursor;
-        break;
-    default:
+    m_cursorPtr = cursorOfKind(cursorKind);
+    if (!m_cursorPtr)
         qWarning().noquote() << QStringLiteral("[SheetRenderer::initialize() : currentCursor is unknown ! : %1]")
                                     .arg(cursorKind);
-        break;
-    }
     initialized = true;
     return true;
 }
@@ -553,6 +585,8 @@ void SheetRenderer::render(QObject *surface)
         drawOverlays();
     }
     drawMovie();
+    if (show3DCartesianSystem)
+        drawCartesianSystem();
     finishDrawing();
 
     QOpenGLFramebufferObject::bindDefault();
@@ -907,6 +941,34 @@ void SheetRenderer::drawMovie()
     glDrawArrays(GL_TRIANGLES, 0, 6);
     glBindTexture(GL_TEXTURE_2D, 0);
     delete[] quad;
+}
+
+void SheetRenderer::drawCartesianSystem()
+{
+    beginScreenPass();
+    struct Axis {
+        QVector3D end;
+        QColor colour;
+    };
+    static const Axis axes[6] = {
+        {QVector3D(0, 0, 0.25f), QColor(255, 0, 0, 255)},   {QVector3D(0, 0, -0.25f), QColor(255, 165, 0, 255)},
+        {QVector3D(0.25f, 0, 0), QColor(0, 0, 255, 255)},   {QVector3D(-0.25f, 0, 0), QColor(121, 248, 248, 255)},
+        {QVector3D(0, 0.25f, 0), QColor(34, 120, 15, 255)}, {QVector3D(0, -0.25f, 0), QColor(58, 242, 75, 255)},
+    };
+    const QVector3D shift(0, 0, -0.2f);
+    Vertex vertices[12];
+    for (int i = 0; i < 6; ++i) {
+        const QColor &c = axes[i].colour;
+        const QVector3D from = axes[i].end + shift;
+        vertices[2 * i] = Vertex{from.x(), from.y(), from.z(), 1, float(c.redF()), float(c.greenF()), float(c.blueF()),
+                                 float(c.alphaF()), 0, 0};
+        vertices[2 * i + 1] = Vertex{shift.x(), shift.y(), shift.z(), 1, float(c.redF()), float(c.greenF()),
+                                     float(c.blueF()), float(c.alphaF()), 0, 0};
+    }
+    vertexBuffer.bind();
+    vertexBuffer.allocate(vertices, int(sizeof(vertices)));
+    program->setUniformValue(textureStyleLocation, GLint(0));
+    glDrawArrays(GL_LINES, 0, 12);
 }
 
 void SheetRenderer::finishDrawing()

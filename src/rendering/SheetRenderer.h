@@ -23,6 +23,12 @@ class QMouseEvent;
 class QPushButton;
 class QWheelEvent;
 class QNativeGestureEvent;
+class CircleCursor;
+class Cursor3D;
+class CursorDebug;
+class ProjectionCircleCursor;
+class RollerCursor;
+class SimpleReticleCursor;
 class SurroundedReticleCursor;
 
 class SheetRenderer : public AbstractRenderer
@@ -69,6 +75,11 @@ public:
     void selectSurroundedReticleCursor();
     void setFocusPlane(int plane) { focusPlane = plane; }
     void setShow3DCartesianSystem(bool show) { show3DCartesianSystem = show; }
+    // The cursor that a kind selects (1 3D pen ... 6 surrounded reticle); null before
+    // initialize() or for another kind.
+    Cursor *cursorOfKind(int kind) const;
+    // The debug cursor, which no kind selects.
+    CursorDebug *getDebugCursor() const { return cursorDebug; }
     void setNavigationMode(bool on) { navigationMode = on; }
     void setShowOverlays(bool show) { showOverlays = show; }
     void setCameraMode(int value) { cameraMode = value; }
@@ -153,6 +164,8 @@ private:
     void updateCursorGeometry(QObject *surface);
     void drawCursor();
     void useCursor(int kind); // kind as in cursorKind
+    // The 3D axes at the origin, drawn over the layers while setShow3DCartesianSystem is on.
+    void drawCartesianSystem();
     void uploadMatrix(int location, bool use, const QMatrix4x4 &matrix);
     float planeDepth(int slot) const;
 
@@ -199,9 +212,15 @@ private:
     bool show3DCartesianSystem = false;
     bool navigationMode = false;
 
-    // The one cursor class available; every cursor kind shows it until the others exist.
+    // The seven cursors, made by initialize(); m_cursorPtr is the one the kind selects.
     Cursor *m_cursorPtr = nullptr;
+    CursorDebug *cursorDebug = nullptr;
+    CircleCursor *circleCursor = nullptr;
+    ProjectionCircleCursor *projectionCircleCursor = nullptr;
+    RollerCursor *rollerCursor = nullptr;
+    SimpleReticleCursor *simpleReticleCursor = nullptr;
     SurroundedReticleCursor *surroundedReticleCursor = nullptr;
+    Cursor3D *cursor3D = nullptr;
     int cursorKind = 0; // 1 3D pen, 2 circle, 3 projection circle, 4 roller, 5 simple reticle, 6 surrounded reticle
     bool initialized = false;
     bool nullCursorReported = false;

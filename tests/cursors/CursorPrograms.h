@@ -7,10 +7,10 @@
 
 #include "cursors/Cursor.h"
 #include "rendering/AbstractRenderer.h"
-#include "rendering/gl/GlResources.h"
-#include "rendering/gl/LumetraTextureLoader.h"
-#include "rendering/gl/OpenGLInfo.h"
-#include "rendering/gl/OpenGLResources.h"
+#include "gl/GlResources.h"
+#include "gl/LumetraTextureLoader.h"
+#include "gl/OpenGLInfo.h"
+#include "gl/OpenGLResources.h"
 
 #include <QOpenGLFunctions>
 #include <QOpenGLShaderProgram>

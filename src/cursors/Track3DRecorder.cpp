@@ -1,0 +1,3 @@
+#include "cursors/Track3DRecorder.h"
+
+Track3DRecorder::~Track3DRecorder() = default;

@@ -5,7 +5,10 @@
 // The main window creates it hidden in its left panel and shows it in the 3D view.
 #pragma once
 
+#include <QMovie>
+#include <QPixmap>
 #include <QPointer>
+#include <QVariant>
 #include <QTime>
 #include <QWidget>
 
@@ -13,7 +16,6 @@
 
 class QLabel;
 class QMimeData;
-class QMovie;
 class ToolBar3DForm;
 class ToolBar3DHost;
 

@@ -11,6 +11,7 @@
 #include "cursors/Track3DRecorder.h"
 
 #include <QCheckBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QMimeData>
 #include <QMovie>
@@ -19,6 +20,8 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QtTest>
+
+#include <numeric>
 
 namespace {
 
@@ -151,8 +154,7 @@ struct Bench {
             QStringList planes;
             for (QWidget *tile : ui()->depthOfFieldLevel_[level]->findChildren<QWidget *>(
                      QString(), Qt::FindDirectChildrenOnly))
-                if (tile->isVisibleTo(ui()->depthOfFieldLevel_[level]) || !tile->isHidden())
-                    planes << QString::number(tile->property("PlaneLevel").toInt() + 1);
+                planes << QString::number(tile->property("PlaneLevel").toInt() + 1);
             if (!planes.isEmpty())
                 out << QStringLiteral("%1:%2").arg(level).arg(planes.join(','));
         }
@@ -163,7 +165,7 @@ struct Bench {
         for (int level = 0; level < 8; ++level)
             for (QWidget *tile : ui()->depthOfFieldLevel_[level]->findChildren<QWidget *>(
                      QString(), Qt::FindDirectChildrenOnly))
-                if (tile->property("PlaneLevel").toInt() == plane && !tile->isHidden())
+                if (tile->property("PlaneLevel").toInt() == plane)
                     return tile;
         return nullptr;
     }
@@ -390,22 +392,24 @@ void TestToolBar3D::countdownMovie()
     QVERIFY(movie->isValid());
     QCOMPARE(movie->frameCount(), 62);
     QCOMPARE(movie->loopCount(), 0); // played once
+    QVERIFY(movie->jumpToFrame(0));
     QCOMPARE(movie->currentImage().size(), QSize(256, 256));
     // 200 x 200 pixels of the 800 x 500 view, as half extents in device units.
     QCOMPARE(b.host.halfWidth, 0.25);
     QCOMPARE(b.host.halfHeight, 0.4);
     // The frames add up to 3.11 s: the first is held a third of a second.
-    int total = 0;
-    QVERIFY(movie->jumpToFrame(0));
-    QCOMPARE(movie->nextFrameDelay(), 330);
-    for (int i = 0; i < movie->frameCount(); ++i) {
-        QVERIFY(movie->jumpToFrame(i));
-        total += movie->nextFrameDelay();
+    QImageReader reader(movie->fileName());
+    QList<int> delays;
+    QList<QImage> frames;
+    for (QImage frame = reader.read(); !frame.isNull(); frame = reader.read()) {
+        frames << frame;
+        delays << reader.nextImageDelay();
     }
-    QCOMPARE(total, 3110);
+    QCOMPARE(delays.size(), 62);
+    QCOMPARE(delays.first(), 330);
+    QCOMPARE(std::accumulate(delays.begin(), delays.end(), 0), 3110);
     // Frame 0 shows a white 3 in a black disc; the last one the empty disc.
-    QVERIFY(movie->jumpToFrame(0));
-    const QImage first = movie->currentImage();
+    const QImage first = frames.first();
     QCOMPARE(qAlpha(first.pixel(2, 2)), 0);
     QVERIFY(qGray(first.pixel(128, 40)) < 30);
     int white = 0;
@@ -413,8 +417,7 @@ void TestToolBar3D::countdownMovie()
         for (int x = 60; x < 200; ++x)
             white += qGray(first.pixel(x, y)) > 230 ? 1 : 0;
     QVERIFY2(white > 1500, qPrintable(QString::number(white)));
-    QVERIFY(movie->jumpToFrame(61));
-    const QImage last = movie->currentImage();
+    const QImage last = frames.last();
     int lit = 0;
     for (int y = 60; y < 200; ++y)
         for (int x = 60; x < 200; ++x)
@@ -542,6 +545,8 @@ void TestToolBar3D::dropsFromElsewhereAreRefused()
     // An exchange needs both planes in the row.
     qint32 levels[3] = {2, 9, 0};
     b.bar->setPlaneValue(3, levels);
+    // Tiles placed in a shown row appear once the event loop has laid them out.
+    QTRY_VERIFY(b.tileOf(0)->isVisible() && b.tileOf(2)->isVisible());
     std::unique_ptr<QMimeData> tile3(ToolBar3D::tileMimeData(b.tileOf(2)));
     // Planes "1" and "3" are in the row: they exchange.
     QCOMPARE(b.bar->dropTile(b.centreOf(b.tileOf(0)), tile3.get()), ToolBar3D::DropExchanged);
@@ -549,6 +554,7 @@ void TestToolBar3D::dropsFromElsewhereAreRefused()
     QVERIFY(b.host.writes == QStringList({"2=2", "0=0"}));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     b.host.writes.clear();
+    QTRY_VERIFY(b.tileOf(2)->isVisible());
     std::unique_ptr<QMimeData> orphan(ToolBar3D::tileMimeData(ui->planeLevel_2));
     orphan->setData(ToolBar3D::PlaneLevelMime, [&] {
         QByteArray d;

@@ -2,12 +2,6 @@
 
 #include <QOpenGLFunctions>
 
-#include <cmath>
-
-#include "cursors/CircleCursor.h"
-#include "cursors/RollerCursor.h"
-#include "cursors/SimpleReticleCursor.h"
-#include "drawing/BrushTools.h"
 #include "gl/LumetraTextureLoader.h"
 
 using DrawingLib::Vertex;
@@ -58,40 +52,3 @@ void QuadCursor::draw(const QMatrix4x4 &projection, const QMatrix4x4 &view)
         gl->glBindTexture(GL_TEXTURE_2D, 0);
     pass.end();
 }
-
-RollerCursor::RollerCursor()
-    : QuadCursor("RollerCursor", TEXTURE_CURSOR_MARKER, true)
-{
-    color.setRgbF(0.5, 0.5, 0.5, 1);
-}
-
-RollerCursor::~RollerCursor() = default;
-
-QVector<Vertex> RollerCursor::quad() const
-{
-    const QVector3D dir = DrawingLib::BrushTools::directionFromAngles(rotation.x(), rotation.y());
-    const QVector3D perp = DrawingLib::BrushTools::rotateVector(dir.toVector2D(), M_PI / 2);
-    const double w = size.width(), h = size.height();
-    const double ax = w * perp.x(), ay = h * perp.y();
-    const double dx = 2 * w * dir.x(), dy = 2 * h * dir.y();
-    const double x = position.x(), y = position.y();
-    // The near edge (v = 1) carries the tip picture; the line trails away against dir.
-    return {CursorPass::vertex(x - ax, y - ay, color, 1, 1), CursorPass::vertex(x - dx - ax, y - dy - ay, color, 1, 0),
-            CursorPass::vertex(x + ax, y + ay, color, 0, 1), CursorPass::vertex(x + ax, y + ay, color, 0, 1),
-            CursorPass::vertex(x - dx - ax, y - dy - ay, color, 1, 0),
-            CursorPass::vertex(x - dx + ax, y - dy + ay, color, 0, 0)};
-}
-
-CircleCursor::CircleCursor()
-    : QuadCursor("CircleCursor", TEXTURE_CURSOR_NONE_2, false)
-{
-}
-
-CircleCursor::~CircleCursor() = default;
-
-SimpleReticleCursor::SimpleReticleCursor()
-    : QuadCursor("SimpleReticleCursor", TEXTURE_CURSOR_NONE_1, false)
-{
-}
-
-SimpleReticleCursor::~SimpleReticleCursor() = default;

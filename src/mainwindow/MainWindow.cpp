@@ -11,8 +11,11 @@
 
 #include "core/AppInfo.h"
 #include "core/AppServices.h"
+#include "core/InterfaceTexts.h"
+#include "cursors/ToolBar3D.h"
 #include "device/Kanvo.h" // LUMETRAController.h needs the whole device class
 #include "device/LUMETRAController.h"
+#include "dialogs/Notification.h"
 #include "drawing/DrawingSheet.h"
 #include "drawing/Layer.h"
 #include "online/BrickBrother.h"
@@ -153,6 +156,10 @@ MainWindow::MainWindow(QString startupFile, QWidget *parent)
     windowGL->update();
 
     qInfo() << "[MainWindow] UI junk";
+    connect(ui->ToolTree3DContainer, &ToolBar3D::to2D, this, &MainWindow::catchTo2D);
+    emptyDrawingNotification = new Notification(NotificationTypes::Warning, tr_(15), NotificationButtons::Ok, this);
+    emptyDrawingNotification->hide();
+    ui->ToolTree3DContainer->setNotification(emptyDrawingNotification);
     ui->BottomTabsWidget->hide();
     setAcceptDrops(true);
     // The 3D view has no way in from the interface.

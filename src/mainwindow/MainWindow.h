@@ -38,6 +38,7 @@ class BrushPanel;
 class ColorPalettePanel;
 class FrameLess;
 class LUMETRAController;
+class Notification;
 class QShortcut;
 class ReplayManager;
 class SheetRenderer;
@@ -134,6 +135,9 @@ public slots:
     // Input.
     void catchPen3DGL(QVector3D penTipPos, float phi, float theta, QVector3D moment, char contact, float timestamp);
     void catchObj3DGL(QVector3D objPos, float phy, float theta, QVector3D moment);
+    // Into and out of the 3D view (the form's "button3D" and the 3D tool bar's "Drawing").
+    void on_button3D_clicked();
+    void catchTo2D();
     void catchGLMouseEvent(QVector2D pos, bool contact);
     void catchEnableMouseStatusChanged(bool status);
     void catchKeyboardStateChange(QSet<Qt::Key> keyPressed);
@@ -219,6 +223,8 @@ private:
     std::unique_ptr<BrushPanel> brushPanel;
     std::unique_ptr<ColorPalettePanel> colorPalette;
     std::unique_ptr<ToolTree> toolTree;
+    // Shown by the 3D tool bar when a video of an empty drawing is asked (parent: this).
+    Notification *emptyDrawingNotification = nullptr;
 
     bool glSceneReady = false;
     bool isAskingToSave = false;
@@ -231,6 +237,7 @@ private:
 
     PoseSample previousPenSample;
     PoseSample previousObjectSample;
+    PoseSample stabilizedObjectSample; // the strong filter's history, kept in every mode
 
     Qt::Key eraserKey = Qt::Key_E;
     Qt::Key downKey = Qt::Key_Down;

@@ -10,6 +10,8 @@
 #include "MainWindowForm.h"
 #include "ToolTree.h"
 
+#include "cursors/ToolBar3D.h"
+
 #include "core/InterfaceTexts.h"
 #include "core/UserInfo.h"
 #include "core/ui/WaitingWindow.h"
@@ -316,6 +318,7 @@ bool MainWindow::loadFile(QString path, bool isLoadedOnStartup)
             viewLayers.at(i)->setPlaneLevel(sheet->layers->at(i)->planeLevel);
     }
     renderer->setPlaneLevels(sheet->planeCount, sheet->planeLevels);
+    ui->ToolTree3DContainer->setPlaneValue(sheet->planeCount, sheet->planeLevels);
     qInfo() << "[DrawingSheet] Plane values updated";
 
     if (SheetRenderer *sheetRenderer = getSheetRenderer()) {

@@ -1,5 +1,7 @@
 #include "MainWindowForm.h"
 
+#include "cursors/ToolBar3D.h"
+
 #include "MainWidgetContainer.h"
 
 #include <QAction>
@@ -401,7 +403,7 @@ void Ui_MainWindow::setupUi(QMainWindow *MainWindow)
     button3D->setShortcut(QKeySequence());
     LayoutTools->addWidget(Button3DLayout);
 
-    ToolTree3DContainer = new QWidget(ToolsWidgetRoot);
+    ToolTree3DContainer = new ToolBar3D(ToolsWidgetRoot);
     ToolTree3DContainer->setObjectName(QStringLiteral("ToolTree3DContainer"));
     LayoutTools->addWidget(ToolTree3DContainer);
 

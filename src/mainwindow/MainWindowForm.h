@@ -2,13 +2,14 @@
 // then given its translatable texts (retranslateUi, context "MainWindow"). Object names are
 // part of the interface: code and style sheets find the widgets by them.
 //
-// The GIF strip ("GIFConstructBarBase") and the 3D side bar ("ToolTree3DContainer") are
-// plain containers here, standing where those widgets go.
+// The GIF strip ("GIFConstructBarBase") is a plain container here, standing where that
+// widget goes; the 3D side bar ("ToolTree3DContainer") is the 3D tool bar itself.
 #pragma once
 
 #include <QString>
 
 class MainWidgetContainer;
+class ToolBar3D;
 class QAction;
 class QHBoxLayout;
 class QLabel;
@@ -106,7 +107,7 @@ public:
     QVBoxLayout *LayoutTools = nullptr;
     QWidget *Button3DLayout = nullptr;
     QPushButton *button3D = nullptr;
-    QWidget *ToolTree3DContainer = nullptr;
+    ToolBar3D *ToolTree3DContainer = nullptr;
     QWidget *ToolTree2DContainer = nullptr;
     QVBoxLayout *verticalLayout_4 = nullptr;
     QTreeWidget *ToolTreeWidget = nullptr;

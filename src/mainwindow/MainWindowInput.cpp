@@ -6,10 +6,14 @@
 #include "MainWindowForm.h"
 #include "TextEditingFlag.h"
 
+#include "cursors/ToolBar3D.h"
+#include "device/Kanvo.h" // LUMETRAController.h needs the whole device class
+#include "device/LUMETRAController.h"
 #include "drawing/Brush.h"
 #include "drawing/DrawingSheet.h"
 #include "drawing/Pen.h"
 #include "rendering/SheetRenderer.h"
+#include "rendering/TrackRecorder.h"
 #include "rendering/WindowGL.h"
 
 #include <QCursor>
@@ -58,12 +62,54 @@ void MainWindow::catchObj3DGL(QVector3D objPos, float phy, float theta, QVector3
     if (!isDrawingSheetWritable())
         return;
 
-    // The camera stabiliser (the strong filter) belongs to the 3D tool bar, which cannot be
-    // shown: the light filter always drives the 3D view.
+    // Both filters run in every mode so that either history is warm when the 3D view or the
+    // camera stabiliser is switched on.
     const PoseSample light = PoseFilter::smoothObjectLight(previousObjectSample, objPos, phy, theta);
-    if (sheetControls.renderer()->getMode() == 2)
-        feedSample(renderManager, light.position(), QVector2D(light.phi, light.theta), false, 0.0f);
+    const PoseSample strong = PoseFilter::smoothObjectStrong(stabilizedObjectSample, objPos, phy, theta);
+    if (sheetControls.renderer()->getMode() == 2) {
+        const PoseSample &pose = ui->ToolTree3DContainer->isCameraStabilized() ? strong : light;
+        feedSample(renderManager, pose.position(), QVector2D(pose.phi, pose.theta), false, 0.0f);
+    }
     previousObjectSample = light;
+    stabilizedObjectSample = strong;
+}
+
+void MainWindow::on_button3D_clicked()
+{
+    ui->ToolTree3DContainer->show();
+    ui->ToolTree2DContainer->hide();
+    ui->BrushesWidgetsRoot->hide();
+    ui->Button3DLayout->hide();
+    if (sheetControls.renderer()->getMode() != 0)
+        return;
+    if (controller) {
+        controller->setObj3DSubscribeCmd();
+        previousObjectSample = previousPenSample;
+        controller->sendSubscribeCmd();
+    } else {
+        previousObjectSample = previousPenSample;
+    }
+    renderManager.catchTo3D();
+}
+
+void MainWindow::catchTo2D()
+{
+    // A track being recorded, replayed or filmed keeps the 3D view.
+    if (const TrackRecorder *recorder = renderManager.getTrackRecorder()) {
+        if (recorder->getRecordPositionInProgress() || recorder->getReplayPositionInProgress()
+            || recorder->getRecordReplayInProgress())
+            return;
+    }
+    if (controller) {
+        controller->setPen3DSubscribeCmd();
+        controller->sendSubscribeCmd();
+    }
+    previousPenSample = previousObjectSample;
+    ui->ToolTree3DContainer->hide();
+    ui->Button3DLayout->show();
+    ui->ToolTree2DContainer->show();
+    ui->BrushesWidgetsRoot->show();
+    renderManager.catchTo2D();
 }
 
 void MainWindow::catchGLMouseEvent(QVector2D pos, bool contact)

@@ -6,7 +6,14 @@
 #include "GlTestContext.h"
 #include "TestEnvironment.h"
 
+#include "cursors/CircleCursor.h"
 #include "cursors/Cursor.h"
+#include "cursors/Cursor3D.h"
+#include "cursors/CursorDebug.h"
+#include "cursors/ProjectionCircleCursor.h"
+#include "cursors/RollerCursor.h"
+#include "cursors/SimpleReticleCursor.h"
+#include "cursors/SurroundedReticleCursor.h"
 #include "rendering/QuadBuilder.h"
 #include "rendering/SheetRenderer.h"
 #include "gl/LumetraTextureLoader.h"
@@ -174,6 +181,8 @@ private slots:
     void cursorGetsThePenInSceneUnits();
     void cursorIsDrawnAtThePen_data();
     void cursorIsDrawnAtThePen();
+    void eachKindSelectsItsOwnCursor();
+    void cartesianAxesOnlyWhenAsked();
     void queuedRequestsFollowTheirLayer();
     void rotateButtonTurnsTheSheet();
     void frameDoneNamesTheLayersDrawn();
@@ -597,6 +606,78 @@ void TestSheetRenderer::cursorIsDrawnAtThePen()
     const QPoint far = pixelOf(r, QPointF(-0.6, 0.6));
     const Pixel farPixel = view.pixel(far.x(), far.y());
     QVERIFY(farPixel.r > 240 && farPixel.g > 240);
+}
+
+void TestSheetRenderer::eachKindSelectsItsOwnCursor()
+{
+    // Guards against one cursor standing in for every kind, or a kind showing another's.
+    ViewFixture &view = this->view(false);
+    QVERIFY(view.initialized);
+    SheetRenderer &r = *view.renderer;
+    QVERIFY(dynamic_cast<Cursor3D *>(r.cursorOfKind(1)));
+    QVERIFY(dynamic_cast<CircleCursor *>(r.cursorOfKind(2)));
+    QVERIFY(dynamic_cast<ProjectionCircleCursor *>(r.cursorOfKind(3)));
+    QVERIFY(dynamic_cast<RollerCursor *>(r.cursorOfKind(4)));
+    QVERIFY(dynamic_cast<SimpleReticleCursor *>(r.cursorOfKind(5)));
+    QVERIFY(dynamic_cast<SurroundedReticleCursor *>(r.cursorOfKind(6)));
+    QVERIFY(!r.cursorOfKind(0) && !r.cursorOfKind(7));
+    const struct {
+        void (SheetRenderer::*select)();
+        int kind;
+    } selections[] = {{&SheetRenderer::select3DCursor, 1},          {&SheetRenderer::selectCircleCursor, 2},
+                      {&SheetRenderer::selectProjectionCircleCursor, 3}, {&SheetRenderer::selectRollerCursor, 4},
+                      {&SheetRenderer::selectSimpleReticleCursor, 5},    {&SheetRenderer::selectSurroundedReticleCursor, 6}};
+    for (const auto &s : selections) {
+        (r.*s.select)();
+        QCOMPARE(r.getCursorKind(), s.kind);
+        QCOMPARE(r.getCursor(), r.cursorOfKind(s.kind));
+        // Every selectable cursor has the sheet ratio; the debug cursor keeps 1.
+        QCOMPARE(r.getCursor()->getRatio().height(), double(148.0f / 210.0f));
+    }
+    QCOMPARE(r.getDebugCursor()->getRatio(), QSizeF(1, 1));
+
+    // The roller draws its marker picture at the pen: dark pixels next to it.
+    r.selectRollerCursor();
+    const QPointF pen(0.0, 0.0);
+    r.setPenPosition(QVector3D(0, 0, 0));
+    r.setCursorSize(QSizeF(0.2, 0.2));
+    r.getCursor()->setState(QVector3D(0, 0, 0), QVector2D(0, 0), false, QSizeF(0.2, 0.2), Qt::black, 1.0);
+    r.setCursorVisible(true);
+    r.setPenIn(true);
+    view.frame();
+    const QPoint centre = pixelOf(r, pen);
+    int dark = 0;
+    for (int y = centre.y() - 60; y <= centre.y() + 60; ++y)
+        for (int x = centre.x() - 60; x <= centre.x() + 60; ++x) {
+            const Pixel p = view.pixel(x, y);
+            dark += (p.r < 120 && p.g < 120 && p.b < 120) ? 1 : 0;
+        }
+    QVERIFY2(dark > 30, qPrintable(QString::number(dark)));
+    r.selectSurroundedReticleCursor();
+}
+
+void TestSheetRenderer::cartesianAxesOnlyWhenAsked()
+{
+    ViewFixture &view = this->view(false);
+    QVERIFY(view.initialized);
+    SheetRenderer &r = *view.renderer;
+    r.setPaper(TEXTURE_PAPER_BLANK);
+    const auto blue = [&] {
+        int n = 0;
+        for (int y = 0; y < VH; ++y)
+            for (int x = 0; x < VW; ++x) {
+                const Pixel p = view.pixel(x, y);
+                n += (p.r < 40 && p.g < 40 && p.b > 200) ? 1 : 0;
+            }
+        return n;
+    };
+    view.frame();
+    QCOMPARE(blue(), 0);
+    r.setShow3DCartesianSystem(true);
+    view.frame();
+    const int axis = blue();
+    r.setShow3DCartesianSystem(false);
+    QVERIFY2(axis > 20, qPrintable(QString::number(axis)));
 }
 
 void TestSheetRenderer::queuedRequestsFollowTheirLayer()

@@ -162,7 +162,9 @@ bool Cursor3D::initialize()
     }
     // The loader uploads the top row first: flipped, v 0 is the picture's bottom row.
     picture = picture.mirrored(false, true);
-    const GLuint name = LumetraTextureLoader::instance()->loadTexture(TEXTURE_PEN3D_ALBEDO, picture, false);
+    // Uploaded anew: the loader is process-wide and may still hold the name of a texture of
+    // an earlier context, which this context does not have.
+    const GLuint name = LumetraTextureLoader::instance()->loadTexture(TEXTURE_PEN3D_ALBEDO, picture, true);
     if (name == LumetraTextureLoader::InvalidTexture) {
         qCritical() << "[OpenGL] Failed to load the texture of the ballpoint 3D.";
         return false;

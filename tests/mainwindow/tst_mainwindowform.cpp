@@ -6,6 +6,7 @@
 #include "mainwindow/IconWidget.h"
 #include "mainwindow/MainWidgetContainer.h"
 #include "mainwindow/MainWindow.h"
+#include "cursors/ToolBar3D.h"
 #include "mainwindow/MainWindowForm.h"
 #include "mainwindow/MainWindowResources.h"
 

@@ -653,6 +653,7 @@ void TestSheetRenderer::eachKindSelectsItsOwnCursor()
             dark += (p.r < 120 && p.g < 120 && p.b < 120) ? 1 : 0;
         }
     QVERIFY2(dark > 30, qPrintable(QString::number(dark)));
+    QCOMPARE(view.context.functions()->glGetError(), GLenum(GL_NO_ERROR));
     r.selectSurroundedReticleCursor();
 }
 
@@ -676,6 +677,7 @@ void TestSheetRenderer::cartesianAxesOnlyWhenAsked()
     r.setShow3DCartesianSystem(true);
     view.frame();
     const int axis = blue();
+    QCOMPARE(view.context.functions()->glGetError(), GLenum(GL_NO_ERROR));
     r.setShow3DCartesianSystem(false);
     QVERIFY2(axis > 20, qPrintable(QString::number(axis)));
 }

@@ -25,6 +25,8 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 QStringList actionNames(const QMenu *menu)
@@ -132,7 +134,7 @@ void TestMainWindowForm::namedWidgetsInPlace_data()
         {"ToolsWidgetRoot", "QWidget", "MainWidget"},
         {"Button3DLayout", "QWidget", "ToolsWidgetRoot"},
         {"button3D", "QPushButton", "Button3DLayout"},
-        {"ToolTree3DContainer", "QWidget", "ToolsWidgetRoot"},
+        {"ToolTree3DContainer", "ToolBar3D", "ToolsWidgetRoot"},
         {"ToolTree2DContainer", "QWidget", "ToolsWidgetRoot"},
         {"ToolTreeWidget", "QTreeWidget", "ToolTree2DContainer"},
         {"menubar", "QMenuBar", "MainWindow"},
@@ -148,7 +150,13 @@ void TestMainWindowForm::namedWidgetsInPlace()
     QFETCH(QString, className);
     QFETCH(QString, parentName);
     FormOnly f;
-    const QList<QWidget *> found = f.window.findChildren<QWidget *>(name);
+    // The 3D tool bar has its own "scrollArea" and "scrollAreaWidgetContents": only the
+    // window's own widgets count here.
+    QList<QWidget *> found = f.window.findChildren<QWidget *>(name);
+    const QWidget *bar = f.window.findChild<QWidget *>(QStringLiteral("ToolTree3DContainer"));
+    found.erase(std::remove_if(found.begin(), found.end(),
+                               [bar](QWidget *w) { return w != bar && bar && bar->isAncestorOf(w); }),
+                found.end());
     QCOMPARE(found.size(), 1);
     QCOMPARE(QString::fromLatin1(found.first()->metaObject()->className()), className);
     QCOMPARE(found.first()->parentWidget()->objectName(), parentName);

@@ -11,7 +11,7 @@
 #include "rendering/ReplayVideoHost.h"
 
 Replay3DManager::Replay3DManager(RenderManager *renderManager, QObject *parent)
-    : QObject(parent), renderManager(renderManager)
+    : Track3DRecorder(parent), renderManager(renderManager)
 {
 }
 

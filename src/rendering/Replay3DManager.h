@@ -11,6 +11,7 @@
 #include <QVector2D>
 #include <QVector3D>
 
+#include "cursors/Track3DRecorder.h"
 #include "rendering/TrackRecorder.h"
 
 class RenderManager;
@@ -24,7 +25,7 @@ struct Replay3DFrame
     QTime time;    // wall-clock time of recording
 };
 
-class Replay3DManager : public QObject, public TrackRecorder
+class Replay3DManager : public Track3DRecorder, public TrackRecorder
 {
     Q_OBJECT
 public:
@@ -47,28 +48,21 @@ public:
     bool getRecordPositionInProgress() const override { return recording; }
     void addFrame(QVector3D pos, QVector2D rot) override;
 
-signals:
-    void sendBeginOfRecordPosition();
-    void sendEndOfRecordPosition();
-    void sendBeginOfReplayPosition();
-    void sendPauseOfReplayPosition();
-    void sendResumeOfReplayPosition();
-    void sendEndOfReplayPosition();
-    void sendUpdateReplayPosition(int current, int total, QTime &currentTime, QTime &beginTime);
+    // Track3DRecorder: what the 3D tool bar drives.
+    bool getReplayPositionInPause() const override { return paused; }
+    bool isEmpty() const override { return recorded.isEmpty(); }
 
 public slots:
-    void recordPosition();
-    void stopRecordPosition();
-    void playReplayPosition();
-    void pauseReplayPosition();
-    void resumeReplayPosition();
-    void stopReplayPosition();
-    void recordReplay();
-    void stopRecordReplay(bool canceled);
+    void recordPosition() override;
+    void stopRecordPosition() override;
+    void playReplayPosition() override;
+    void pauseReplayPosition() override;
+    void resumeReplayPosition() override;
+    void stopReplayPosition() override;
+    void recordReplay() override;
+    void stopRecordReplay(bool canceled) override;
     void stopRecordReplay();
     void setMainWindow(ReplayVideoHost *value);
-    bool getReplayPositionInPause() const { return paused; }
-    bool isEmpty() const { return recorded.isEmpty(); }
     int getRecordedFramesCount() const { return playList.size(); }
     void update();
 

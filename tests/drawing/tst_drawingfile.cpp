@@ -730,10 +730,10 @@ void TestDrawingFile::loadReportsProgressAndPumpsEvents()
     AppServices::setInstance(&services);
     bool timerRan = false;
     QTimer::singleShot(0, this, [&timerRan] { timerRan = true; });
-    qApp->setProperty("LoadingInProgress", true);
+    QCoreApplication::instance()->setProperty("LoadingInProgress", true);
     SerializationManager manager;
     std::unique_ptr<DrawingSheet> sheet(manager.deserialize(file));
-    qApp->setProperty("LoadingInProgress", false);
+    QCoreApplication::instance()->setProperty("LoadingInProgress", false);
     AppServices::setInstance(nullptr);
 
     QVERIFY(sheet);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "device/DataBloc.h"
+#include "device/Kanvo.h"
 #include "device/KanvoTypes.h"
 
 #include <QByteArray>
@@ -19,7 +20,6 @@
 #include <QVector>
 #include <cstdint>
 
-class Kanvo;
 class Kanvo_p;
 class QNetworkReply;
 

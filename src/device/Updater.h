@@ -3,6 +3,8 @@
 // and the device (firmware blocs of 48 bytes under a sliding window with acknowledgements).
 // Owned by LUMETRAController; the attached device is not owned and is forgotten when it
 // disconnects. The server's host and ports are configuration (UpdateServerConfig).
+// An update that neither side advances within the relay time-out, or whose server closes,
+// resets or sends what cannot be a message, ends with one updaterError, as a refusal does.
 #pragma once
 
 #include "device/DataBloc.h"

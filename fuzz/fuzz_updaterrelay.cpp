@@ -54,5 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             updater->onOperationDone(OpResponseStatus_Success, quint64(updater->pendingBlocs() - 1));
     }
     updater->stopUpdate();
+    // What the socket left to the event loop (the abandoned connection attempt, deferred
+    // deletions) goes now, or it would pile up over a run.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }

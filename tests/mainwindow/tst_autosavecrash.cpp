@@ -115,7 +115,8 @@ void TestAutosaveCrash::killedWhileDrawingLosesAtMostTheLastInterval()
     }
     QVERIFY2(savesSeen >= 3, child.readAllStandardError().right(2000).constData());
     child.kill();
-    QVERIFY(child.waitForFinished(5000));
+    // A process killed in the middle of a write to a busy disk ends only when the write returns.
+    QVERIFY(child.waitForFinished(60000));
     // What the child wrote before it died and was not yet read.
     const int mustHave = saved;
     readReports();

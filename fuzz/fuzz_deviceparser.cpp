@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -40,8 +41,26 @@ QByteArray framed(const uint8_t *data, size_t size)
 
 } // namespace
 
+// The parser drops bytes only after 25,000 of them without a frame: inputs may be long enough
+// to get there unless the run says otherwise (libFuzzer reads its flags after this call).
+static void allowLongInputs(int *argc, char ***argv)
+{
+    for (int i = 1; i < *argc; ++i) {
+        if (std::strncmp((*argv)[i], "-max_len=", 9) == 0)
+            return;
+    }
+    static std::vector<char *> args;
+    static char maxLen[] = "-max_len=65536";
+    args.assign(*argv, *argv + *argc);
+    args.insert(args.begin() + 1, maxLen);
+    args.push_back(nullptr);
+    *argc += 1;
+    *argv = args.data();
+}
+
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
+    allowLongInputs(argc, argv);
     static int qtArgc = 1;
     static char name[] = "fuzz_deviceparser";
     static char *qtArgv[] = {name, nullptr};
@@ -57,8 +76,6 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     transform = new Transform(1700, 2630, 16499, 23629, -1, -1, 0, 0, 0, 0);
     QObject::connect(engine->getHandle(), &Kanvo::pen3D, transform, &Transform::getPen3D);
     QObject::connect(engine->getHandle(), &Kanvo::obj3D, transform, &Transform::getObj3D);
-    (void)argc;
-    (void)argv;
     return 0;
 }
 

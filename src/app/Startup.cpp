@@ -8,6 +8,7 @@
 #include "core/ui/UpdateAppWindow.h"
 #include "core/UserInfo.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QFontDatabase>
 #include <QLocale>
@@ -28,14 +29,18 @@ static void initAppResources()
 namespace {
 
 const char kReportComment[] = "Empty comment";
+// Both mails of the start together: a slow or hostile mail server never holds the start longer.
+constexpr int kStartupReportBudgetMs = 4000;
 
 // Mails the previous run's log when that run did not end cleanly, and any log that an
 // earlier start could not send. A log that cannot be sent is kept aside, since the log
 // file is truncated for this run right after.
 void reportPreviousRun()
 {
+    const QDeadlineTimer budget(kStartupReportBudgetMs);
+    auto left = [&budget] { return int(qMax<qint64>(0, budget.remainingTime())); };
     if (ErrorReport::pendingReportExists()) {
-        if (ErrorReport::sendPendingReport(QString::fromLatin1(kReportComment)))
+        if (ErrorReport::sendPendingReport(QString::fromLatin1(kReportComment), left()))
             qInfo() << "[Main] Earlier unsent report successfully sent.";
         else
             qWarning() << "[Main] Failed to send the earlier unsent report file.";
@@ -44,7 +49,7 @@ void reportPreviousRun()
     if (UserInfo::getLastExitStatus() == -1) {
         if (ErrorManager::reportExists()) {
             qInfo() << "[Main] Sending report.";
-            if (ErrorReport::sendReport(QString::fromLatin1(kReportComment))) {
+            if (ErrorReport::sendReport(QString::fromLatin1(kReportComment), left())) {
                 qInfo() << "[Main] Last report successfully sent.";
             } else {
                 qWarning() << "[Main] Failed to send the last report file.";

@@ -50,14 +50,16 @@ bool ErrorManager::sendEmail(const QString &path, const QString &comment)
     return ErrorReport::sendEmail(path, comment);
 }
 
-bool ErrorReport::sendReport(const QString &comment)
+bool ErrorReport::sendReport(const QString &comment, int overallTimeoutMs)
 {
-    return sendEmail(ErrorManager::getReportPath(), comment);
+    return sendEmail(ErrorManager::getReportPath(), comment, overallTimeoutMs);
 }
 
-bool ErrorReport::sendEmail(const QString &path, const QString &comment)
+bool ErrorReport::sendEmail(const QString &path, const QString &comment, int overallTimeoutMs)
 {
-    return sendEmail(path, comment, ServerConfig::fromEnvironment());
+    ServerConfig config = ServerConfig::fromEnvironment();
+    config.overallTimeout = overallTimeoutMs;
+    return sendEmail(path, comment, config);
 }
 
 QString ErrorReport::bodyText(const QString &comment)
@@ -83,6 +85,7 @@ bool ErrorReport::sendEmail(const QString &path, const QString &comment, const S
     smtp.setConnectionTimeout(config.connectionTimeout);
     smtp.setResponseTimeout(config.responseTimeout);
     smtp.setSendMessageTimeout(config.sendTimeout);
+    smtp.setOverallTimeout(config.overallTimeout);
 
     MimeMessage message(true);
     EmailAddress sender(config.senderAddress, QStringLiteral("Lumetra_IPC_Broker"));
@@ -134,7 +137,7 @@ bool ErrorReport::pendingReportExists()
     return QFile::exists(getPendingReportPath());
 }
 
-bool ErrorReport::sendPendingReport(const QString &comment)
+bool ErrorReport::sendPendingReport(const QString &comment, int overallTimeoutMs)
 {
-    return sendEmail(getPendingReportPath(), comment);
+    return sendEmail(getPendingReportPath(), comment, overallTimeoutMs);
 }

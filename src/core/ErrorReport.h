@@ -22,16 +22,19 @@ public:
         int connectionTimeout = 5000;
         int responseTimeout = 5000;
         int sendTimeout = 60000;
+        // The whole attempt, connection to quit; negative: only the waits above bound it.
+        int overallTimeout = -1;
 
         bool isComplete() const;
         static ServerConfig fromEnvironment();
     };
 
     // Mails the current log file (ErrorManager::getReportPath) with the comment.
-    static bool sendReport(const QString &comment);
+    // overallTimeoutMs bounds the whole attempt (negative: no bound beyond each wait's own).
+    static bool sendReport(const QString &comment, int overallTimeoutMs = -1);
     // True once the server accepted the mail. The file is deleted only then: after a
     // failure it stays so that it can be sent later.
-    static bool sendEmail(const QString &path, const QString &comment);
+    static bool sendEmail(const QString &path, const QString &comment, int overallTimeoutMs = -1);
     static bool sendEmail(const QString &path, const QString &comment, const ServerConfig &config);
 
     // The body text: the info lines in order, then "Message: " and the comment.
@@ -42,5 +45,5 @@ public:
     static QString getPendingReportPath();
     static bool keepAsPending(const QString &path);
     static bool pendingReportExists();
-    static bool sendPendingReport(const QString &comment);
+    static bool sendPendingReport(const QString &comment, int overallTimeoutMs = -1);
 };

@@ -3,6 +3,7 @@
 #include "device/Kanvo.h"
 #include "device/Kanvo_p.h"
 
+#include <algorithm>
 #include <cstdio>
 
 KanvoManager_p::KanvoManager_p(bool autoStart_, int identification_)
@@ -43,9 +44,19 @@ bool KanvoManager_p::recordKanvo(Kanvo *kanvo)
     // An identification that completes again later must not record the device twice.
     if (kanvo && kanvo->getEngine())
         disconnect(kanvo->getEngine(), &Kanvo_p::kanvoIdentified, this, &KanvoManager_p::recordKanvo);
+    if (kanvo)
+        connect(kanvo, &QObject::destroyed, this, &KanvoManager_p::forgetDestroyedKanvo, Qt::UniqueConnection);
     kanvos.append(kanvo);
     emit kanvoDiscovered(kanvo);
     return true;
+}
+
+void KanvoManager_p::forgetDestroyedKanvo(QObject *handle)
+{
+    // Compared as QObject: the handle is past its Kanvo part by now.
+    kanvos.erase(std::remove_if(kanvos.begin(), kanvos.end(),
+                                [handle](Kanvo *k) { return static_cast<QObject *>(k) == handle; }),
+                 kanvos.end());
 }
 
 void KanvoManager_p::catchSendDisconnectionNotification(Kanvo *kanvo)

@@ -49,8 +49,13 @@ public slots:
     bool recordKanvo(Kanvo *kanvo);
     virtual void catchSendDisconnectionNotification(Kanvo *kanvo);
 
+private slots:
+    // A handle deleted elsewhere (its engine went first) leaves the list at once, so no later
+    // pass over the list reads it.
+    void forgetDestroyedKanvo(QObject *handle);
+
 protected:
-    QVector<Kanvo *> kanvos;
+    QVector<Kanvo *> kanvos; // not owned: each entry leaves the list when its handle is deleted
     int comType = 0;
     bool autoStart = false;
     int usbFilterMode = 2;

@@ -74,12 +74,18 @@ void Updater::init(int serialRequired_, quint32 headerVersion_, uchar windowsCod
     deviceTimer = new QTimer;
     socketTimer = new QTimer;
     socketTimer->setSingleShot(true);
+    relayTimer = new QTimer;
+    relayTimer->setSingleShot(true);
     // An unanswered check ends as a failed one instead of waiting for ever.
     connect(checkTimer, &QTimer::timeout, this, &Updater::onHttpRequestTimeout);
     connect(socketTimer, &QTimer::timeout, this, &Updater::onSocketTimeout);
     connect(deviceTimer, &QTimer::timeout, this, &Updater::onDeviceTimeout);
+    connect(relayTimer, &QTimer::timeout, this, &Updater::onRelayTimeout);
     socket = new QTcpSocket;
     socket->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+    // The socket holds no more than one message's worth of unread bytes.
+    socket->setReadBufferSize(ReceiveBufferLimit);
+    connect(socket, &QAbstractSocket::errorOccurred, this, &Updater::onSocketError);
     connect(socket, &QTcpSocket::connected, this, &Updater::onConnexionSuccess);
     connect(socket, &QTcpSocket::readyRead, this, &Updater::onDataReceived);
     connect(socket, &QTcpSocket::disconnected, this, &Updater::onDisconnectedSocket);
@@ -92,6 +98,7 @@ Updater::~Updater()
     delete checkTimer;
     delete deviceTimer;
     delete socketTimer;
+    delete relayTimer;
     delete socket;
 }
 
@@ -216,7 +223,34 @@ void Updater::onDeviceInfoReady()
     url.setQuery(QStringLiteral("product=%1").arg(deviceVersion));
     connect(&network, &QNetworkAccessManager::finished, this, &Updater::checkForUpdate, Qt::UniqueConnection);
     checkTimer->start(checkTimeoutMs);
-    pendingReply = network.get(QNetworkRequest(url));
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    QNetworkReply *reply = network.get(request);
+    pendingReply = reply;
+    // The answer is a version number: the reply never buffers more than a few kilobytes, and
+    // one that says or shows it is longer is aborted (a failed check).
+    reply->setReadBufferSize(MaxVersionAnswerBytes + 1);
+    auto bound = [reply] {
+        const qint64 declared = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (declared > MaxVersionAnswerBytes || reply->bytesAvailable() > MaxVersionAnswerBytes) {
+            qWarning() << "[Updater] Version check answer longer than" << MaxVersionAnswerBytes << "bytes: aborted";
+            reply->abort();
+        }
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, this, bound);
+    connect(reply, &QNetworkReply::readyRead, this, bound);
+}
+
+bool Updater::readVersionAnswer(int httpStatus, const QByteArray &body, quint32 *latest)
+{
+    // A redirect or any other non-2xx answer says nothing about the firmware, whatever its body.
+    if (httpStatus < 200 || httpStatus > 299 || body.size() > MaxVersionAnswerBytes)
+        return false;
+    bool ok = false;
+    const quint32 value = body.trimmed().toUInt(&ok);
+    if (ok && latest)
+        *latest = value;
+    return ok;
 }
 
 void Updater::onHttpRequestTimeout()
@@ -246,10 +280,10 @@ void Updater::checkForUpdate(QNetworkReply *reply)
     }
     // The answer is the latest version as an unsigned decimal; anything else says nothing
     // about the device's firmware and is a failed check, never "up to date".
-    bool ok = false;
-    const quint32 latest = reply->readAll().trimmed().toUInt(&ok);
-    if (!ok) {
-        qWarning() << "[Updater] Version check failed: the server's answer is not a version number";
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    quint32 latest = 0;
+    if (!readVersionAnswer(status, reply->read(MaxVersionAnswerBytes + 1), &latest)) {
+        qWarning() << "[Updater] Version check failed: HTTP status" << status << "or an answer that is not a version number";
         notification = UpdaterNotification_Check_Failed;
         emit updateIsNeededSignal(notification);
         return;
@@ -295,13 +329,36 @@ void Updater::resetCounters()
 
 void Updater::stopUpdate()
 {
+    endRelay();
+}
+
+// Every ending but the device's end stage: nothing of this update runs on after it, so no
+// second error can follow the first.
+void Updater::endRelay()
+{
+    relaying = false;
     deviceTimer->stop();
     socketTimer->stop();
+    relayTimer->stop();
     socket->abort();
     resetCounters();
     blocs.clear();
     receiveBuffer.clear();
+    queuedMessages.clear();
+    queuedBytes = 0;
     disconnectDeviceSignals();
+}
+
+// The server broke the exchange (went silent, closed, reset, or sent what no message can be).
+void Updater::serverFault(const QString &reason)
+{
+    if (!relaying)
+        return;
+    qWarning().noquote() << "[Updater] Update stopped:" << reason;
+    endRelay();
+    emit debugText(reason);
+    emit error(QStringLiteral("Mise à jour annulée"));
+    emit updaterError(UpdaterError_Update_error);
 }
 
 void Updater::launchUpdate()
@@ -320,18 +377,20 @@ void Updater::launchUpdate()
         }
         emit warning(QStringLiteral("Pas de numéro de série"));
     }
+    // A previous exchange goes first, before this update counts as running.
+    endRelay();
+    connectDeviceSignals();
+    relaying = true;
     socketTimer->start(socketTimeoutMs);
     emit debugText(QStringLiteral("Début de la mise à jour"));
     emit debugText(host);
-    if (socket->state() != QAbstractSocket::UnconnectedState)
-        socket->abort();
-    receiveBuffer.clear();
     socket->connectToHost(host, port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
 }
 
 void Updater::onConnexionSuccess()
 {
     socketTimer->stop();
+    relayTimer->start(relayTimeoutMs);
     emit beginUpdate();
     DataBloc start;
     start.buildFirmware(replayMode == 1 ? 7 : 1, 0, 1, QByteArray());
@@ -340,16 +399,34 @@ void Updater::onConnexionSuccess()
     sendWindow();
 }
 
-void Updater::onDisconnectedSocket() {}
+// Once connected, losing the server ends the update. The socket reports an error while
+// connecting only after every address of the host failed: the server is not there.
+void Updater::onDisconnectedSocket()
+{
+    if (relaying && !socketTimer->isActive())
+        serverFault(QStringLiteral("the server closed the connection"));
+}
+
+void Updater::onSocketError(QAbstractSocket::SocketError)
+{
+    if (!relaying)
+        return;
+    if (socketTimer->isActive()) {
+        qWarning().noquote() << "[Updater] No connection to the update server:" << socket->errorString();
+        onSocketTimeout();
+        return;
+    }
+    serverFault(QStringLiteral("connection to the server lost: ") + socket->errorString());
+}
+
+void Updater::onRelayTimeout()
+{
+    serverFault(QStringLiteral("neither the server nor the device answered for %1 ms").arg(relayTimeoutMs));
+}
 
 void Updater::onSocketTimeout()
 {
-    deviceTimer->stop();
-    socketTimer->stop();
-    socket->abort();
-    resetCounters();
-    blocs.clear();
-    disconnectDeviceSignals();
+    endRelay();
     emit debugText(QStringLiteral("Le serveur %1 est introuvable ou inaccessible").arg(host));
     emit error(QStringLiteral("Serveur introuvable"));
     emit updaterError(UpdaterError_Server_Not_Found);
@@ -358,32 +435,61 @@ void Updater::onSocketTimeout()
 
 void Updater::onDataReceived()
 {
-    receiveBuffer.append(socket->readAll());
-    if (receiveBuffer.size() > ReceiveBufferLimit) {
-        qWarning() << "[Updater] Server data above" << ReceiveBufferLimit << "bytes discarded";
-        receiveBuffer.clear();
+    receiveFromServer(socket->readAll());
+}
+
+bool Updater::takeServerMessages(QByteArray &buffer, QList<QByteArray> *messages)
+{
+    int offset = 0;
+    bool valid = true;
+    while (buffer.size() - offset >= HeaderSize) {
+        const quint64 length = qFromLittleEndian<quint64>(buffer.constData() + offset + 10);
+        // Checked before it is added to anything: no message can be longer than the buffer.
+        if (length > quint64(ReceiveBufferLimit - HeaderSize)) {
+            valid = false;
+            break;
+        }
+        const int total = HeaderSize + int(length);
+        if (buffer.size() - offset < total)
+            break;
+        messages->append(buffer.mid(offset, total));
+        offset += total;
+    }
+    buffer.remove(0, offset);
+    return valid;
+}
+
+// Complete messages are taken out first, so the buffer's limit applies only to the unfinished
+// one; a length out of range leaves no way to find the next message, and ends the update.
+void Updater::receiveFromServer(const QByteArray &bytes)
+{
+    if (!relaying || bytes.isEmpty())
+        return;
+    relayTimer->start(relayTimeoutMs);
+    receiveBuffer.append(bytes);
+    QList<QByteArray> complete;
+    if (!takeServerMessages(receiveBuffer, &complete)) {
+        serverFault(QStringLiteral("the server sent a message length out of range"));
+        return;
+    }
+    for (const QByteArray &m : qAsConst(complete)) {
+        queuedMessages.append(m);
+        queuedBytes += m.size();
+    }
+    if (receiveBuffer.size() > ReceiveBufferLimit || queuedBytes > MaxQueuedBytes) {
+        serverFault(QStringLiteral("the server sent more than the device can take"));
         return;
     }
     handleServerMessages();
 }
 
 // Messages are relayed one batch at a time: a message that arrived behind another waits in
-// the buffer until the device has taken the batch before it.
+// the queue until the device has taken the batch before it.
 void Updater::handleServerMessages()
 {
-    while (blocs.isEmpty() && receiveBuffer.size() >= HeaderSize) {
-        const quint64 length = qFromLittleEndian<quint64>(receiveBuffer.constData() + 10);
-        // Checked before it is added to anything: no message can be longer than the buffer.
-        if (length > quint64(ReceiveBufferLimit - HeaderSize)) {
-            qWarning() << "[Updater] Server message length out of range:" << length;
-            receiveBuffer.clear();
-            return;
-        }
-        const int total = HeaderSize + int(length);
-        if (receiveBuffer.size() < total)
-            return;
-        const QByteArray message = receiveBuffer.left(total);
-        receiveBuffer.remove(0, total);
+    while (relaying && blocs.isEmpty() && !queuedMessages.isEmpty()) {
+        const QByteArray message = queuedMessages.takeFirst();
+        queuedBytes -= message.size();
         relayServerMessage(message);
     }
 }
@@ -391,8 +497,12 @@ void Updater::handleServerMessages()
 void Updater::relayServerMessage(const QByteArray &message)
 {
     const uchar type = uchar(message.at(1));
-    if (type == RefusalType)
+    if (type == RefusalType) {
+        // A refusal ends the update: nothing behind it is relayed.
         serverRefusal();
+        emit dataReceivedFromServer(message);
+        return;
+    }
     emit dataReceivedFromServer(message);
     messageType = type;
     const QByteArray data = message.mid(HeaderSize);
@@ -410,9 +520,7 @@ void Updater::relayServerMessage(const QByteArray &message)
 
 void Updater::serverRefusal()
 {
-    deviceTimer->stop();
-    socketTimer->stop();
-    disconnectDeviceSignals();
+    endRelay();
     emit error(QStringLiteral("Mise à jour annulée"));
     emit debugText(QStringLiteral("Le serveur renvoie un KO"));
     emit updaterError(UpdaterError_Update_error);
@@ -427,7 +535,10 @@ void Updater::sendWindow()
     }
     Kanvo_p *e = engine();
     if (!e) {
-        emit updaterError(UpdaterError_Update_error);
+        const bool wasRelaying = relaying;
+        endRelay();
+        if (wasRelaying)
+            emit updaterError(UpdaterError_Update_error);
         return;
     }
     while (lastSent < lastAck + window && lastSent < blocs.size() - 1) {
@@ -441,7 +552,11 @@ void Updater::onOperationDone(OpResponseStatus status, uint64_t opcode)
 {
     const quint32 index = quint32(opcode & 0xFFFFFFFFu);
     const int stage = int((opcode >> 48) & 0xFF);
+    // An answer outside an update (a late one after an ending) belongs to nothing.
+    if (!relaying)
+        return;
     deviceTimer->stop();
+    relayTimer->start(relayTimeoutMs);
     // The index is the device's: only a bloc of the batch can be acknowledged.
     const bool inBatch = index < quint32(blocs.size());
     if (status == OpResponseStatus_Success) {
@@ -454,9 +569,7 @@ void Updater::onOperationDone(OpResponseStatus status, uint64_t opcode)
         std::printf("Kanvo Ack KO ! lastSent : %d lastReceived : %d\n", lastSent, lastAck);
         std::fflush(stdout);
         if (koPending) {
-            deviceTimer->stop();
-            socketTimer->stop();
-            disconnectDeviceSignals();
+            endRelay();
             emit error(QStringLiteral("Kanvo KO !"));
             emit updaterError(UpdaterError_Update_cancelled);
             return;
@@ -471,8 +584,13 @@ void Updater::onOperationDone(OpResponseStatus status, uint64_t opcode)
         emit blocSent(lastSent, blocs.size());
         emit updateStatus(blocs.isEmpty() ? 0.0f : float(lastSent + 1) / float(blocs.size()) * 100.0f);
     } else if (stage == 255) {
+        // The update is over; the socket stays open, whatever the server does with it next.
+        relaying = false;
         deviceTimer->stop();
         socketTimer->stop();
+        relayTimer->stop();
+        queuedMessages.clear();
+        queuedBytes = 0;
         disconnectDeviceSignals();
         emit debugText(QStringLiteral("Fin de la mise à jour"));
         emit endUpdate();
@@ -493,12 +611,7 @@ void Updater::onDeviceTimeout()
         sendWindow();
         return;
     }
-    deviceTimer->stop();
-    socketTimer->stop();
-    socket->abort();
-    resetCounters();
-    blocs.clear();
-    disconnectDeviceSignals();
+    endRelay();
     emit error(QStringLiteral("Device timeout"));
     emit updaterError(UpdaterError_Device_Time_Out);
     emit deviceTimeout();
@@ -509,6 +622,8 @@ void Updater::onFWFragmentReceived(int id, int current, int Nb)
     Kanvo_p *e = engine();
     if (!e)
         return;
+    if (relaying)
+        relayTimer->start(relayTimeoutMs);
     emit debugText(QStringLiteral("Answer received from kanvo : id=%1 bloc =%2/%3").arg(id).arg(current).arg(Nb));
     DataBloc ack;
     ack.buildAcknowledge(0);

@@ -3,12 +3,16 @@
 // and the device (firmware blocs of 48 bytes under a sliding window with acknowledgements).
 // Owned by LUMETRAController; the attached device is not owned and is forgotten when it
 // disconnects. The server's host and ports are configuration (UpdateServerConfig).
+// An update that neither side advances within the relay time-out, or whose server closes,
+// resets or sends what cannot be a message, ends with one updaterError, as a refusal does.
 #pragma once
 
 #include "device/DataBloc.h"
+#include "device/Kanvo.h"
 #include "device/KanvoTypes.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
@@ -18,7 +22,6 @@
 #include <QVector>
 #include <cstdint>
 
-class Kanvo;
 class Kanvo_p;
 class QNetworkReply;
 
@@ -66,6 +69,12 @@ public:
     static constexpr int DefaultSocketTimeoutMs = 10000;
     static constexpr int DefaultDeviceTimeoutMs = 5000;
     static constexpr int DefaultCheckTimeoutMs = 10000;
+    // Longest silence of both the server and the device while an update runs.
+    static constexpr int DefaultRelayTimeoutMs = 30000;
+    // Complete server messages waiting for the device to take the batch before them.
+    static constexpr int MaxQueuedBytes = 4 * ReceiveBufferLimit;
+    // The version answer is one decimal number; a longer reply is refused unread.
+    static constexpr int MaxVersionAnswerBytes = 4096;
     static constexpr int UsbWindow = 5;
     // Device time-outs resent before the update is given up.
     static constexpr int DeviceRetries = 3;
@@ -88,7 +97,19 @@ public:
     void setReplayMode(int mode) { replayMode = mode; }
     void setHeaderVersion(quint32 version) { headerVersion = version; }
     void setTimeouts(int socketMs, int deviceMs, int checkMs);
+    void setRelayTimeout(int ms) { relayTimeoutMs = ms; }
     void stopUpdate();
+    // Between the start of an update and its end, error or stop.
+    bool isRelaying() const { return relaying; }
+
+    // Cuts the complete messages off the front of buffer (header and data each). False when
+    // the stream cannot be the server's: a length no message can have.
+    static bool takeServerMessages(QByteArray &buffer, QList<QByteArray> *messages);
+    // The version check's verdict on an HTTP answer: true with the latest version only for a
+    // 2xx status whose body is one unsigned decimal number.
+    static bool readVersionAnswer(int httpStatus, const QByteArray &body, quint32 *latest);
+    // Bytes from the server as the socket delivers them (the socket's readyRead path).
+    void receiveFromServer(const QByteArray &bytes);
 
     UpdaterNotification getNotification() const { return notification; }
     quint32 getDeviceVersion() const { return deviceVersion; }
@@ -107,6 +128,8 @@ public slots:
     void onDisconnectedSocket();
     void onSocketTimeout();
     void onHttpRequestTimeout();
+    void onRelayTimeout();
+    void onSocketError(QAbstractSocket::SocketError socketError);
     void onDeviceReady();
     void onDeviceInfoReady();
     void onKanvoDisconnected();
@@ -141,6 +164,9 @@ private:
     void connectDeviceSignals();
     void disconnectDeviceSignals();
     void handleServerMessages();
+    void endRelay();
+    void serverFault(const QString &reason);
+    void onVersionReplyData();
     void relayServerMessage(const QByteArray &message);
     void serverRefusal();
     void sendWindow();
@@ -156,13 +182,17 @@ private:
     UpdaterNotification notification = UpdaterNotification_Up_To_Date;
     QTcpSocket *socket = nullptr;
     QByteArray sendBuffer;
-    QByteArray receiveBuffer;
+    QByteArray receiveBuffer;        // the unfinished message, at most ReceiveBufferLimit bytes
+    QList<QByteArray> queuedMessages; // complete, not yet relayed
+    qint64 queuedBytes = 0;
+    bool relaying = false;
     QVector<DataBloc> blocs;
     int replayMode = 0;
     int messageType = 0;
     int deviceRetries = 0;
     QTimer *deviceTimer = nullptr;
     QTimer *socketTimer = nullptr;
+    QTimer *relayTimer = nullptr; // restarted by every server message and device answer
     int lastAck = -1;
     int lastSent = -1;
     bool serialRequired = true;
@@ -180,5 +210,6 @@ private:
     int socketTimeoutMs = DefaultSocketTimeoutMs;
     int deviceTimeoutMs = DefaultDeviceTimeoutMs;
     int checkTimeoutMs = DefaultCheckTimeoutMs;
+    int relayTimeoutMs = DefaultRelayTimeoutMs;
     QList<QMetaObject::Connection> updateConnections;
 };

@@ -249,6 +249,10 @@ bool ImageBrush::readImage(QDataStream &in)
             || qint64(declared.width()) * declared.height() > kMaxImagePixels) {
             qWarning("[ImageBrush::deserialize] Picture refused: size %dx%d", declared.width(), declared.height());
             in.setStatus(QDataStream::ReadCorruptData);
+        } else if (!PictureBudget::take(qint64(declared.width()) * declared.height())) {
+            qWarning("[ImageBrush::deserialize] Picture refused: the drawing's pictures exceed %lld pixels together",
+                     PictureBudget::DrawingPixels);
+            in.setStatus(QDataStream::ReadCorruptData);
         } else {
             image = reader.read();
             if (image.isNull()) {

@@ -16,7 +16,32 @@ qint64 bytesPerLine(int width, QImage::Format format)
     return ((qint64(width) * depth + 31) / 32) * 4;
 }
 
+thread_local PictureBudget *openBudget = nullptr;
+
 } // namespace
+
+PictureBudget::PictureBudget(qint64 pixels) : left(pixels), outer(openBudget)
+{
+    openBudget = this;
+}
+
+PictureBudget::~PictureBudget()
+{
+    openBudget = outer;
+}
+
+bool PictureBudget::take(qint64 pixels)
+{
+    if (pixels < 0)
+        return false;
+    for (const PictureBudget *b = openBudget; b; b = b->outer) {
+        if (pixels > b->left)
+            return false;
+    }
+    for (PictureBudget *b = openBudget; b; b = b->outer)
+        b->left -= pixels;
+    return true;
+}
 
 ImageBrush::ImageBrush() : Brush(BrushID::Image, nullptr, nullptr), name("ImageBrush") {}
 

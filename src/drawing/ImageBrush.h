@@ -12,6 +12,28 @@
 
 namespace DrawingLib {
 
+// Decoded pixels that all the pictures of one drawing may hold together: reading a file opens
+// a budget for that read, and every picture is checked against what is left before it is
+// decoded. Pictures read outside an open budget are bounded only by the per-picture cap.
+class PictureBudget
+{
+public:
+    static constexpr qint64 DrawingPixels = 64LL * 1024 * 1024;
+
+    explicit PictureBudget(qint64 pixels = DrawingPixels);
+    ~PictureBudget();
+    PictureBudget(const PictureBudget &) = delete;
+    PictureBudget &operator=(const PictureBudget &) = delete;
+
+    // Takes pixels from every budget open on this thread (a budget opened inside another
+    // draws on both); false, and nothing taken, when they do not fit. True when none is open.
+    static bool take(qint64 pixels);
+
+private:
+    qint64 left;
+    PictureBudget *outer;
+};
+
 class ImageBrush : public Brush
 {
 public:

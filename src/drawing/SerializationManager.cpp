@@ -416,6 +416,8 @@ bool SerializationManager::deserialize_v8(QIODevice *file, DrawingSheet *sheet, 
         return false;
     }
     qInfo().nospace() << "[DrawingSheet] Loading brushes: " << brushCount;
+    // The pictures of all image brushes of this file share one pixel budget.
+    PictureBudget pictures;
     LoadingProgress::setProgress(tr_(LoadingBrushes), 0, brushCount);
     for (qint32 i = 0; i < brushCount; ++i) {
         LoadingProgress::pumpEvents();

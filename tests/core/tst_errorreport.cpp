@@ -6,7 +6,9 @@
 #include "core/ErrorManager.h"
 #include "core/ErrorReport.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
+#include <QProcess>
 #include <QTcpServer>
 #include <QTemporaryDir>
 
@@ -16,6 +18,17 @@ class TestErrorReport : public QObject
 private:
     SmtpSink m_sink{QStringLiteral("reporter@example.org"), QStringLiteral("s3cret-pass")};
     QTemporaryDir m_dir;
+    QProcess dribbler;
+    // A mail server that greets one byte every 100 ms; prints its port first.
+    static constexpr const char *kDribbler =
+        "import socket, time\n"
+        "s = socket.socket(); s.bind(('127.0.0.1', 0)); s.listen(1); print(s.getsockname()[1], flush=True)\n"
+        "c, _ = s.accept()\n"
+        "try:\n"
+        "    for b in b'220 ' + b'g' * 200 + b'\\r\\n':\n"
+        "        c.send(bytes([b])); time.sleep(0.1)\n"
+        "except OSError:\n"
+        "    pass\n";
 
     ErrorReport::ServerConfig config() const
     {
@@ -98,6 +111,9 @@ private slots:
         QTest::newRow("server unreachable") << QStringLiteral("port")
                                             << QStringLiteral("Unable to connect to the host");
         QTest::newRow("not configured") << QStringLiteral("config") << QStringLiteral("No report server configured");
+        // A greeting one byte every 100 ms: each byte comes well within the 5 s reply wait.
+        QTest::newRow("dribbling server, overall deadline") << QStringLiteral("dribble")
+                                                            << QStringLiteral("Unable to connect to the host");
     }
     void failedSendKeepsLog()
     {
@@ -111,13 +127,24 @@ private slots:
             closed.listen(QHostAddress::LocalHost, 0);
             c.port = closed.serverPort();
             closed.close();
+        } else if (failure == QLatin1String("dribble")) {
+            dribbler.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(kDribbler)});
+            QVERIFY(dribbler.waitForReadyRead(10000));
+            c.port = dribbler.readLine().trimmed().toInt();
+            c.overallTimeout = 800;
         } else {
             c.host.clear();
         }
         const int before = m_sink.messages().size();
         const QString path = writeLog("kept for the next start");
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(warning)));
+        QElapsedTimer timer;
+        timer.start();
         QVERIFY(!ErrorReport::sendEmail(path, QStringLiteral("Empty comment"), c));
+        // The dribbled greeting alone would take 20 s.
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        dribbler.kill();
+        dribbler.waitForFinished(5000);
         QVERIFY(QFile::exists(path));
         QCOMPARE(m_sink.messages().size(), before);
     }

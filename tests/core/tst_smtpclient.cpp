@@ -64,6 +64,17 @@ public:
         return data;
     }
     void idle(int msec) { m_socket->waitForReadyRead(msec); }
+    // One byte every msec, until all are out or the client left.
+    void dribble(const QByteArray &bytes, int msec)
+    {
+        for (char c : bytes) {
+            m_socket->write(&c, 1);
+            m_socket->waitForBytesWritten(1000);
+            m_socket->waitForReadyRead(msec);
+            if (m_socket->state() != QAbstractSocket::ConnectedState)
+                return;
+        }
+    }
 
     QList<QByteArray> received;
     QByteArray data;
@@ -253,6 +264,34 @@ private slots:
         QVERIFY(!errors.isEmpty());
         QCOMPARE(errors.last().at(0).value<SmtpClient::SmtpError>(), SmtpClient::ServerError);
         QVERIFY(!receivedCommand(server, "EHLO localhost"));
+    }
+
+    // Bytes that keep coming, each before a wait's time-out, must not keep the client waiting:
+    // each wait counts from its start, and the overall deadline bounds the exchange.
+    void dribblingServerAbandonedAtTheDeadline_data()
+    {
+        QTest::addColumn<int>("responseTimeout");
+        QTest::addColumn<int>("overallTimeout");
+        QTest::newRow("each wait from its start") << 400 << -1;
+        QTest::newRow("overall deadline") << 5000 << 400;
+    }
+
+    void dribblingServerAbandonedAtTheDeadline()
+    {
+        QFETCH(int, responseTimeout);
+        QFETCH(int, overallTimeout);
+        // 120 bytes, one every 100 ms: twelve seconds of greeting.
+        ScriptedServer server([](ScriptedServer &s) { s.dribble("220 " + QByteArray(114, 'g') + "\r\n", 100); });
+        SmtpClient client(QStringLiteral("127.0.0.1"), server.startAndGetPort(), SmtpClient::TcpConnection);
+        client.setResponseTimeout(responseTimeout);
+        client.setOverallTimeout(overallTimeout);
+        QSignalSpy errors(&client, &SmtpClient::smtpError);
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!client.connectToHost());
+        QVERIFY2(timer.elapsed() < 4000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(errors.last().at(0).value<SmtpClient::SmtpError>(), SmtpClient::ResponseTimeoutError);
+        client.getSocket()->abort(); // lets the server's thread see the client go
     }
 
     void silentServerTimesOut()

@@ -2,7 +2,8 @@
 // over a serial link: a wrong version verdict (a non-numeric or empty answer taken for
 // "up to date"), blocs sent past the window or lost between server and device, a second
 // server message in one read dropped, a hostile length field trusted, an error that never
-// comes or comes with the wrong code, a pointer kept to an unplugged device.
+// comes or comes with the wrong code, a pointer kept to an unplugged device, a relay that
+// waits for ever on a server that went silent or away, a version answer read without bound.
 #include "LoopEngine.h"
 #include "LoopbackServers.h"
 #include "SerialCardLink.h"
@@ -116,6 +117,10 @@ private slots:
         QTest::newRow("empty") << 200 << QByteArray() << false << int(UpdaterNotification_Check_Failed);
         QTest::newRow("server error") << 500 << QByteArray("33557507") << false << int(UpdaterNotification_Check_Failed);
         QTest::newRow("no answer") << 200 << QByteArray() << true << int(UpdaterNotification_Check_Failed);
+        QTest::newRow("redirect carrying a number") << 301 << QByteArray::number(device + 1) << false
+                                                    << int(UpdaterNotification_Check_Failed);
+        QTest::newRow("number in an oversized body") << 200 << QByteArray::number(device + 1) + QByteArray(8192, ' ')
+                                                     << false << int(UpdaterNotification_Check_Failed);
     }
 
     void versionCheck()
@@ -138,6 +143,32 @@ private slots:
         QCOMPARE(httpServer->targets, QStringList{QStringLiteral("/firmware/index.php?product=33557507")});
         QTRY_COMPARE(product.count(), 1); // the product information was asked too
         QCOMPARE(updater->getDeviceVersion(), 33557507u);
+    }
+
+    // A reply larger than a version number is aborted as it arrives, long before the check's
+    // time-out: an endless body, or one announced at 10 GB.
+    void versionCheckRefusesEndlessAnswers_data()
+    {
+        QTest::addColumn<qint64>("declared");
+        QTest::newRow("endless, no length") << qint64(-2);
+        QTest::newRow("announced 10 GB") << qint64(10) * 1000 * 1000 * 1000;
+    }
+
+    void versionCheckRefusesEndlessAnswers()
+    {
+        QFETCH(qint64, declared);
+        httpServer->body = QByteArray(65536, '7');
+        httpServer->endless = true;
+        httpServer->declaredLength = declared;
+        updater->setTimeouts(1500, 150, 600000);
+        QSignalSpy verdict(updater.get(), &Updater::updateIsNeededSignal);
+        QSignalSpy unanswered(updater.get(), &Updater::httpRequestTimoutSignal);
+        link->kanvo()->sendRequest(2);
+        QTRY_COMPARE(verdict.count(), 1);
+        QCOMPARE(verdict.at(0).at(0).value<UpdaterNotification>(), UpdaterNotification_Check_Failed);
+        QCOMPARE(unanswered.count(), 0);
+        // What the server got out before the abort is what the sockets hold, not the body.
+        QVERIFY2(httpServer->bytesSent < 64 << 20, qPrintable(QString::number(httpServer->bytesSent)));
     }
 
     void versionCheckWithoutServer()
@@ -289,26 +320,127 @@ private slots:
             QCOMPARE(texts.first().at(0).toString(), text.value(cause));
     }
 
-    void hostileServerLength()
+    // Whatever the server does once connected, the update ends with one error within the
+    // relay's time-out: silence, a close or a reset, a message cut short, a length no message
+    // can have, bytes without frames, more messages than the device can take, refusals.
+    void relayFaults_data()
     {
-        RelayScript server(*relayServer, QByteArray(60, 'g'), RelayScript::Quiet);
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("afterHello");
+        const QStringList faults{"silent", "close", "reset"};
+        for (const QString &f : faults) {
+            QTest::newRow(qPrintable(f + " at once")) << f << false;
+            QTest::newRow(qPrintable(f + " after the hello")) << f << true;
+        }
+        QTest::newRow("header cut short") << "short header" << true;
+        QTest::newRow("header cut short, then close") << "short header, close" << true;
+        QTest::newRow("body cut short") << "short body" << true;
+        QTest::newRow("length 2^64 - 1") << "huge length" << true;
+        QTest::newRow("unframed megabytes") << "unframed" << true;
+        QTest::newRow("flood of messages") << "flood" << true;
+        QTest::newRow("stream of refusals") << "refusals" << true;
+    }
+
+    void relayFaults()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, afterHello);
+        updater->setRelayTimeout(300);
+        QSignalSpy serial(link->engine.get(), &Kanvo_p::ictInfoReady);
+        link->kanvo()->sendRequest(20);
+        QTRY_COMPARE(serial.count(), 1);
+
+        LoopbackTcpPeer &peer = *relayServer;
+        auto act = [&peer, fault] {
+            if (fault == "close") {
+                peer.closeClient();
+            } else if (fault == "reset") {
+                peer.resetClient();
+            } else if (fault.startsWith("short header")) {
+                peer.send(serverMessage(3, QByteArray(40, 'h')).left(10));
+                if (fault.endsWith("close"))
+                    peer.closeClient();
+            } else if (fault == "short body") {
+                peer.send(serverMessage(3, QByteArray(100, 'b')).left(68));
+            } else if (fault == "huge length") {
+                QByteArray header(18, '\0');
+                header[1] = 3;
+                qToLittleEndian<quint64>(~quint64(0), header.data() + 10);
+                peer.send(header + QByteArray(64, 'x'));
+            } else if (fault == "unframed") {
+                peer.send(QByteArray(4 << 20, 'x'));
+            } else if (fault == "flood") {
+                QByteArray many;
+                for (int i = 0; i < 100000; ++i)
+                    many += serverMessage(9, QByteArray(1, char(i)));
+                peer.send(many);
+            } else if (fault == "refusals") {
+                QByteArray many;
+                for (int i = 0; i < 1000; ++i)
+                    many += serverMessage(Updater::RefusalType, QByteArray());
+                peer.send(many);
+            }
+        };
+        if (afterHello) {
+            // The device's hello: type 2, sent once the device took the start bloc.
+            connect(&peer, &LoopbackTcpPeer::bytesReceived, this, [&peer, act] {
+                if (peer.received.size() >= 18 && uchar(peer.received.at(1)) == 2) {
+                    peer.received.clear();
+                    act();
+                }
+            });
+        } else {
+            connect(&peer, &LoopbackTcpPeer::clientConnected, this, act);
+        }
+
+        QSignalSpy failed(updater.get(), &Updater::updaterError);
+        QSignalSpy refused(updater.get(), &Updater::serverError);
+        QSignalSpy ended(updater.get(), &Updater::endUpdate);
+        QSignalSpy begun(updater.get(), &Updater::beginUpdate);
+        updater->launchUpdate();
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 10000);
+        // A reset can reach the socket before it reports the connection made: no server, then.
+        const bool connectedFirst = fault != "reset" || afterHello || begun.count() == 1;
+        QCOMPARE(begun.count(), connectedFirst ? 1 : 0);
+        QCOMPARE(failed.first().at(0).value<UpdaterError>(),
+                 connectedFirst ? UpdaterError_Update_error : UpdaterError_Server_Not_Found);
+        QCOMPARE(refused.count(), fault == "refusals" ? 1 : 0);
+        QCOMPARE(ended.count(), 0);
+        // Nothing of the update is left running that could report again.
+        QVERIFY(!updater->isRelaying());
+        QCOMPARE(updater->pendingBlocs(), 0);
+        QCOMPARE(failed.count(), 1);
+        // The device's later answers are not taken for the update's.
+        updater->onOperationDone(OpResponseStatus_Failure, 0);
+        updater->onOperationDone(OpResponseStatus_Failure, 0);
+        QCOMPARE(failed.count(), 1);
+    }
+
+    // Two valid messages that arrive together and together pass the receive buffer's limit
+    // are both relayed, in order.
+    void twoMessagesOverTheLimitInOneRead()
+    {
+        LoopEngine engine;
+        QVERIFY(engine.getHandle()->open());
+        updater->setKanvo(engine.getHandle(), 7, 2, 535, 0);
         QSignalSpy begun(updater.get(), &Updater::beginUpdate);
         QSignalSpy received(updater.get(), &Updater::dataReceivedFromServer);
+        QSignalSpy failed(updater.get(), &Updater::updaterError);
         updater->launchUpdate();
         QTRY_COMPARE(begun.count(), 1);
-        QTRY_VERIFY(!server.messages.isEmpty()); // the hello: the device took the start bloc
-        QByteArray bogus(18, '\0');
-        bogus[1] = 3;
-        qToLittleEndian<quint64>(0xFFFFFFFFFFFFFFF0ull, bogus.data() + 10);
-        relayServer->send(bogus + QByteArray(64, 'x'));
-        QTest::qWait(200);
-        QCOMPARE(received.count(), 0);
-        QCOMPARE(updater->pendingBlocs(), 0);
-        // The link still carries the next good message.
-        relayServer->send(serverMessage(0xF0, QByteArray(1, 'E')));
-        QSignalSpy ended(updater.get(), &Updater::endUpdate);
-        QTRY_COMPARE(ended.count(), 1);
-        QCOMPARE(received.count(), 1);
+        updater->onOperationDone(OpResponseStatus_Success, 0); // the start bloc taken
+
+        const int size = 200000;
+        QVERIFY(2 * (18 + size) > Updater::ReceiveBufferLimit);
+        relayServer->send(serverMessage(3, QByteArray(size, 'a')) + serverMessage(4, QByteArray(size, 'b')));
+        QTRY_COMPARE(received.count(), 1);
+        QCOMPARE(received.at(0).at(0).toByteArray(), serverMessage(3, QByteArray(size, 'a')));
+        QCOMPARE(updater->pendingBlocs(), (size + 47) / 48);
+        updater->onOperationDone(OpResponseStatus_Success, quint64((size + 47) / 48 - 1));
+        QTRY_COMPARE(received.count(), 2);
+        QCOMPARE(received.at(1).at(0).toByteArray(), serverMessage(4, QByteArray(size, 'b')));
+        QCOMPARE(failed.count(), 0);
+        updater->stopUpdate();
     }
 
     void deviceMessageBound_data()

@@ -15,6 +15,8 @@
 
 #include <QSignalSpy>
 
+#include <memory>
+
 namespace {
 
 class FakePorts : public SerialPortEnumerator
@@ -168,6 +170,35 @@ private slots:
         manager.deleteAllKanvos();
         QVERIFY(manager.availableKanvos().isEmpty());
         QVERIFY(manager.knownPortNames().isEmpty());
+    }
+
+    // A handle is deleted with its engine, which may go before the discovery (a device of a
+    // test, or released by another path): the list must not keep reading it.
+    void handleDeletedElsewhereLeavesTheList()
+    {
+        KanvoManagerUSB manager(false, 0);
+        auto *fake = new FakePorts;
+        fake->ports = {port(QStringLiteral("a"), KanvoMakerVendorId, 1)};
+        manager.setPortEnumerator(std::unique_ptr<SerialPortEnumerator>(fake));
+        for (int i = 0; i < 7; ++i)
+            manager.checkUSBDevices();
+        QCOMPARE(manager.availableKanvos().size(), 1);
+        delete manager.availableKanvos().first()->getEngine();
+        QVERIFY(manager.availableKanvos().isEmpty());
+
+        auto loop = std::make_unique<LoopEngine>();
+        QVERIFY(manager.handleDiscoveredKanvo(loop->getHandle()));
+        QCOMPARE(manager.availableKanvos().size(), 1);
+        loop.reset();
+        QVERIFY(manager.availableKanvos().isEmpty());
+        manager.removeDisconnectedKanvos();
+        manager.checkUSBDevices();
+        manager.deleteAllKanvos();
+
+        // The engine going first at the end of a scope; the manager's destructor then walks its list.
+        KanvoManagerUSB later(false, 0);
+        LoopEngine goesFirst;
+        QVERIFY(later.handleDiscoveredKanvo(goesFirst.getHandle()));
     }
 
     void identificationBeforeAnnouncement()

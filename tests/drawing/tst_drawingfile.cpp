@@ -212,6 +212,7 @@ private slots:
     void failedSaveKeepsPreviousFile();
     void loadReportsProgressAndPumpsEvents();
     void copyBrushCopiesAllButImages();
+    void picturesOverTheDrawingBudgetAreRefused();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -730,10 +731,10 @@ void TestDrawingFile::loadReportsProgressAndPumpsEvents()
     AppServices::setInstance(&services);
     bool timerRan = false;
     QTimer::singleShot(0, this, [&timerRan] { timerRan = true; });
-    qApp->setProperty("LoadingInProgress", true);
+    QCoreApplication::instance()->setProperty("LoadingInProgress", true);
     SerializationManager manager;
     std::unique_ptr<DrawingSheet> sheet(manager.deserialize(file));
-    qApp->setProperty("LoadingInProgress", false);
+    QCoreApplication::instance()->setProperty("LoadingInProgress", false);
     AppServices::setInstance(nullptr);
 
     QVERIFY(sheet);
@@ -781,4 +782,54 @@ void TestDrawingFile::copyBrushCopiesAllButImages()
 }
 
 LUMETRA_TEST_GUILESS_MAIN(TestDrawingFile)
+// Every picture of a file is within the per-picture cap, but together they are too many pixels:
+// the file is refused before the one past the budget is decoded, and the pixel files of the
+// pictures already read go with the refused document.
+void TestDrawingFile::picturesOverTheDrawingBudgetAreRefused()
+{
+    auto openFiles = [] { return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size(); };
+    FileBuilder b(10);
+    QColor red(200, 10, 10);
+    BallpointPen_v1 ink(&red, nullptr, nullptr, nullptr);
+    const QImage picture(600, 600, QImage::Format_ARGB32_Premultiplied);
+    const QPolygonF quad({{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}});
+    QList<Brush *> brushes{&ink};
+    std::vector<std::unique_ptr<ImageBrush_v2>> images;
+    for (int i = 0; i < 4; ++i) {
+        images.emplace_back(new ImageBrush_v2(&picture, 0, &quad));
+        brushes << images.back().get();
+    }
+    b.brushes(brushes);
+    b.pens({{1, 0, 1, 0, 0, 0, 0, 0, 0, 0}});
+    b.layerCount(1);
+    b.layerHead(QStringLiteral("layer0"), true, QStringLiteral("Layer 1"), 100.0, 0);
+    b.planeLevel(1);
+    b.tail(4, {5, 6, 7}, 1);
+    images.clear();
+    const QString file = path(QStringLiteral("pictures.lmtr"));
+    QVERIFY(writeBytes(file, b.bytes()));
+
+    const int before = openFiles();
+    SerializationManager manager;
+    {
+        // Four pictures of 360,000 pixels: room for three and a half.
+        PictureBudget budget(1300000);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("exceed .* pixels together")));
+        std::unique_ptr<DrawingSheet> refused(manager.deserialize(file));
+        QVERIFY(!refused);
+    }
+    QCOMPARE(openFiles(), before);
+    {
+        PictureBudget budget(1440000);
+        std::unique_ptr<DrawingSheet> loaded(manager.deserialize(file));
+        QVERIFY(loaded);
+        QCOMPARE(loaded->brushes->size(), 5);
+        QCOMPARE(static_cast<ImageBrush_v2 *>(loaded->brushes->at(4))->restoreImage().size(), QSize(600, 600));
+    }
+    QCOMPARE(openFiles(), before);
+    // The reader's own budget holds the pictures of any sensible drawing and no more than a
+    // few of the largest.
+    QCOMPARE(PictureBudget::DrawingPixels, 64LL * 1024 * 1024);
+}
+
 #include "tst_drawingfile.moc"

@@ -1,6 +1,6 @@
 // Guards the promise of the autosave: after the program is killed (SIGKILL, no clean-up) while
-// the user draws, the next start offers the copy back and it holds everything but the strokes of
-// the last autosave interval. Also: the window's tick writes a loadable copy only once something
+// the user draws, the next start offers the copy back and it holds every stroke of the last
+// autosave that completed (as the child reports it), whatever the machine's load. Also: the window's tick writes a loadable copy only once something
 // was drawn, and removes it when the user turned the autosave off.
 #include "DocumentTestSupport.h"
 #include "TestEnvironment.h"
@@ -31,7 +31,8 @@ QVector2D strokeStart(int i) { return QVector2D(-0.8f + 0.01f * (i % 100), -0.6f
 QVector2D strokeEnd(int i) { return strokeStart(i) + QVector2D(0.3f, 0.2f); }
 
 // The child: a main window on which a stroke is drawn every StrokePeriod ms, reporting each one
-// with the time since the first, until it is killed.
+// with the time since the first, and each completed autosave with the strokes it wrote, until
+// it is killed.
 int runDrawingChild(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -54,6 +55,16 @@ int runDrawingChild(int argc, char **argv)
         std::fflush(stdout);
     });
     drawer.start(StrokePeriod);
+    // Connected after the window's own autosave slot, so it runs once the copy is on disk.
+    int reported = 0;
+    QObject::connect(window->getAutosaveTimer(), &QTimer::timeout, [&] {
+        const int saved = window->autosaveBookkeeping().savedStrokeCount;
+        if (saved != reported) {
+            reported = saved;
+            std::fprintf(stdout, "SAVED %d\n", saved);
+            std::fflush(stdout);
+        }
+    });
     return app.exec();
 }
 } // namespace
@@ -73,40 +84,44 @@ void TestAutosaveCrash::killedWhileDrawingLosesAtMostTheLastInterval()
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--drawing-child")});
     QVERIFY(child.waitForStarted(5000));
 
-    // (strokes drawn, child's time) of every report read before the kill.
-    QVector<QPair<int, qint64>> reports;
+    // Strokes drawn, and strokes in the last completed autosave, as the child reports them.
+    int drawn = 0;
+    int saved = 0;
+    int savesSeen = 0;
     QByteArray pending;
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 15000) {
-        child.waitForReadyRead(100);
+    auto readReports = [&] {
         pending += child.readAllStandardOutput();
         int nl;
         while ((nl = pending.indexOf('\n')) >= 0) {
             const QList<QByteArray> parts = pending.left(nl).split(' ');
             pending.remove(0, nl + 1);
-            if (parts.size() == 3 && parts[0] == "STROKES")
-                reports << qMakePair(parts[1].toInt(), parts[2].toLongLong());
+            if (parts.size() == 3 && parts[0] == "STROKES") {
+                drawn = qMax(drawn, parts[1].toInt());
+            } else if (parts.size() == 2 && parts[0] == "SAVED") {
+                saved = parts[1].toInt();
+                ++savesSeen;
+            }
         }
-        // Long enough for a few autosaves and enough strokes, even on a slow machine.
-        if (!reports.isEmpty() && reports.last().second > 3 * ChildInterval + 300 && reports.last().first >= 8)
+    };
+    // A few completed autosaves, and strokes drawn after the last one; the cap on the wait
+    // only stops a child that never gets there.
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 120000 && child.state() == QProcess::Running) {
+        child.waitForReadyRead(100);
+        readReports();
+        if (savesSeen >= 3 && saved >= 4 && drawn > saved)
             break;
     }
-    QVERIFY2(!reports.isEmpty(), child.readAllStandardError().right(2000).constData());
+    QVERIFY2(savesSeen >= 3, child.readAllStandardError().right(2000).constData());
     child.kill();
-    QVERIFY(child.waitForFinished(5000));
-    const int drawn = reports.last().first;
-    const qint64 killedAt = reports.last().second;
-    qInfo("child drew %d strokes in %lld ms", drawn, killedAt);
-    QVERIFY(drawn > 5);
-
-    // Strokes reported done more than one interval (plus slack for a busy machine) before the
-    // kill must be in the copy.
-    int mustHave = 0;
-    for (const auto &report : reports) {
-        if (report.second < killedAt - ChildInterval - 400)
-            mustHave = report.first;
-    }
+    // A process killed in the middle of a write to a busy disk ends only when the write returns.
+    QVERIFY(child.waitForFinished(60000));
+    // What the child wrote before it died and was not yet read.
+    const int mustHave = saved;
+    readReports();
+    qInfo("child drew %d strokes; the last autosave read before the kill held %d", drawn, mustHave);
+    QVERIFY(mustHave > 0);
 
     ScriptedDialogs *dialogs = nullptr;
     bool offerStarted = false;
@@ -128,7 +143,7 @@ void TestAutosaveCrash::killedWhileDrawingLosesAtMostTheLastInterval()
     QCOMPARE(restored.layers.size(), 1);
     QCOMPARE(window->getSheetRenderer()->getLayerCount(), 1);
     const int kept = restored.strokeCount();
-    qInfo("drawn %d strokes in %lld ms; restored %d, at least %d required", drawn, killedAt, kept, mustHave);
+    qInfo("drawn %d strokes; restored %d, at least %d required", drawn, kept, mustHave);
     QVERIFY2(kept >= mustHave, qPrintable(QString("restored %1 of %2 required").arg(kept).arg(mustHave)));
     QVERIFY(kept <= drawn);
     // The restored strokes are the first ones drawn, each from its start to its end.

@@ -283,7 +283,8 @@ void TestRenderer::clearAndDeleteDropPendingDraws()
     // clear() drops pending draws and live previews and deletes every layer at the next frame.
     QPointer<RenderViewLayer> first = renderer->getLayers().at(0);
     drawQuad(*renderer, 1, quad(0, 0, 1, 1), true);
-    renderer->addLivePreview(quad(0, 0, 1, 1), 6, TEXTURE_BALLPOINT_PEN);
+    std::unique_ptr<DrawingLib::Vertex[]> dropped(quad(0, 0, 1, 1)); // the renderer copies it
+    renderer->addLivePreview(dropped.get(), 6, TEXTURE_BALLPOINT_PEN);
     renderer->requestScreenshot(false);
     renderer->clear();
     QCOMPARE(renderer->queuedDrawRequests(), 0);
@@ -419,7 +420,8 @@ void TestRenderer::livePreviewShowsOnlyOnAVisibleSelectedLayer()
     QVERIFY(renderer->getLayers().at(0)->isSelected());
     // Live previews draw as strokes do (style 2: the brush texture gives the coverage), so
     // the check is that the centre is no longer paper white.
-    renderer->addLivePreview(quad(0, 0, 1, 1, Qt::blue), 6, TEXTURE_BALLPOINT_PEN);
+    std::unique_ptr<DrawingLib::Vertex[]> live(quad(0, 0, 1, 1, Qt::blue)); // the renderer copies it
+    renderer->addLivePreview(live.get(), 6, TEXTURE_BALLPOINT_PEN);
     frame();
     QImage shot = screenshot();
     const Px centre = px(shot, 32, 32);

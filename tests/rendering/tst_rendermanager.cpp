@@ -451,6 +451,11 @@ void TestRenderManager::importedImageIsDrawnUndoneAndRedone()
     QTest::ignoreMessage(QtWarningMsg, "[RenderManager::importImage] No image or no layer to import onto");
     rm->importImage(QPointer<DrawingLib::Layer>(), new QImage(4, 4, QImage::Format_ARGB32), polygon);
     QCOMPARE(rm->getUndoStack()->count(), 1);
+    // A picture that would take the drawing's pictures past the reader's budget: the saved
+    // drawing could not be opened again, so it is not imported.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Picture not imported")));
+    rm->importImage(rm->getDrawingSheet()->currentLayer, new QImage(8192, 8192, QImage::Format_Mono), polygon);
+    QCOMPARE(rm->getUndoStack()->count(), 1);
 }
 
 LUMETRA_TEST_MAIN(TestRenderManager)

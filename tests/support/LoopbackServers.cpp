@@ -2,6 +2,8 @@
 
 #include <QHostAddress>
 
+#include <sys/socket.h>
+
 LoopbackHttpServer::LoopbackHttpServer(QObject *parent) : QObject(parent)
 {
     connect(&server, &QTcpServer::newConnection, this, &LoopbackHttpServer::onConnection);
@@ -33,11 +35,25 @@ void LoopbackHttpServer::onConnection()
             emit requestReceived(target);
             if (silent)
                 return;
+            const qint64 length = declaredLength >= 0 ? declaredLength : body.size();
             QByteArray answer = "HTTP/1.1 " + QByteArray::number(status) + " Status\r\n";
-            answer += "Content-Type: text/plain\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n";
+            answer += "Content-Type: text/plain\r\n";
+            if (declaredLength >= -1)
+                answer += "Content-Length: " + QByteArray::number(length) + "\r\n";
             answer += "Connection: close\r\n\r\n" + body;
             socket->write(answer);
-            socket->disconnectFromHost();
+            bytesSent += body.size();
+            if (!endless) {
+                socket->disconnectFromHost();
+                return;
+            }
+            // Topped up whenever the socket has sent what it held, so it never stops on its own.
+            connect(socket, &QTcpSocket::bytesWritten, socket, [this, socket] {
+                if (socket->bytesToWrite() < 65536) {
+                    socket->write(QByteArray(65536, '7'));
+                    bytesSent += 65536;
+                }
+            });
         });
     }
 }
@@ -68,6 +84,22 @@ void LoopbackTcpPeer::send(const QByteArray &bytes)
         client->write(bytes);
         client->flush();
     }
+}
+
+void LoopbackTcpPeer::closeClient()
+{
+    if (client)
+        client->disconnectFromHost();
+}
+
+void LoopbackTcpPeer::resetClient()
+{
+    if (!client)
+        return;
+    // A zero linger time makes the close a reset.
+    const linger reset{1, 0};
+    ::setsockopt(int(client->socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    client->abort();
 }
 
 QByteArray LoopbackTcpPeer::takeReceived()

@@ -23,6 +23,11 @@ public:
     int status = 200;
     QByteArray body;
     bool silent = false;
+    // The Content-Length announced (-1: the body's own, -2: none); endless: after the body, bytes go on
+    // until the client leaves. bytesSent counts the body bytes handed to the socket.
+    qint64 declaredLength = -1;
+    bool endless = false;
+    qint64 bytesSent = 0;
     // Request targets ("/path?query") in arrival order.
     QStringList targets;
 
@@ -43,6 +48,9 @@ public:
     quint16 port() const { return server.serverPort(); }
     bool hasClient() const { return client && client->state() == QAbstractSocket::ConnectedState; }
     void send(const QByteArray &bytes);
+    // Ends the connection in order (FIN), or resets it as a crashed server does (RST).
+    void closeClient();
+    void resetClient();
 
     // Everything received from the client since the last take.
     QByteArray received;

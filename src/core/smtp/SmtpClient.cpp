@@ -2,6 +2,7 @@
 #include "MimeMessage.h"
 
 #include <QDebug>
+#include <QIODevice>
 #include <QSslSocket>
 #include <QTcpSocket>
 
@@ -80,6 +81,17 @@ int SmtpClient::getSendMessageTimeout() const { return sendMessageTimeout; }
 void SmtpClient::setConnectionTimeout(int msec) { connectionTimeout = msec; }
 void SmtpClient::setResponseTimeout(int msec) { responseTimeout = msec; }
 void SmtpClient::setSendMessageTimeout(int msec) { sendMessageTimeout = msec; }
+
+void SmtpClient::setOverallTimeout(int msec)
+{
+    overall = msec < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(msec);
+}
+
+QDeadlineTimer SmtpClient::waitDeadline(int msec) const
+{
+    const QDeadlineTimer own(msec);
+    return own.deadlineNSecs() < overall.deadlineNSecs() ? own : overall;
+}
 QTcpSocket *SmtpClient::getSocket() { return socket; }
 void SmtpClient::setRequireStartTls(bool require) { requireStartTls = require; }
 bool SmtpClient::requiresStartTls() const { return requireStartTls; }
@@ -106,9 +118,10 @@ bool SmtpClient::connectToHost()
     else
         socket->connectToHost(host, static_cast<quint16>(port));
 
+    const int connectMs = int(waitDeadline(connectionTimeout).remainingTime());
     const bool up = (connectionType == SslConnection)
-                        ? static_cast<QSslSocket *>(socket)->waitForEncrypted(connectionTimeout)
-                        : socket->waitForConnected(connectionTimeout);
+                        ? static_cast<QSslSocket *>(socket)->waitForEncrypted(connectMs)
+                        : socket->waitForConnected(connectMs);
     if (!up) {
         emit smtpError(ConnectionTimeoutError);
         return false;
@@ -146,7 +159,7 @@ bool SmtpClient::connectToHost()
         }
         auto *ssl = static_cast<QSslSocket *>(socket);
         ssl->startClientEncryption();
-        if (!ssl->waitForEncrypted(connectionTimeout)) {
+        if (!ssl->waitForEncrypted(int(waitDeadline(connectionTimeout).remainingTime()))) {
             qDebug() << "[SmtpClient]" << ssl->errorString();
             emit smtpError(ConnectionTimeoutError);
             return false;
@@ -236,55 +249,65 @@ void SmtpClient::quit()
     sendMessage(QStringLiteral("QUIT"));
 }
 
+SmtpClient::ReplyLine SmtpClient::readReplyLine(QIODevice *source, QString *line, int *code)
+{
+    *code = 0;
+    if (!source->canReadLine())
+        return source->bytesAvailable() >= kMaxReplyLineBytes ? ReplyLine::Malformed : ReplyLine::None;
+    const QByteArray raw = source->readLine(kMaxReplyLineBytes);
+    // A line cut at the bound would leave its tail to be read as a reply line of its own.
+    if (!raw.endsWith('\n'))
+        return ReplyLine::Malformed;
+    *line = QString::fromUtf8(raw.constData(), raw.size());
+    while (line->endsWith(QLatin1Char('\n')) || line->endsWith(QLatin1Char('\r')))
+        line->chop(1);
+    *code = replyCode(*line);
+    // "250 text" ends a reply, and so does the bare code "250".
+    if (line->size() == 3 || (line->size() > 3 && line->at(3) == QLatin1Char(' ')))
+        return ReplyLine::Final;
+    return ReplyLine::More;
+}
+
+// The wait is measured from its start, not from the last byte: a server that dribbles a
+// reply a byte at a time is abandoned at the same moment as a silent one.
 bool SmtpClient::waitForResponse()
 {
     responseLines.clear();
+    const QDeadlineTimer deadline = waitDeadline(responseTimeout);
     for (;;) {
-        while (socket->canReadLine()) {
-            const QByteArray raw = socket->readLine(kMaxReplyLineBytes);
-            // A line cut at the bound would leave its tail to be read as a reply line of its own.
-            if (!raw.endsWith('\n')) {
-                emit smtpError(ServerError);
-                responseCode = 0;
+        QString line;
+        int code = 0;
+        const ReplyLine got = readReplyLine(socket, &line, &code);
+        if (got == ReplyLine::None) {
+            if (deadline.hasExpired() || !socket->waitForReadyRead(int(deadline.remainingTime()))) {
+                emit smtpError(ResponseTimeoutError);
                 return false;
             }
-            responseText = QString::fromUtf8(raw.constData());
-            QString line = responseText;
-            while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
-                line.chop(1);
-            if (responseLines.size() >= kMaxReplyLines) {
-                emit smtpError(ServerError);
-                responseCode = 0;
-                return false;
-            }
-            responseLines.append(line);
-
-            responseCode = replyCode(line);
-            if (responseCode >= 400 && responseCode <= 499)
-                emit smtpError(ServerError);
-            if (responseCode >= 500 && responseCode <= 599)
-                emit smtpError(ClientError);
-
-            // "250 text" ends a reply, and so does the bare code "250".
-            if (line.size() == 3 || (line.size() > 3 && line.at(3) == QLatin1Char(' ')))
-                return true;
+            continue;
         }
-        if (socket->bytesAvailable() >= kMaxReplyLineBytes) {
+        if (got == ReplyLine::Malformed || responseLines.size() >= kMaxReplyLines) {
             emit smtpError(ServerError);
+            responseCode = 0;
             return false;
         }
-        if (!socket->waitForReadyRead(responseTimeout)) {
-            emit smtpError(ResponseTimeoutError);
-            return false;
-        }
+        responseText = line + QLatin1String("\r\n");
+        responseLines.append(line);
+        responseCode = code;
+        if (responseCode >= 400 && responseCode <= 499)
+            emit smtpError(ServerError);
+        if (responseCode >= 500 && responseCode <= 599)
+            emit smtpError(ClientError);
+        if (got == ReplyLine::Final)
+            return true;
     }
 }
 
 bool SmtpClient::sendRaw(const QByteArray &bytes)
 {
     socket->write(bytes);
+    const QDeadlineTimer deadline = waitDeadline(sendMessageTimeout);
     while (socket->bytesToWrite() > 0) {
-        if (!socket->waitForBytesWritten(sendMessageTimeout)) {
+        if (deadline.hasExpired() || !socket->waitForBytesWritten(int(deadline.remainingTime()))) {
             emit smtpError(SendDataTimeoutError);
             return false;
         }

@@ -1,12 +1,16 @@
 // Sends e-mail over SMTP with blocking socket calls: connect and greet, optionally
 // switch to TLS, authenticate, hand over envelope and message, quit. Every wait is
-// bounded (times in milliseconds). One client serves one exchange; it owns its socket.
+// bounded from its start (times in milliseconds), however slowly the server dribbles its
+// bytes, and an optional overall deadline bounds the whole exchange. One client serves one
+// exchange; it owns its socket.
 #pragma once
 
 #include <QAbstractSocket>
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QStringList>
 
+class QIODevice;
 class QTcpSocket;
 class MimeMessage;
 
@@ -54,6 +58,8 @@ public:
     void setConnectionTimeout(int msec);
     void setResponseTimeout(int msec);
     void setSendMessageTimeout(int msec);
+    // Every later wait ends by this time at the latest; negative: no overall deadline.
+    void setOverallTimeout(int msec);
     QTcpSocket *getSocket();
 
     // With TlsConnection: when false, a server that does not offer STARTTLS is used
@@ -62,6 +68,13 @@ public:
     bool requiresStartTls() const;
     // Whether the session is encrypted (after connectToHost).
     bool isEncrypted() const;
+
+    // One line of a reply as read from the server: More for a continuation line, Final for
+    // the reply's last line, None while no whole line is buffered, Malformed for a line past
+    // the bound (complete or not). line gets the text without its line end, code its three
+    // leading digits (0 when it has none).
+    enum class ReplyLine { None, More, Final, Malformed };
+    static ReplyLine readReplyLine(QIODevice *source, QString *line, int *code);
 
     bool connectToHost();
     bool login();
@@ -82,6 +95,8 @@ protected:
     bool sendMessage(const QString &text);
     bool sendRaw(const QByteArray &bytes);
     bool serverOffers(const QString &extension) const;
+    // Milliseconds left of a wait of msec that starts now, cut short by the overall deadline.
+    QDeadlineTimer waitDeadline(int msec) const;
 
     QTcpSocket *socket = nullptr;
     QString host;
@@ -99,4 +114,5 @@ protected:
     QStringList responseLines;
     QStringList extensions;
     bool requireStartTls = true;
+    QDeadlineTimer overall{QDeadlineTimer::Forever};
 };

@@ -187,6 +187,7 @@ MainWindow::MainWindow(QString startupFile, QWidget *parent)
     qInfo() << "[MainWindow] Temporary save initialization";
     autosaveTimer = new QTimer(this);
     initDocumentCommands();
+    initExportManager();
 
     qInfo() << "[MainWindow] BrickBrother -- Initial call";
     BrickBrother::instance()->sendData();

@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "AutosaveBookkeeping.h"
+#include "CommandDialogs.h"
 #include "CloseWidget.h"
 #include "DocumentDialogs.h"
 #include "IconWidget.h"
@@ -30,9 +31,12 @@
 #include "rendering/SheetRendererControls.h"
 #include "core/ui/CustomProgressBar.h"
 #include "device/Transform.h"
+#include "export/AbstractExporter.h"
 #include "export/MediaCreator.h"
+#include "export/MediaCreatorWindow.h"
 #include "rendering/RenderManager.h"
 #include "rendering/Replay3DManager.h"
+#include "rendering/ReplayVideoHost.h"
 
 class BrushPanel;
 class ColorPalettePanel;
@@ -46,7 +50,7 @@ class ToolTree;
 class Ui_MainWindow;
 class WindowGL;
 
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public ReplayVideoHost
 {
     Q_OBJECT
 public:
@@ -111,6 +115,15 @@ public:
     // Opens a recent-files entry as the menu does.
     void openRecentFile(const QString &path);
 
+    // ---- import, export, print and video (MainWindowExport.cpp) ----
+    // The window takes ownership; tests put in dialogs that answer without waiting.
+    void setCommandDialogs(CommandDialogs *replacement);
+    MediaCreatorWindow *getVideoOptionsDialog() { return &videoOptions; }
+    CustomProgressBar *getProgressBar() { return &progressBar; }
+    AbstractExporter *getCurrentExporter() const { return currentExporter.get(); }
+    // mediaType 0 the drawing's replay (menu), 1 the 3D track. True when recording started.
+    bool videoExport(quint8 mediaType) override;
+
 signals:
     void exportDrawingEnded(QString drawingFilePath);
     void endOfInit();
@@ -170,9 +183,19 @@ public slots:
     void catchActivateDrawingSheet();
     void catchimportImageValidated(QImage *image, QPolygonF glPositions);
 
+    // Import, export, print and video.
+    void importImage();
+    void on_actionImport_image_triggered();
+    void on_actionExport_triggered();
+    void catchExportDrawing(QString url);
+    void on_actionPrint_triggered();
+    void printImage(QImage image);
+    void on_actionVideoExport_triggered();
+    void catchMediaExportEnded(bool isCanceled, bool isSucceeded, MediaType mediaType);
+
     // Replay.
     void on_actionReplay_triggered();
-    void catchEndOfReplay();
+    void catchEndOfReplay() override;
     void saveTempFile();
     bool restoreAfterCrash();
 
@@ -186,6 +209,7 @@ protected:
 
 private:
     void initFrameLessWindow();
+    void initExportManager();
     void initDeviceWindows();
     void toggleReplayCategory();
     void connectControllerSignals();
@@ -265,6 +289,9 @@ private:
     void enableEditingWidgets();
     void disableEditingWidgets();
     std::unique_ptr<DocumentDialogs> dialogs;
+    std::unique_ptr<CommandDialogs> commandDialogs;
+    std::shared_ptr<AbstractExporter> currentExporter;
+    MediaCreatorWindow videoOptions{this};
     AutosaveBookkeeping autosave;
     int autosaveInterval = 10000;
     int crashRestoreDelay = 2000;

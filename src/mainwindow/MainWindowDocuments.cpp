@@ -85,6 +85,8 @@ void MainWindow::initDocumentCommands()
                 dialogs->tell(this, NotificationType::Warning, tr_(18));
         } else if (item == toolTree->replayToolItem) {
             toggleReplayCategory();
+        } else if (item == toolTree->importToolItem && !item->isExpanded()) {
+            importImage();
         }
     });
 

@@ -153,8 +153,11 @@ void MainWindow::catchKeyboardStateChange(QSet<Qt::Key> keyPressed)
         renderer->panView(PanStep, 0.0);
     if (keyPressed.contains(leftKey))
         renderer->panView(-PanStep, 0.0);
-    // Return and Escape validate or cancel a pending image import, which the sheet renderer
-    // does not offer yet.
+    // Return and Escape validate or cancel a pending image import.
+    if (keyPressed.contains(validImportKey))
+        renderer->validImportImage();
+    if (keyPressed.contains(cancelImportKey))
+        renderer->cancelImportImage();
 }
 
 void MainWindow::catchButton1LongPressed()

@@ -9,6 +9,7 @@
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLShaderProgram>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
@@ -24,6 +25,8 @@
 #include "cursors/ProjectionCircleCursor.h"
 #include "cursors/RollerCursor.h"
 #include "cursors/SimpleReticleCursor.h"
+#include "core/GeometryHelpers.h"
+#include "rendering/ImportImageWidget.h"
 #include "cursors/SurroundedReticleCursor.h"
 #include "rendering/AbstractRenderRequest.h"
 #include "rendering/QuadBuilder.h"
@@ -48,6 +51,7 @@ static void initSheetRendererOverlays()
     if (!done) {
         done = true;
         Q_INIT_RESOURCE(SheetRendererOverlays);
+        Q_INIT_RESOURCE(ImportImageArt);
     }
 }
 
@@ -59,6 +63,9 @@ constexpr LumetraTexture RotateHoveredTexture = LumetraTexture(37);
 constexpr LumetraTexture HideToolbarsTexture = LumetraTexture(38);
 constexpr LumetraTexture ShowToolbarsTexture = LumetraTexture(39);
 constexpr LumetraTexture MovieTexture = LumetraTexture(43);
+constexpr LumetraTexture ImportOverlayTexture = LumetraTexture(40);
+// Side of the validated picture when the layer texture size is not known yet.
+constexpr int FallbackImportSide = 4096;
 
 // Fixed-function calls of legacy desktop contexts, absent from the ES 2 function set.
 bool isLegacyDesktop(QOpenGLContext *context)
@@ -67,7 +74,7 @@ bool isLegacyDesktop(QOpenGLContext *context)
         && (context->format().profile() != QSurfaceFormat::CoreProfile || context->format().majorVersion() < 3);
 }
 
-void setSurfaceCursor(QObject *surface, Qt::CursorShape shape)
+void setSurfaceCursor(QObject *surface, const QCursor &shape)
 {
     if (auto *window = qobject_cast<QWindow *>(surface))
         window->setCursor(shape);
@@ -120,6 +127,8 @@ SheetRenderer::~SheetRenderer()
     delete projectionCircleCursor;
     delete rollerCursor;
     delete simpleReticleCursor;
+    delete importWidget;
+    delete importedPicture;
     delete surroundedReticleCursor;
     delete cursor3D;
     delete rotateButton;
@@ -284,6 +293,85 @@ void SheetRenderer::setViewVelocity(QPointF value)
 void SheetRenderer::toStandardMode()
 {
     mode = 0;
+    dropImportWidget();
+}
+
+void SheetRenderer::dropImportWidget()
+{
+    if (importWidget) {
+        importWidget->deleteLater();
+        importWidget = nullptr;
+    }
+    // The overlay's cancel button may have deleted the picture already; it then forgets it.
+    delete importedPicture;
+    importedPicture = nullptr;
+}
+
+void SheetRenderer::importImage(QImage *image)
+{
+    if (!image || image->isNull()) {
+        qWarning() << "[ImportImage] Refused a null image";
+        delete image;
+        return;
+    }
+    qInfo() << "[ImportImage] Importing new image: " << image->size();
+    if (importWidget) {
+        delete importWidget;
+        importWidget = nullptr;
+    }
+    delete importedPicture;
+    importedPicture = image;
+    importWidget = new ImportImageWidget(image, QSize(256, 256), QSize(viewportWidth, viewportHeight), nullptr);
+    connect(importWidget, &ImportImageWidget::valid, this, &SheetRenderer::finishImportImage);
+    connect(importWidget, &ImportImageWidget::cancel, this, [this] {
+        // The overlay has deleted its picture already.
+        importedPicture = nullptr;
+        toStandardMode();
+    });
+    mode = 1;
+}
+
+void SheetRenderer::validImportImage()
+{
+    if (!importWidget)
+        return;
+    qInfo() << "[ImportImage] Validated with ENTER key";
+    finishImportImage();
+}
+
+void SheetRenderer::cancelImportImage()
+{
+    if (!importWidget)
+        return;
+    qInfo() << "[ImportImage] Canceled with ESC. key";
+    mode = 0;
+    dropImportWidget();
+}
+
+void SheetRenderer::finishImportImage()
+{
+    if (!importWidget)
+        return;
+    const QPolygonF corners = importWidget->imageCorners();
+    QVector<QPointF> c;
+    for (const QPointF &corner : corners) {
+        const QVector2D mapped = getGLPosFromMouseToRenderFBO(corner);
+        c << QPointF(double(mapped.x()), double(mapped.y()));
+    }
+    const QPolygonF placement = QPolygonF() << c[1] << c[0] << c[2] << c[2] << c[0] << c[3];
+    const QRectF rect = importWidget->imageRect();
+    int side = int(nextPowerOfTwo(quint32(std::max(1, std::max(qRound(rect.width()), qRound(rect.height()))))));
+    // The picture ends up in a layer texture: a side beyond it (or beyond what OpenGL takes)
+    // would only cost memory and fail the upload.
+    const int limit = layerTextureSize.width() > 0 ? layerTextureSize.width() : FallbackImportSide;
+    side = std::min(side, limit);
+    QImage *validated = nullptr;
+    if (importedPicture)
+        validated = new QImage(importedPicture->scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    mode = 0;
+    dropImportWidget();
+    if (validated)
+        emit importImageValidated(validated, placement);
 }
 
 void SheetRenderer::to3DMode()
@@ -873,6 +961,8 @@ void SheetRenderer::drawOverlays()
     useProjectionMatrix(false);
     useViewMatrix(false);
     useModelMatrix(true);
+    if (mode == 1 && importWidget)
+        drawImportOverlay();
     drawWidgetOverlay(rotateButton, 5, 5, RotateTexture, rotateStyle, rotateButtonHovered, RotateHoveredTexture,
                       rotateHoveredStyle);
     drawWidgetOverlay(toolbarsButton, 5, 35, HideToolbarsTexture, hideToolbarsStyle, toolbarsVisible,
@@ -916,6 +1006,27 @@ void SheetRenderer::drawWidgetOverlay(QPushButton *button, int bottomMargin, int
         name = loader->loadTexture(used, image, false);
     }
 
+    vertexBuffer.bind();
+    vertexBuffer.allocate(quad, int(sizeof(Vertex)) * 6);
+    program->setUniformValue(textureStyleLocation, GLint(1));
+    program->setUniformValue(alphaLocation, GLfloat(1.0f));
+    glBindTexture(GL_TEXTURE_2D, name == LumetraTextureLoader::InvalidTexture ? 0 : name);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 6);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    delete[] quad;
+}
+
+void SheetRenderer::drawImportOverlay()
+{
+    if (viewportWidth <= 0 || viewportHeight <= 0)
+        return;
+    QImage picture(importWidget->size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    importWidget->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    glBlendEquationSeparate(GL_FUNC_ADD, GL_FUNC_ADD);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Vertex *quad = makeMirroredQuad(0, 0, 0, Qt::transparent, 1.0, 1.0, true, false);
+    const GLuint name = LumetraTextureLoader::instance()->loadTexture(ImportOverlayTexture, picture, true);
     vertexBuffer.bind();
     vertexBuffer.allocate(quad, int(sizeof(Vertex)) * 6);
     program->setUniformValue(textureStyleLocation, GLint(1));
@@ -1083,11 +1194,28 @@ void SheetRenderer::gestureZoom(QNativeGestureEvent *event)
         zoom(-event->value());
 }
 
+void SheetRenderer::routeToImportWidget(QObject *surface, QMouseEvent *event)
+{
+    const QPointF position = event->localPos() - QPointF(importWidget->pos());
+    QMouseEvent relative(event->type(), position, event->windowPos(), event->screenPos(), event->button(),
+                         event->buttons(), event->modifiers());
+    setSurfaceCursor(surface, importWidget->cursorAt(position.toPoint()));
+    if (event->type() == QEvent::MouseButtonPress)
+        importWidget->pressEvent(&relative);
+    else if (event->type() == QEvent::MouseMove)
+        importWidget->motionEvent(&relative);
+    else
+        importWidget->releaseEvent(&relative);
+}
+
 bool SheetRenderer::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (type == QEvent::Resize)
+    if (type == QEvent::Resize) {
+        if (importWidget)
+            importWidget->resize(static_cast<QResizeEvent *>(event)->size());
         return QObject::eventFilter(watched, event);
+    }
     if (type == QEvent::Enter || type == QEvent::Leave) {
         mouseInside = type == QEvent::Enter;
         return true;
@@ -1127,6 +1255,20 @@ bool SheetRenderer::eventFilter(QObject *watched, QEvent *event)
                 }
             } else {
                 setSurfaceCursor(watched, Qt::ArrowCursor);
+            }
+            return QObject::eventFilter(watched, event);
+        }
+        if (mode == 1 && importWidget) {
+            if (isMouse) {
+                auto *mouse = static_cast<QMouseEvent *>(event);
+                if (type == QEvent::MouseButtonRelease) {
+                    offerToButtons(watched, mouse);
+                    routeToImportWidget(watched, mouse);
+                } else if (!offerToButtons(watched, mouse)) {
+                    routeToImportWidget(watched, mouse);
+                }
+            } else if (type == QEvent::MouseButtonDblClick) {
+                importWidget->doubleClickEvent(static_cast<QMouseEvent *>(event));
             }
             return QObject::eventFilter(watched, event);
         }

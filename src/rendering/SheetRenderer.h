@@ -19,6 +19,7 @@
 #include "rendering/AbstractRenderer.h"
 
 class Cursor;
+class ImportImageWidget;
 class QMouseEvent;
 class QPushButton;
 class QWheelEvent;
@@ -85,6 +86,11 @@ public:
     void setCameraMode(int value) { cameraMode = value; }
     int getMode() const { return mode; }
 
+    // Image import: the renderer owns the picture from this call on and shows the placing
+    // overlay (mode 1) until the import is validated or cancelled. A null picture is refused.
+    void importImage(QImage *image);
+    ImportImageWidget *getImportImageWidget() const { return importWidget; }
+
     // Queues an empty draw for the layer so that the next frame runs its update.
     void touchLayer(qint32 layerIndex);
 
@@ -134,11 +140,16 @@ public:
 
 public slots:
     void toStandardMode();
+    void validImportImage();
+    void cancelImportImage();
     void to3DMode();
     void orientationChanged();
     void toolbarsDisplayChanged(bool areVisible);
 
 signals:
+    // The placed picture, n x n pixels (the receiver owns it), and the placement polygon: six
+    // points in sheet coordinates, triangles (c1, c0, c2) and (c2, c0, c3).
+    void importImageValidated(QImage *image, QPolygonF glPositions);
     void onOrientationChanged();
     void onToolbarsDisplayAsked();
     void onScreenshotAsked();
@@ -156,6 +167,10 @@ private:
     void compositeLayers(int selected);
     void readBackForRecord();
     void drawOverlays();
+    void drawImportOverlay();
+    void finishImportImage();
+    void dropImportWidget();
+    void routeToImportWidget(QObject *surface, QMouseEvent *event);
     void drawWidgetOverlay(QPushButton *button, int bottomMargin, int rightMargin, LumetraTexture texture,
                            const QString &style, bool alternate, LumetraTexture alternateTexture,
                            const QString &alternateStyle);
@@ -224,6 +239,9 @@ private:
     int cursorKind = 0; // 1 3D pen, 2 circle, 3 projection circle, 4 roller, 5 simple reticle, 6 surrounded reticle
     bool initialized = false;
     bool nullCursorReported = false;
+
+    ImportImageWidget *importWidget = nullptr; // mode 1 only
+    QImage *importedPicture = nullptr;         // owned while the overlay shows it
 
     QPushButton *rotateButton = nullptr;
     QPushButton *toolbarsButton = nullptr;

@@ -1,0 +1,303 @@
+// The commands that take pictures in and out of the drawing: image import onto the sheet,
+// picture/SVG/PSD export, printing and the replay videos, with the sheet locked around videos.
+#include "MainWindow.h"
+
+#include "DocumentDialogs.h"
+#include "MainWindowForm.h"
+#include "ToolTree.h"
+
+#include "core/InterfaceTexts.h"
+#include "core/SystemInfo.h"
+#include "core/UserInfo.h"
+#include "dialogs/Notification.h"
+#include "drawing/DrawingSheet.h"
+#include "export/BitmapExporter.h"
+#include "export/PSDExporter.h"
+#include "export/SVGExporter.h"
+#include "rendering/ReplayManager.h"
+#include "rendering/SheetRenderer.h"
+#include "rendering/WindowGL.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QTreeWidgetItem>
+
+namespace {
+// Pictures are refused above this many pixels a side: the reader would allocate by the header.
+constexpr int MaxImportSide = 16384;
+} // namespace
+
+void MainWindow::setCommandDialogs(CommandDialogs *replacement)
+{
+    commandDialogs.reset(replacement);
+}
+
+void MainWindow::initExportManager()
+{
+    qInfo() << "[MainWindow] Export manager initialization";
+    if (!commandDialogs)
+        commandDialogs.reset(new ToolkitCommandDialogs);
+    connect(&progressBar, &CustomProgressBar::onLoaderClosed, &mediaCreator, &MediaCreator::catchMediaExportCanceled);
+    connect(&progressBar, &CustomProgressBar::onActionCanceled, &mediaCreator,
+            &MediaCreator::catchMediaExportCanceled);
+    connect(&mediaCreator, &MediaCreator::onUpdatingLoaderValue, this, &MainWindow::catchLoaderValueUpdated);
+    connect(&mediaCreator, &MediaCreator::onFinishingMediaExport, this, &MainWindow::catchMediaExportEnded);
+    SheetRenderer *renderer = sheetControls.renderer();
+    connect(renderer, &SheetRenderer::importImageValidated, this, &MainWindow::catchimportImageValidated);
+    replay3DManager.setMainWindow(this);
+}
+
+// ---------------------------------------------------------------- image import
+
+void MainWindow::on_actionImport_image_triggered()
+{
+    importImage();
+}
+
+void MainWindow::importImage()
+{
+    if (!isDrawingSheetWritable())
+        return;
+    const QString path = dialogs->getOpenFileName(this, tr_(25),
+                                                  QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+                                                  QStringLiteral("Images (*.jpg *.jpeg *.png *.bmp)"));
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return;
+    if (quint32(QFileInfo(path).size()) >= SystemInfo::instance()->getMaxImportImageSize()) {
+        dialogs->tell(this, NotificationType::Warning, tr_(31));
+        return;
+    }
+    QImageReader reader(path);
+    const QSize declared = reader.size();
+    if (declared.width() > MaxImportSide || declared.height() > MaxImportSide) {
+        qWarning() << "[MainWindow::importImage] picture too large:" << declared;
+        dialogs->tell(this, NotificationType::Warning, tr_(30));
+        return;
+    }
+    auto *image = new QImage(reader.read());
+    if (image->isNull()) {
+        delete image;
+        dialogs->tell(this, NotificationType::Warning, tr_(30));
+        qCritical() << "[MainWindow::importImage] out of memory, import image = null";
+        return;
+    }
+    sheetControls.renderer()->importImage(image);
+}
+
+// ---------------------------------------------------------------- picture export
+
+void MainWindow::on_actionExport_triggered()
+{
+    qInfo() << " ";
+    qInfo() << "==================== EXPORT DRAWING ====================";
+    const QString jpeg = QStringLiteral("JPEG (*.jpg *.jpeg)");
+    const QString png = QStringLiteral("PNG (*.png)");
+    const QString bmp = QStringLiteral("BMP Windows Bitmap (*.bmp)");
+    const QString svg = QStringLiteral("Scalable Vector Graphics (*.svg)");
+    const QString psd = QStringLiteral("Photoshop Document (*.psd)");
+    const QString filters = QStringList({jpeg, png, bmp, svg, psd}).join(QStringLiteral(";;"));
+    QString selectedFilter;
+    QString name = commandDialogs->getSaveFileName(this, tr_(1), UserInfo::getSavePath() + "/" + tr_(27), filters,
+                                                   &selectedFilter);
+    if (name.isEmpty())
+        return;
+    UserInfo::setSavePath(QFileInfo(name).absolutePath());
+    stopingOpenGLRendering();
+    const QString chosen = name;
+
+    std::shared_ptr<AbstractExporter> exporter;
+    if (selectedFilter == jpeg) {
+        if (!name.endsWith(QLatin1String(".jpg")) && !name.endsWith(QLatin1String(".jpeg")))
+            name += QLatin1String(".jpg");
+        exporter = std::make_shared<BitmapExporter>(&renderManager, 0, name);
+    } else if (selectedFilter == png) {
+        if (!name.endsWith(QLatin1String(".png")))
+            name += QLatin1String(".png");
+        exporter = std::make_shared<BitmapExporter>(&renderManager, 1, name);
+    } else if (selectedFilter == bmp) {
+        if (!name.endsWith(QLatin1String(".bmp")))
+            name += QLatin1String(".bmp");
+        exporter = std::make_shared<BitmapExporter>(&renderManager, 2, name);
+    } else if (selectedFilter == svg) {
+        if (!name.endsWith(QLatin1String(".svg")))
+            name += QLatin1String(".svg");
+        exporter = std::make_shared<SVGExporter>(&renderManager, name);
+    } else if (selectedFilter == psd) {
+        if (!name.endsWith(QLatin1String(".psd")))
+            name += QLatin1String(".psd");
+        exporter = std::make_shared<PSDExporter>(&renderManager, name);
+    }
+    if (!exporter) {
+        qWarning() << "[MainWindow::on_actionExport_triggered] Unknown export filter:" << selectedFilter;
+        launchingOpenGLRendering();
+        return;
+    }
+    // The save dialog asked about an existing file for the name it returned; with a suffix added
+    // here the name is another one, which is not overwritten unasked.
+    if (name != chosen && QFileInfo::exists(name)) {
+        const int answer = dialogs->ask(this, NotificationType::Warning, tr_(16),
+                                        NotificationButton::Ok | NotificationButton::Cancel, NotificationButton::Ok);
+        if (answer != NotificationButton::Ok) {
+            launchingOpenGLRendering();
+            return;
+        }
+    }
+    currentExporter = exporter;
+    connect(currentExporter.get(), &AbstractExporter::exportDone, this, &MainWindow::catchExportDrawing);
+    currentExporter->startExportDrawing();
+    launchingOpenGLRendering();
+}
+
+void MainWindow::catchExportDrawing(QString url)
+{
+    if (currentExporter)
+        disconnect(currentExporter.get(), &AbstractExporter::exportDone, this, &MainWindow::catchExportDrawing);
+    emit exportDrawingEnded(url);
+    currentExporter.reset();
+}
+
+// ---------------------------------------------------------------- printing
+
+void MainWindow::on_actionPrint_triggered()
+{
+    AbstractRenderer *renderer = sheetControls.renderer();
+    connect(renderer, &AbstractRenderer::screenshotTaken, this, &MainWindow::printImage,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    renderer->requestScreenshot(true);
+}
+
+void MainWindow::printImage(QImage image)
+{
+    disconnect(sheetControls.renderer(), &AbstractRenderer::screenshotTaken, this, &MainWindow::printImage);
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setFullPage(true);
+    if (!commandDialogs->runPrintDialog(&printer, this, tr_(2)))
+        return;
+    const QImage scaled = image.scaled(printer.pageRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        qWarning() << "failed to open file, is it writable?";
+        return;
+    }
+    painter.drawImage(0, 0, scaled);
+    painter.end();
+}
+
+// ---------------------------------------------------------------- video export
+
+void MainWindow::on_actionVideoExport_triggered()
+{
+    videoExport(0);
+}
+
+bool MainWindow::videoExport(quint8 mediaType)
+{
+    // Each refused name or declined overwrite reopens the options dialog.
+    for (;;) {
+        if (!isDrawingSheetWritable()) {
+            dialogs->tell(this, NotificationType::Warning, tr_(18));
+            return false;
+        }
+        setDrawingSheetAccesToReadOnly();
+        pageCommandsEnabled = false;
+        if (renderManager.getDrawingSheet()->isEmpty()) {
+            dialogs->tell(this, NotificationType::Warning, tr_(15));
+            setDrawingSheetAccesToReadWrite();
+            return false;
+        }
+        if (mediaType == 0) {
+            videoOptions.toStandardResolution();
+            videoOptions.resetDurationPrecision();
+            videoOptions.unlockDuration();
+        } else {
+            videoOptions.setDuration(replay3DManager.getRecordedFramesCount() * 0.03333333333333333);
+            const int w = windowGL ? windowGL->width() : 0;
+            const int h = windowGL ? windowGL->height() : 0;
+            videoOptions.setCustomResolution(w - (w % 2), h - (h % 2));
+            videoOptions.lockDuration();
+        }
+        if (commandDialogs->runOptionsDialog(&videoOptions) != QDialog::Accepted) {
+            setDrawingSheetAccesToReadWrite();
+            return false;
+        }
+        ExportParameters parameters =
+            videoOptions.getMediaExportParameters(Qt::Orientation(sheetControls.renderer()->getOrientation()));
+        parameters.fps = UserInfo::getReplayFPS();
+        if (!isValidFileName(parameters.name)) {
+            dialogs->ask(this, NotificationType::Warning, tr_(17), NotificationButton::Ok, NotificationButton::Ok);
+            setDrawingSheetAccesToReadWrite();
+            continue;
+        }
+        if (QFileInfo::exists(parameters.filePath)) {
+            const int answer = dialogs->ask(this, NotificationType::Warning, tr_(16),
+                                            NotificationButton::Ok | NotificationButton::Cancel, NotificationButton::Ok);
+            if (answer == NotificationButton::Cancel || answer == 0) {
+                setDrawingSheetAccesToReadWrite();
+                continue;
+            }
+        }
+        if (mediaType == 1) {
+            parameters.useDuration = false;
+            parameters.frameCount = replay3DManager.getRecordedFramesCount();
+        } else {
+            parameters.useDuration = true;
+        }
+        if (!mediaCreator.prepareMediaExport(parameters, MediaType(mediaType))) {
+            setDrawingSheetAccesToReadWrite();
+            dialogs->ask(this, NotificationType::Error, tr_(33), NotificationButton::Ok, NotificationButton::Ok);
+            return false;
+        }
+        setCursor(Qt::WaitCursor);
+        progressBar.showLoader(true);
+        if (mediaType == 0) {
+            mediaCreator.connectFrameSource(sheetControls.renderer());
+            if (ReplayManager *replay = getReplayManager())
+                replay->record(parameters.duration * 1000);
+        }
+        return true;
+    }
+}
+
+void MainWindow::catchMediaExportEnded(bool isCanceled, bool isSucceeded, MediaType mediaType)
+{
+    // The flags as the writer sends them: (true, true) written, (false, true) cancelled by the
+    // user, otherwise failed.
+    const bool written = isCanceled && isSucceeded;
+    const bool cancelled = !isCanceled && isSucceeded;
+    progressBar.hide();
+    setCursor(Qt::ArrowCursor);
+    ReplayManager *replay = getReplayManager();
+    if (mediaType == 0) {
+        if (written) {
+            dialogs->tell(this, NotificationType::Info, tr_(32));
+        } else if (cancelled) {
+            if (replay && (replay->isRecording() || replay->isPlaying()))
+                replay->catchStopEvent();
+        } else {
+            dialogs->tell(this, NotificationType::Error, tr_(33));
+            if (replay && (replay->isRecording() || replay->isPlaying())) {
+                replay->resetReplay();
+                qDebug() << "Export media cancelled here, so why ??";
+                renderManager.reloadDrawingSheet(false, true, false);
+            }
+        }
+    } else if (mediaType == 1) {
+        if (written)
+            dialogs->tell(this, NotificationType::Info, tr_(32));
+        else if (cancelled)
+            replay3DManager.stopRecordReplay(false);
+        else
+            dialogs->tell(this, NotificationType::Error, tr_(33));
+        UserInfo::setMediaExportResolution(replay3DManager.getSavedMediaExportResolution());
+    }
+    setDrawingSheetAccesToReadWrite();
+    if (toolTree && toolTree->replayToolItem)
+        toolTree->replayToolItem->setExpanded(false);
+}

@@ -66,14 +66,14 @@ ImportImageWidget::ImportImageWidget(QImage *image, QSize fitSize, QSize viewSiz
     setImageSize(fit);
     refresh();
     referenceSaved = false;
-    setMinimumSize(fit.scaled(QSize(111, 100), Qt::KeepAspectRatioByExpanding));
+    frameMinimum = fit.scaled(QSize(111, 100), Qt::KeepAspectRatioByExpanding);
 }
 
 ImportImageWidget::~ImportImageWidget() = default;
 
 void ImportImageWidget::setImageSize(QSize value)
 {
-    placedSize = value.boundedTo(maximumSize()).expandedTo(minimumSize());
+    placedSize = value.boundedTo(maximumSize()).expandedTo(frameMinimum);
 }
 
 void ImportImageWidget::resetFrame()
@@ -317,7 +317,7 @@ void ImportImageWidget::resizeWidgetShape(ImportImageResizeData data, bool keepA
     Qt::AspectRatioMode mode = Qt::IgnoreAspectRatio;
     if (keepAspectRatio)
         mode = d > 0 ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio;
-    const QSize n = referenceSize.scaled(target, mode).boundedTo(maximumSize()).expandedTo(minimumSize());
+    const QSize n = referenceSize.scaled(target, mode).boundedTo(maximumSize()).expandedTo(frameMinimum);
     if (mode == Qt::IgnoreAspectRatio)
         referenceSize = QSize(W, H);
     moveCorners(data, n.width() - W, n.height() - H);

@@ -63,6 +63,8 @@ public:
     QPolygonF imageCorners() const;
     QPolygonF frameCorners() const { return frame; }
     QSize frameSize() const { return placedSize; }
+    // The smallest frame: the fitted picture's ratio, covering 111 x 100.
+    QSize frameMinimumSize() const { return frameMinimum; }
     double rotation() const { return rotationDegrees; }
     bool isValidPressed() const { return validPressed; }
     QPolygonF validButton() const { return validSquare; }
@@ -104,6 +106,9 @@ private:
     bool referenceSaved = false;
     QSize referenceSize;
     QSize placedSize;
+    // Kept apart from the widget's own minimum: the overlay is always the size of the view,
+    // whatever the frame's limits.
+    QSize frameMinimum{111, 100};
     QPoint previousGlobal{-1, -1};
     QPoint currentGlobal{-1, -1};
     bool grabbing = false;

@@ -348,6 +348,14 @@ void SheetRenderer::cancelImportImage()
     dropImportWidget();
 }
 
+int SheetRenderer::validatedImportSide(QRectF placed, int limit)
+{
+    const int larger = std::max(1, std::max(qRound(placed.width()), qRound(placed.height())));
+    // The picture ends up in a layer texture: a side beyond it (or beyond what OpenGL takes)
+    // would only cost memory and fail the upload.
+    return std::min(int(nextPowerOfTwo(quint32(larger))), std::max(1, limit));
+}
+
 void SheetRenderer::finishImportImage()
 {
     if (!importWidget)
@@ -359,12 +367,8 @@ void SheetRenderer::finishImportImage()
         c << QPointF(double(mapped.x()), double(mapped.y()));
     }
     const QPolygonF placement = QPolygonF() << c[1] << c[0] << c[2] << c[2] << c[0] << c[3];
-    const QRectF rect = importWidget->imageRect();
-    int side = int(nextPowerOfTwo(quint32(std::max(1, std::max(qRound(rect.width()), qRound(rect.height()))))));
-    // The picture ends up in a layer texture: a side beyond it (or beyond what OpenGL takes)
-    // would only cost memory and fail the upload.
     const int limit = layerTextureSize.width() > 0 ? layerTextureSize.width() : FallbackImportSide;
-    side = std::min(side, limit);
+    const int side = validatedImportSide(importWidget->imageRect(), limit);
     QImage *validated = nullptr;
     if (importedPicture)
         validated = new QImage(importedPicture->scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation));

@@ -11,6 +11,7 @@
 #include <QMatrix4x4>
 #include <QPoint>
 #include <QPolygonF>
+#include <QRectF>
 #include <QSizeF>
 #include <QTime>
 #include <QVector2D>
@@ -90,6 +91,9 @@ public:
     // overlay (mode 1) until the import is validated or cancelled. A null picture is refused.
     void importImage(QImage *image);
     ImportImageWidget *getImportImageWidget() const { return importWidget; }
+    // Side of the square picture a validated import is scaled to: the power of two not below
+    // the placed picture's larger side, capped at limit (the layer texture side).
+    static int validatedImportSide(QRectF placed, int limit);
 
     // Queues an empty draw for the layer so that the next frame runs its update.
     void touchLayer(qint32 layerIndex);

@@ -32,6 +32,8 @@
 #include "core/ui/CustomProgressBar.h"
 #include "device/Transform.h"
 #include "export/AbstractExporter.h"
+#include "export/GIFCreator.h"
+#include "export/GIFCreatorWindow.h"
 #include "export/MediaCreator.h"
 #include "export/MediaCreatorWindow.h"
 #include "rendering/RenderManager.h"
@@ -119,6 +121,8 @@ public:
     // The window takes ownership; tests put in dialogs that answer without waiting.
     void setCommandDialogs(CommandDialogs *replacement);
     MediaCreatorWindow *getVideoOptionsDialog() { return &videoOptions; }
+    GIFCreatorWindow *getGIFOptionsDialog() { return &gifOptions; }
+    GIFCreator *getGIFCreator() { return &gifCreator; }
     CustomProgressBar *getProgressBar() { return &progressBar; }
     AbstractExporter *getCurrentExporter() const { return currentExporter.get(); }
     // mediaType 0 the drawing's replay (menu), 1 the 3D track. True when recording started.
@@ -192,6 +196,8 @@ public slots:
     void printImage(QImage image);
     void on_actionVideoExport_triggered();
     void catchMediaExportEnded(bool isCanceled, bool isSucceeded, MediaType mediaType);
+    void on_actionGIF_export_triggered();
+    void catchGIFExportEnded(bool isCanceled, bool isSucceeded);
 
     // Replay.
     void on_actionReplay_triggered();
@@ -292,6 +298,8 @@ private:
     std::unique_ptr<CommandDialogs> commandDialogs;
     std::shared_ptr<AbstractExporter> currentExporter;
     MediaCreatorWindow videoOptions{this};
+    GIFCreator gifCreator;
+    GIFCreatorWindow gifOptions{this};
     AutosaveBookkeeping autosave;
     int autosaveInterval = 10000;
     int crashRestoreDelay = 2000;

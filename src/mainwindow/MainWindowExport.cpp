@@ -18,6 +18,7 @@
 #include "rendering/SheetRenderer.h"
 #include "rendering/WindowGL.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -47,6 +48,11 @@ void MainWindow::initExportManager()
             &MediaCreator::catchMediaExportCanceled);
     connect(&mediaCreator, &MediaCreator::onUpdatingLoaderValue, this, &MainWindow::catchLoaderValueUpdated);
     connect(&mediaCreator, &MediaCreator::onFinishingMediaExport, this, &MainWindow::catchMediaExportEnded);
+    connect(this, &MainWindow::onStartingGIFExport, &gifCreator, &GIFCreator::catchGIFExportStarted);
+    connect(&progressBar, &CustomProgressBar::onLoaderClosed, &gifCreator, &GIFCreator::catchGIFExportCanceled);
+    connect(&progressBar, &CustomProgressBar::onActionCanceled, &gifCreator, &GIFCreator::catchGIFExportCanceled);
+    connect(&gifCreator, &GIFCreator::onUpdatingLoaderValue, this, &MainWindow::catchLoaderValueUpdated);
+    connect(&gifCreator, &GIFCreator::onFinishingGIFExport, this, &MainWindow::catchGIFExportEnded);
     SheetRenderer *renderer = sheetControls.renderer();
     connect(renderer, &SheetRenderer::importImageValidated, this, &MainWindow::catchimportImageValidated);
     replay3DManager.setMainWindow(this);
@@ -256,8 +262,9 @@ bool MainWindow::videoExport(quint8 mediaType)
         }
         setCursor(Qt::WaitCursor);
         progressBar.showLoader(true);
+        // The 2D replay's screenshots, or the 3D view read back while the track plays.
+        mediaCreator.connectFrameSource(sheetControls.renderer());
         if (mediaType == 0) {
-            mediaCreator.connectFrameSource(sheetControls.renderer());
             if (ReplayManager *replay = getReplayManager())
                 replay->record(parameters.duration * 1000);
         }
@@ -300,4 +307,64 @@ void MainWindow::catchMediaExportEnded(bool isCanceled, bool isSucceeded, MediaT
     setDrawingSheetAccesToReadWrite();
     if (toolTree && toolTree->replayToolItem)
         toolTree->replayToolItem->setExpanded(false);
+}
+
+// ---------------------------------------------------------------- GIF export
+
+void MainWindow::on_actionGIF_export_triggered()
+{
+    // A refused name or a declined overwrite reopens the options dialog.
+    for (;;) {
+        if (!isDrawingSheetWritable()) {
+            dialogs->tell(this, NotificationType::Warning, tr_(18));
+            return;
+        }
+        setDrawingSheetAccesToReadOnly();
+        pageCommandsEnabled = false;
+        if (gifCreator.isEmpty()) {
+            dialogs->tell(this, NotificationType::Warning, tr_(19));
+            setDrawingSheetAccesToReadWrite();
+            return;
+        }
+        if (commandDialogs->runOptionsDialog(&gifOptions) != QDialog::Accepted) {
+            setDrawingSheetAccesToReadWrite();
+            return;
+        }
+        const ExportParameters parameters =
+            gifOptions.getGIFExportParameters(Qt::Orientation(sheetControls.renderer()->getOrientation()));
+        if (!isValidFileName(parameters.name)) {
+            dialogs->ask(this, NotificationType::Warning, tr_(17), NotificationButton::Ok, NotificationButton::Ok);
+            setDrawingSheetAccesToReadWrite();
+            continue;
+        }
+        if (QFileInfo::exists(parameters.filePath)) {
+            const int answer = dialogs->ask(this, NotificationType::Warning, tr_(16),
+                                            NotificationButton::Ok | NotificationButton::Cancel, NotificationButton::Ok);
+            if (answer == NotificationButton::Cancel || answer == 0) {
+                setDrawingSheetAccesToReadWrite();
+                continue;
+            }
+        }
+        if (!gifCreator.prepareGIFExport(parameters)) {
+            setDrawingSheetAccesToReadWrite();
+            dialogs->ask(this, NotificationType::Error, tr_(33), NotificationButton::Ok, NotificationButton::Ok);
+            return;
+        }
+        setCursor(Qt::WaitCursor);
+        progressBar.showLoader(true);
+        QCoreApplication::processEvents();
+        emit onStartingGIFExport();
+        return;
+    }
+}
+
+void MainWindow::catchGIFExportEnded(bool isCanceled, bool isSucceeded)
+{
+    progressBar.hide();
+    setCursor(Qt::ArrowCursor);
+    if (isCanceled && isSucceeded)
+        dialogs->tell(this, NotificationType::Info, tr_(32));
+    else if (!(!isCanceled && isSucceeded))
+        dialogs->tell(this, NotificationType::Error, tr_(33));
+    setDrawingSheetAccesToReadWrite();
 }

@@ -25,6 +25,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -440,6 +441,41 @@ private slots:
         QVERIFY(!QFile::exists(folder + QStringLiteral("/cancelled.mp4")));
     }
 
+    void trackVideoFromThe3DRecorder()
+    {
+        DocumentTest::mouseStroke(window, QVector2D(-0.5f, -0.5f), QVector2D(0.5f, 0.4f), 4);
+        Replay3DManager *track = window->getReplay3DManager();
+        track->recordPosition();
+        const QTime start = QTime::currentTime();
+        for (int i = 0; i < 40; ++i)
+            track->addFrameAt(QVector3D(0.01f * i, 0, 0.1f), QVector2D(), start.addMSecs(42 * i));
+        track->stopRecordPosition();
+        const QString folder = dir.filePath(QStringLiteral("track"));
+        QDir().mkpath(folder);
+        commands->fillOptions = [&](QDialog *dialog) {
+            auto *options = qobject_cast<MediaCreatorWindow *>(dialog);
+            options->setFolderChooser([folder](QWidget *, const QString &, const QString &) { return folder; });
+            dialog->findChild<QPushButton *>(QStringLiteral("BrowseLocationButton"))->click();
+            dialog->findChild<QLineEdit *>(QStringLiteral("NameLineEdit"))->setText(QStringLiteral("track"));
+            dialog->findChild<QPushButton *>(QStringLiteral("OkButton"))->click();
+            return dialog->result();
+        };
+        MediaCreator *creator = window->getMediaCreator();
+        QSignalSpy finished(creator, &MediaCreator::onFinishingMediaExport);
+        track->recordReplay();
+        QVERIFY(track->getRecordReplayInProgress());
+        QVERIFY(window->getProgressBar()->isVisible());
+        QCOMPARE(sheet()->getAccess(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 120000);
+        QVERIFY2(finished[0].at(0).toBool() && finished[0].at(1).toBool(), "the track video was not written");
+        QCOMPARE(finished[0].at(2).value<MediaType>(), MediaType(1));
+        QCOMPARE(sheet()->getAccess(), 1);
+        const QString probe = QString::fromLatin1(runTool(
+            QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                                        "stream=codec_type", "-of", "csv=p=0", folder + "/track.mp4"}));
+        QVERIFY2(probe.startsWith(QStringLiteral("video")), qPrintable(probe));
+    }
+
     void videoRefusals()
     {
         // An empty drawing is told, the sheet stays free and no dialog opens.
@@ -484,6 +520,46 @@ private slots:
         QCOMPARE(dialogs->told.size(), 1);
         QCOMPARE(dialogs->told[0].second, tr_(18));
         window->setDrawingSheetAccesToReadWrite();
+    }
+
+    void gifFromScreenshots()
+    {
+        // No screenshots: told, the sheet free, no dialog.
+        QVERIFY(window->getGIFCreator()->isEmpty());
+        window->on_actionGIF_export_triggered();
+        QCOMPARE(dialogs->told.size(), 1);
+        QCOMPARE(dialogs->told[0].second, tr_(19));
+        QCOMPARE(commands->optionRuns, 0);
+        QCOMPARE(sheet()->getAccess(), 1);
+
+        dialogs->told.clear();
+        QImage shot(40, 30, QImage::Format_RGB32);
+        shot.fill(Qt::red);
+        window->getGIFCreator()->addScreen(shot);
+        shot.fill(Qt::blue);
+        window->getGIFCreator()->addScreen(shot);
+        const QString folder = dir.filePath(QStringLiteral("gifs"));
+        QDir().mkpath(folder);
+        commands->fillOptions = [&](QDialog *dialog) {
+            auto *options = qobject_cast<GIFCreatorWindow *>(dialog);
+            options->setFolderChooser([folder](QWidget *, const QString &, const QString &) { return folder; });
+            dialog->findChild<QPushButton *>(QStringLiteral("BrowseLocationButton"))->click();
+            dialog->findChild<QRadioButton *>(QStringLiteral("ResolutionLowButton"))->click();
+            dialog->findChild<QLineEdit *>(QStringLiteral("NameLineEdit"))->setText(QStringLiteral("strip"));
+            dialog->findChild<QPushButton *>(QStringLiteral("OkButton"))->click();
+            return dialog->result();
+        };
+        QSignalSpy finished(window->getGIFCreator(), &GIFCreator::onFinishingGIFExport);
+        window->on_actionGIF_export_triggered();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
+        QVERIFY(finished[0].at(0).toBool() && finished[0].at(1).toBool());
+        QCOMPARE(dialogs->told.size(), 1);
+        QCOMPARE(dialogs->told[0].second, tr_(32));
+        QCOMPARE(sheet()->getAccess(), 1);
+        const QString described = QString::fromLatin1(runTool(
+            QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%m\\n"), folder + "/strip.gif"}));
+        QCOMPARE(described, QStringLiteral("GIF\nGIF\n"));
+        window->getGIFCreator()->clearScreens();
     }
 
     void fileNameCheck_data()

@@ -5,6 +5,7 @@
 #include "DocumentTestSupport.h"
 #include "TestEnvironment.h"
 
+#include "core/InterfaceTexts.h"
 #include "export/MediaCreator.h"
 #include "mainwindow/MainWindowForm.h"
 #include "mainwindow/ReplayWidget.h"
@@ -136,9 +137,11 @@ private slots:
         QCOMPARE(finished.size(), 1);
         QVERIFY(finished[0].at(0).toBool() && finished[0].at(1).toBool());
         QVERIFY(!creator->getMediaExportInProgress());
-        QCOMPARE(sheet()->getAccess(), 0);
+        // The export's end (the main window's end slot) hands the sheet back and says so.
+        QCOMPARE(sheet()->getAccess(), 1);
+        QVERIFY(!dialogs->told.isEmpty());
+        QCOMPARE(dialogs->told.last().second, tr_(32));
         QVERIFY(QFile::exists(parameters.filePath));
-        window->setDrawingSheetAccesToReadWrite();
 
         // Without an export the end of a replay hands the sheet back.
         window->setDrawingSheetAccesToReadOnly();

@@ -116,29 +116,30 @@ void MainWindow::on_actionExport_triggered()
     stopingOpenGLRendering();
     const QString chosen = name;
 
-    std::shared_ptr<AbstractExporter> exporter;
+    // The suffix is settled first: the overwrite question below is about the final name.
+    int kind = -1; // 0 JPEG, 1 PNG, 2 BMP, 3 SVG, 4 PSD
+    auto ensureSuffix = [&name](const char *suffix) {
+        if (!name.endsWith(QLatin1String(suffix)))
+            name += QLatin1String(suffix);
+    };
     if (selectedFilter == jpeg) {
         if (!name.endsWith(QLatin1String(".jpg")) && !name.endsWith(QLatin1String(".jpeg")))
             name += QLatin1String(".jpg");
-        exporter = std::make_shared<BitmapExporter>(&renderManager, 0, name);
+        kind = 0;
     } else if (selectedFilter == png) {
-        if (!name.endsWith(QLatin1String(".png")))
-            name += QLatin1String(".png");
-        exporter = std::make_shared<BitmapExporter>(&renderManager, 1, name);
+        ensureSuffix(".png");
+        kind = 1;
     } else if (selectedFilter == bmp) {
-        if (!name.endsWith(QLatin1String(".bmp")))
-            name += QLatin1String(".bmp");
-        exporter = std::make_shared<BitmapExporter>(&renderManager, 2, name);
+        ensureSuffix(".bmp");
+        kind = 2;
     } else if (selectedFilter == svg) {
-        if (!name.endsWith(QLatin1String(".svg")))
-            name += QLatin1String(".svg");
-        exporter = std::make_shared<SVGExporter>(&renderManager, name);
+        ensureSuffix(".svg");
+        kind = 3;
     } else if (selectedFilter == psd) {
-        if (!name.endsWith(QLatin1String(".psd")))
-            name += QLatin1String(".psd");
-        exporter = std::make_shared<PSDExporter>(&renderManager, name);
+        ensureSuffix(".psd");
+        kind = 4;
     }
-    if (!exporter) {
+    if (kind < 0) {
         qWarning() << "[MainWindow::on_actionExport_triggered] Unknown export filter:" << selectedFilter;
         launchingOpenGLRendering();
         return;
@@ -153,6 +154,13 @@ void MainWindow::on_actionExport_triggered()
             return;
         }
     }
+    std::shared_ptr<AbstractExporter> exporter;
+    if (kind <= 2)
+        exporter = std::make_shared<BitmapExporter>(&renderManager, kind, name);
+    else if (kind == 3)
+        exporter = std::make_shared<SVGExporter>(&renderManager, name);
+    else
+        exporter = std::make_shared<PSDExporter>(&renderManager, name);
     currentExporter = exporter;
     connect(currentExporter.get(), &AbstractExporter::exportDone, this, &MainWindow::catchExportDrawing);
     currentExporter->startExportDrawing();

@@ -611,6 +611,63 @@ void SheetRenderer::render(QObject *surface)
         reportFrameDone = false;
     }
     vertexArray.release();
+    lastFrameKey = frameKey(surface);
+}
+
+// Everything the picture of a frame depends on apart from the queued work: the window, the
+// view, the paper, the layers' state, the cursor and the overlay buttons.
+QVector<double> SheetRenderer::frameKey(QObject *surface) const
+{
+    QVector<double> key;
+    key.reserve(48 + 6 * layers.size());
+    bool exposed = false;
+    int cursorShape = -1;
+    if (auto *window = qobject_cast<QWindow *>(surface)) {
+        exposed = window->isExposed();
+        cursorShape = window->cursor().shape();
+    } else if (auto *widget = qobject_cast<QWidget *>(surface)) {
+        exposed = widget->isVisible();
+        cursorShape = widget->cursor().shape();
+    }
+    key << (exposed ? 1 : 0) << cursorShape << devicePixelRatio << viewportWidth << viewportHeight << mode
+        << orientation << double(paper) << sheetPixelWidth << sheetPixelHeight << cameraDistance << panX << panY
+        << (antialiasing ? 1 : 0) << (lightEnabled ? 1 : 0) << (depthBlurEnabled ? 1 : 0) << focusPlane
+        << (show3DCartesianSystem ? 1 : 0) << (showOverlays ? 1 : 0) << (rotateButtonHovered ? 1 : 0)
+        << (toolbarsVisible ? 1 : 0) << (navigationMode ? 1 : 0)
+        << (movie ? int(movie->state()) : -1) << (movie ? movie->currentFrameNumber() : -1);
+    key << penPosition.x() << penPosition.y() << penPosition.z() << penAngles.x() << penAngles.y()
+        << cursorSize.width() << cursorSize.height() << (cursorVisible ? 1 : 0) << (penIn ? 1 : 0)
+        << (mouseInside ? 1 : 0) << cursorKind << double(quintptr(m_cursorPtr));
+    if (m_cursorPtr) {
+        const QVector2D rotation = m_cursorPtr->getRotation();
+        key << double(m_cursorPtr->getColor().rgba()) << rotation.x() << rotation.y()
+            << (m_cursorPtr->isContact() ? 1 : 0) << m_cursorPtr->getLevel() << m_cursorPtr->getSize().width()
+            << m_cursorPtr->getSize().height() << m_cursorPtr->getRatio().width();
+    }
+    key << double(livePreviewGeneration.load()) << layers.size();
+    for (const QPointer<RenderViewLayer> &layer : layers) {
+        if (!layer) {
+            key << -1;
+            continue;
+        }
+        key << double(quintptr(layer.data())) << (layer->isVisible() ? 1 : 0) << (layer->isSelected() ? 1 : 0)
+            << layer->getAlpha() << layer->getPlaneLevel() << layer->getDepthBlur();
+    }
+    return key;
+}
+
+bool SheetRenderer::needsFrame(QObject *surface)
+{
+    if (!initialized || lastFrameKey.isEmpty())
+        return true;
+    // Queued work, a frame-bound request, a view still gliding, a running movie.
+    if (!drawRequests.isEmpty() || !deleteLayerRequests.isEmpty() || !addLayerRequests.empty()
+        || !screenshotRequests.empty() || selectionPending || recordReadback || reportFrameDone
+        || (cacheEnabled && !cacheValid && mode != 2) || dragging
+        || QVector2D(float(velocityX), float(velocityY)).lengthSquared() > velocityThreshold
+        || (movie && movie->state() == QMovie::Running))
+        return true;
+    return frameKey(surface) != lastFrameKey;
 }
 
 void SheetRenderer::prepareFrame()

@@ -41,6 +41,7 @@ public:
 
     bool initialize() override;
     void render(QObject *surface) override;
+    bool needsFrame(QObject *surface) override;
 
     QMatrix4x4 getProjectionMatrix() override;
     QMatrix4x4 getViewMatrix() override;
@@ -168,6 +169,7 @@ private:
     void drawCartesianSystem();
     void uploadMatrix(int location, bool use, const QMatrix4x4 &matrix);
     float planeDepth(int slot) const;
+    QVector<double> frameKey(QObject *surface) const;
 
     // Event routing.
     bool offerToButtons(QObject *surface, QMouseEvent *event);
@@ -240,4 +242,6 @@ private:
     DrawingLib::Vertex *cacheQuad = nullptr;
     QMatrix4x4 pixelToDevice;
     QMatrix4x4 placement;
+    // frameKey() of the last frame drawn; empty before the first one.
+    QVector<double> lastFrameKey;
 };

@@ -10,7 +10,7 @@
 #include "rendering/QuadBuilder.h"
 #include "rendering/SheetRenderer.h"
 #include "rendering/WindowGL.h"
-#include "rendering/gl/LumetraTextureLoader.h"
+#include "gl/LumetraTextureLoader.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -328,9 +328,12 @@ bool MainWindow::loadFile(QString path, bool isLoadedOnStartup)
 
     renderManager.reloadDrawingSheet(UserInfo::getGenerateUndoOnLoad(), false, isLoadedOnStartup);
 
+    // The new view layers start visible and opaque: each takes the state the file gave its layer.
     for (const QPointer<DrawingLib::Layer> &layer : *renderManager.getDrawingSheet()->layers) {
-        if (layer)
+        if (layer) {
             renderManager.setLayerVisibility(layer, layer->visible);
+            renderManager.setLayerOpacity(layer, layer->opacity);
+        }
     }
 
     if (brushPanel)

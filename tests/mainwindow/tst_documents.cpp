@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QUrl>
@@ -66,6 +67,7 @@ private slots:
     void init() { freshPage(); }
 
     void drawSaveNewOpenGivesTheSameDrawing();
+    void reopenedTranslucentLayersLookAsSaved();
     void saveQuestion_data();
     void saveQuestion();
     void secondSaveQuestionIsRefused();
@@ -139,6 +141,67 @@ void TestDocuments::drawSaveNewOpenGivesTheSameDrawing()
     QVERIFY(!engine()->modified);
     QVERIFY(before.open(QIODevice::ReadOnly));
     QVERIFY(before.readAll().size() > first.size());
+}
+
+// Layers at 60 % and 50 % were drawn opaque after an Open while their rows still said 60 and
+// 50: the composited view after Save As, New and Open is the one before saving.
+void TestDocuments::reopenedTranslucentLayersLookAsSaved()
+{
+    QPointer<DrawingLib::Layer> first = sheet()->layers->at(0);
+    drawSomething(3);
+    window->newLayer();
+    QPointer<DrawingLib::Layer> second = sheet()->layers->last();
+    mouseStroke(window, QVector2D(-0.2f, -0.6f), QVector2D(-0.1f, 0.6f));
+    window->newLayer();
+    mouseStroke(window, QVector2D(0.2f, -0.6f), QVector2D(0.1f, 0.6f));
+    QPointer<DrawingLib::Layer> third = sheet()->layers->last();
+    engine()->setLayerOpacity(first, 60);
+    engine()->setLayerOpacity(third, 50);
+    QCOMPARE(sheet()->layers->size(), 3);
+
+    SheetRenderer *view = window->getSheetRenderer();
+    auto composited = [view]() -> QImage {
+        QImage shot;
+        QObject context;
+        connect(view, &AbstractRenderer::screenshotTaken, &context, [&shot](const QImage &image) { shot = image; });
+        view->requestScreenshot(false);
+        QSignalSpy taken(view, &AbstractRenderer::screenshotTaken);
+        if (shot.isNull() && !taken.wait(20000))
+            return QImage();
+        return shot.convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage before = composited();
+    QVERIFY(!before.isNull());
+    if (QString dir = qEnvironmentVariable("LUMETRA_TEST_SHOTS"); !dir.isEmpty())
+        before.save(dir + "/translucent-before.png");
+
+    const QString path = files.filePath("translucent.lmtr");
+    dialogs->saveNames << path;
+    window->on_actionSaveAs_triggered();
+    QVERIFY(QFile::exists(path));
+    window->on_actionNew_triggered();
+    dialogs->openNames << path;
+    window->on_actionOpen_triggered();
+    QCOMPARE(sheet()->layers->size(), 3);
+    QCOMPARE(sheet()->layers->at(0)->opacity, 60.0);
+    QCOMPARE(sheet()->layers->at(2)->opacity, 50.0);
+
+    const QImage after = composited();
+    if (QString dir = qEnvironmentVariable("LUMETRA_TEST_SHOTS"); !dir.isEmpty())
+        after.save(dir + "/translucent-after.png");
+    QCOMPARE(after.size(), before.size());
+    int worst = 0;
+    int inked = 0;
+    for (int y = 0; y < before.height(); ++y) {
+        const QRgb *a = reinterpret_cast<const QRgb *>(before.constScanLine(y));
+        const QRgb *b = reinterpret_cast<const QRgb *>(after.constScanLine(y));
+        for (int x = 0; x < before.width(); ++x) {
+            worst = qMax(worst, qAbs(qGray(a[x]) - qGray(b[x])));
+            inked += qGray(a[x]) < 200 ? 1 : 0;
+        }
+    }
+    QVERIFY2(inked > 100, "the strokes are not in the picture");
+    QVERIFY2(worst <= 24, qPrintable(QStringLiteral("darkest change %1").arg(worst)));
 }
 
 // Each row: a modified drawing (or not), the answer to "save your drawing?", what the save-as

@@ -246,7 +246,7 @@ bool MainWindow::loadFile()
         dialogs->tell(this, NotificationType::Warning, tr_(18));
         return false;
     }
-    const QString path = dialogs->getOpenFileName(this, tr_(3), UserInfo::getLoadPath(),
+    const QString path = dialogs->getOpenFileName(this, tr_(3), DocumentFiles::chooserFolder(UserInfo::getLoadPath()),
                                                   DocumentFiles::drawingFileFilter());
     if (path.isEmpty())
         return false;
@@ -384,10 +384,12 @@ void MainWindow::saveAs()
 {
     qInfo() << " ";
     qInfo() << "==================== SAVING DRAWING ====================";
-    const QString name = dialogs->getSaveFileName(this, tr_(1), UserInfo::getSavePath() + "/" + tr_(27),
-                                                  DocumentFiles::drawingFileFilter());
-    if (name.isEmpty())
+    const QString chosen = dialogs->getSaveFileName(this, tr_(1),
+                                                    DocumentFiles::chooserFolder(UserInfo::getSavePath()) + "/" + tr_(27),
+                                                    DocumentFiles::drawingFileFilter());
+    if (chosen.isEmpty())
         return;
+    const QString name = DocumentFiles::withDrawingSuffix(chosen);
 
     stopingOpenGLRendering();
     qInfo().noquote() << "[Save] Saving drawing as " + name;
@@ -395,6 +397,10 @@ void MainWindow::saveAs()
 
     if (!name.endsWith(DocumentFiles::DrawingSuffix)) {
         qWarning().noquote() << "[MainWindow::saveAs] Unknown format detected: " + name;
+        // Nothing was written: the user is told, the drawing stays as it was.
+        dialogs->tell(this, NotificationType::Error,
+                      tr("Your drawing was not saved: a drawing file name ends with %1 (%2)")
+                          .arg(DocumentFiles::DrawingSuffix, name));
     } else {
         renderManager.finishDrawingCurrentStroke(true);
         if (writeDrawingTo(name, true)) {

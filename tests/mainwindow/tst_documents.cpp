@@ -16,6 +16,9 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QDir>
+#include <QStandardPaths>
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -71,6 +74,7 @@ private slots:
     void saveQuestion_data();
     void saveQuestion();
     void secondSaveQuestionIsRefused();
+    void choosersStartInAnExistingFolder();
     void damagedFileKeepsTheOpenDrawing();
     void recentFilesKeepTenAndDropMissingOnes();
     void dropAcceptance_data();
@@ -223,8 +227,9 @@ void TestDocuments::saveQuestion_data()
     QTest::newRow("no") << true << no << "" << true << false << false << false;
     QTest::newRow("yes, save-as cancelled") << true << yes << "" << false << true << true << false;
     QTest::newRow("yes, saved") << true << yes << "q.lmtr" << true << false << false << false;
-    QTest::newRow("yes, other suffix") << true << yes << "q.png" << false << true << true << false;
-    QTest::newRow("yes, capital suffix") << true << yes << "q.LMTR" << false << true << true << false;
+    QTest::newRow("yes, bare name") << true << yes << "bare" << true << false << false << false;
+    QTest::newRow("yes, other suffix") << true << yes << "q.png" << false << true << true << true;
+    QTest::newRow("yes, capital suffix") << true << yes << "q.LMTR" << false << true << true << true;
     QTest::newRow("yes, write fails") << true << yes << "bad/q.lmtr" << false << true << true << true;
 }
 
@@ -264,10 +269,36 @@ void TestDocuments::saveQuestion()
     QCOMPARE(error, errorShown);
     if (saveName == "q.lmtr")
         QVERIFY(QFile::exists(target));
+    if (saveName == "bare") {
+        // A name typed without the suffix is saved under it, not dropped with a log line.
+        QVERIFY(QFile::exists(target + ".lmtr"));
+        QCOMPARE(UserInfo::getRecentFiles().value(0), target + ".lmtr");
+    }
     if (saveName.endsWith(".png") || saveName.endsWith(".LMTR")) {
         QVERIFY(!QFile::exists(target));
         QVERIFY(window->getCurrentFilePath().isEmpty());
     }
+}
+
+// A remembered folder that does not exist made the chooser start at home with its name in the
+// file name field: the choosers start in a folder that exists, and keep one that does.
+void TestDocuments::choosersStartInAnExistingFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString fallback = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    UserInfo::setLoadPath(files.path() + "/missing/Documents");
+    UserInfo::setSavePath(files.path() + "/missing/Documents");
+    window->on_actionOpen_triggered();
+    window->saveAs();
+    QCOMPARE(dialogs->openDirs.value(0), fallback);
+    QCOMPARE(QFileInfo(dialogs->saveDirs.value(0)).path(), fallback);
+
+    UserInfo::setLoadPath(files.path());
+    UserInfo::setSavePath(files.path());
+    window->on_actionOpen_triggered();
+    window->saveAs();
+    QCOMPARE(dialogs->openDirs.value(1), files.path());
+    QCOMPARE(QFileInfo(dialogs->saveDirs.value(1)).path(), files.path());
 }
 
 void TestDocuments::secondSaveQuestionIsRefused()

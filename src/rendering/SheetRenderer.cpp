@@ -295,7 +295,52 @@ void SheetRenderer::orientationChanged()
 {
     std::swap(sheetPixelWidth, sheetPixelHeight);
     orientation = orientation == Qt::Vertical ? Qt::Horizontal : Qt::Vertical;
+    // Keeping the zoom and pan cut a turned sheet at the window's edges, or left it off
+    // centre: the turned sheet is shown whole and centred.
+    fitSheetInView();
     emit onOrientationChanged();
+}
+
+void SheetRenderer::fitSheetInView()
+{
+    velocityX = 0;
+    velocityY = 0;
+    if (viewportWidth <= 0 || viewportHeight <= 0) {
+        resetView();
+        return;
+    }
+    // The sheet's size on screen is its pixel size at the default distance, and shrinks in
+    // proportion as the camera moves away.
+    const double scale = std::max({1.0, double(sheetPixelWidth) / viewportWidth,
+                                   double(sheetPixelHeight) / viewportHeight});
+    cameraDistance = qBound(cameraDistanceMin, DefaultCameraDistance * scale, cameraDistanceMax);
+
+    // The sheet's centre in device units moves linearly with the pan: measured at three pans,
+    // the pan that brings it to the window's centre follows.
+    auto centreFor = [this](double x, double y) {
+        panX = x;
+        panY = y;
+        placeSheet();
+        premutiplyRenderFBOVertices();
+        const QPointF a = projectedSheetQuadCorner(0);
+        const QPointF b = projectedSheetQuadCorner(5);
+        return (a + b) / 2;
+    };
+    const double step = 0.1;
+    const QPointF c0 = centreFor(0, 0);
+    const QPointF dx = (centreFor(step, 0) - c0) / step;
+    const QPointF dy = (centreFor(0, step) - c0) / step;
+    const double det = dx.x() * dy.y() - dy.x() * dx.y();
+    panX = 0;
+    panY = 0;
+    if (std::abs(det) > 1e-12) {
+        panX = (-c0.x() * dy.y() + dy.x() * c0.y()) / det;
+        panY = (-dx.x() * c0.y() + c0.x() * dx.y()) / det;
+    }
+    clampPan();
+    centreFor(panX, panY); // the mouse maps through the quad of the view now shown
+    delete[] sheetQuad;
+    sheetQuad = nullptr;
 }
 
 void SheetRenderer::toolbarsDisplayChanged(bool areVisible)
@@ -1110,8 +1155,11 @@ void SheetRenderer::dragPan(QObject *surface, QPoint to)
         return;
     const QPoint d = lastDragPosition - to;
     lastDragPosition = to;
-    velocityX = -2 * cameraDistance * d.x() / size.width();
-    velocityY = -2 * cameraDistance * d.y() / size.height();
+    // The window spans 2 |distance| tan(half field of view) sheet-plane units on each axis
+    // (the projection is square): a drag moves the sheet exactly as far as the pointer.
+    const double span = -2 * cameraDistance * std::tan(FieldOfView / 2 * M_PI / 180);
+    velocityX = span * d.x() / size.width();
+    velocityY = span * d.y() / size.height();
     lastMoveTime = QTime::currentTime();
     panX -= velocityX;
     panY -= velocityY;

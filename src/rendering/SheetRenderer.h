@@ -57,6 +57,9 @@ public:
     void resetView();
     void updateViewInertia();
     void setOrientation(int value);
+    // Camera distance and pan that show the whole sheet, centred, in the last viewport
+    // (the default view when there is none yet).
+    void fitSheetInView();
 
     // Pen and cursor state, stored until the next frame. Pen x, y in sheet coordinates.
     void setPenPosition(QVector3D position) { penPosition = position; }

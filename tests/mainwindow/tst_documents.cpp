@@ -9,6 +9,9 @@
 #include "core/InterfaceTexts.h"
 #include "dialogs/Notification.h"
 #include "mainwindow/DocumentFiles.h"
+#include "mainwindow/LayerBar.h"
+#include "mainwindow/LayersList.h"
+#include "mainwindow/LayersListManager.h"
 #include "mainwindow/MainWindowForm.h"
 #include "mainwindow/ToolTree.h"
 
@@ -71,6 +74,7 @@ private slots:
 
     void drawSaveNewOpenGivesTheSameDrawing();
     void reopenedTranslucentLayersLookAsSaved();
+    void thumbnailFollowsTheDrawing();
     void saveQuestion_data();
     void saveQuestion();
     void secondSaveQuestionIsRefused();
@@ -206,6 +210,44 @@ void TestDocuments::reopenedTranslucentLayersLookAsSaved()
     }
     QVERIFY2(inked > 100, "the strokes are not in the picture");
     QVERIFY2(worst <= 24, qPrintable(QStringLiteral("darkest change %1").arg(worst)));
+}
+
+// Thumbnails stayed blank while drawing (their refresh signal was connected by a name that
+// never matched) and the first layer's stayed portrait on a landscape sheet.
+void TestDocuments::thumbnailFollowsTheDrawing()
+{
+    const QVector<LayersList *> &lists = window->getLayersListManager()->getLists();
+    QVERIFY(!lists.isEmpty());
+    LayersList *list = lists.first();
+    QTRY_VERIFY_WITH_TIMEOUT(!list->getLayerBars().isEmpty() && !list->getLayerBars().first()->getLayerPreview().isNull(),
+                             10000);
+    auto changedPixels = [](const QImage &a, const QImage &b) {
+        if (a.size() != b.size())
+            return a.width() * a.height();
+        int n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                n += qAbs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 3 ? 1 : 0;
+        return n;
+    };
+    // The sheet is landscape: so is the picture inside the thumbnail (its opaque part).
+    auto opaqueBounds = [](const QImage &image) {
+        QRect r;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y).alpha() > 0)
+                    r |= QRect(x, y, 1, 1);
+        return r;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(opaqueBounds(list->getLayerBars().first()->getLayerPreview().toImage()).width()
+                                 > opaqueBounds(list->getLayerBars().first()->getLayerPreview().toImage()).height(),
+                             10000);
+    const QImage before = list->getLayerBars().first()->getLayerPreview().toImage();
+    engine()->setBrushWidthPercent(100); // wide enough to show in a 40-pixel picture
+    mouseStroke(window, QVector2D(-0.6f, -0.6f), QVector2D(0.6f, 0.6f), 30);
+    mouseStroke(window, QVector2D(-0.6f, 0.6f), QVector2D(0.6f, -0.6f), 30);
+    QTRY_VERIFY_WITH_TIMEOUT(changedPixels(list->getLayerBars().first()->getLayerPreview().toImage(), before) > 10,
+                             20000);
 }
 
 // Each row: a modified drawing (or not), the answer to "save your drawing?", what the save-as

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSignalSpy>
 
 namespace {
 
@@ -112,6 +113,40 @@ private slots:
                  qPrintable(QStringLiteral("the menu has the bar's colour: %1 %2 %3").arg(qGray(edge)).arg(qGray(inside)).arg(qGray(barColour))));
         saveShot(screenOf(window), QStringLiteral("menu"));
         menu->hide();
+    }
+
+    // Every paper shows on the sheet in both orientations (dark paper dark, the others light).
+    void papersShowInBothOrientations_data()
+    {
+        QTest::addColumn<int>("paper");
+        for (int paper = int(TEXTURE_PAPER_BLANK); paper <= int(TEXTURE_PAPER_RICE_DARK); ++paper)
+            QTest::newRow(qPrintable(QString::number(paper))) << paper;
+    }
+
+    void papersShowInBothOrientations()
+    {
+        QFETCH(int, paper);
+        RenderManager *engine = window->getRenderManager();
+        SheetRenderer *view = window->getSheetRenderer();
+        engine->setPaper(LumetraTexture(paper));
+        for (int turn = 0; turn < 2; ++turn) {
+            QImage shot;
+            QSignalSpy taken(view, &AbstractRenderer::screenshotTaken);
+            view->requestScreenshot(false);
+            QVERIFY(taken.wait(20000));
+            shot = taken.last().at(0).value<QImage>();
+            const bool landscape = view->getOrientation() == 1;
+            saveShot(shot, QStringLiteral("paper-%1-%2").arg(paper).arg(landscape ? "landscape" : "portrait"));
+            qint64 sum = 0;
+            for (int y = 0; y < shot.height(); y += 8)
+                for (int x = 0; x < shot.width(); x += 8)
+                    sum += qGray(shot.pixel(x, y));
+            const double mean = double(sum) / ((shot.height() / 8 + 1) * (shot.width() / 8 + 1));
+            const bool dark = paper == int(TEXTURE_PAPER_DARK) || paper == int(TEXTURE_PAPER_RICE_DARK);
+            QVERIFY2(dark ? mean < 110 : mean > 140, qPrintable(QString::number(mean)));
+            view->orientationChanged();
+        }
+        engine->setPaper(TEXTURE_PAPER_TRANSPARENT);
     }
 
     void messageBoxWithoutCompositorHasNoBlackMargin()

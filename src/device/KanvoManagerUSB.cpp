@@ -114,11 +114,20 @@ void KanvoManagerUSB::checkUSBDevices()
     for (int j = knownPorts.size() - 1; j >= 0; --j)
         if (!present(knownPorts.at(j)))
             knownPorts.removeAt(j);
+    for (const QString &name : retryWait.keys())
+        if (!present(name)) {
+            retryWait.remove(name);
+            retryLeft.remove(name);
+        }
 
     // New ports.
     for (const SerialPortEntry &port : ports) {
         if (knownPorts.contains(port.portName))
             continue;
+        if (retryLeft.value(port.portName, 0) > 0) {
+            --retryLeft[port.portName];
+            continue;
+        }
         if (!isAcceptedPort(port)) {
             knownPorts.append(port.portName);
         } else if (newPortCounter == DebouncePolls) {
@@ -127,6 +136,11 @@ void KanvoManagerUSB::checkUSBDevices()
             if (deviceReadIntervalMs > 0)
                 engine->setReadInterval(deviceReadIntervalMs);
             knownPorts.append(port.portName);
+            const QString name = port.portName;
+            connect(engine->getHandle(), &Kanvo::deviceInfoReady, this, [this, name] {
+                retryWait.remove(name);
+                retryLeft.remove(name);
+            });
             if (handleDiscoveredKanvo(engine->getHandle()))
                 connect(engine, &Kanvo_p::sendDisconnectionNotification, this,
                         &KanvoManagerUSB::catchSendDisconnectionNotification, Qt::UniqueConnection);
@@ -165,5 +179,13 @@ void KanvoManagerUSB::closeKanvo(Kanvo *kanvo)
 
 void KanvoManagerUSB::catchSendDisconnectionNotification(Kanvo *kanvo)
 {
+    // A stalled link whose port is still listed would otherwise be opened again every few
+    // seconds for ever.
+    if (auto *engine = kanvo ? qobject_cast<KanvoUSB *>(kanvo->getEngine()) : nullptr) {
+        const QString name = engine->serialPortName();
+        const int wait = qMin(RetryMostPolls, qMax(RetryFirstPolls, 2 * retryWait.value(name, 0)));
+        retryWait[name] = wait;
+        retryLeft[name] = wait;
+    }
     removeKanvo(kanvo);
 }

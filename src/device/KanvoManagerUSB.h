@@ -7,6 +7,7 @@
 #include "device/SerialPortEnumerator.h"
 
 #include <QStringList>
+#include <QHash>
 #include <QTimer>
 #include <memory>
 
@@ -19,6 +20,11 @@ public:
     static constexpr int DefaultPollIntervalMs = 100;
     // Polls that must see new ports before one of them gets its device object.
     static constexpr int DebouncePolls = 5;
+    // A device whose link ended while its port stays listed is tried again after a wait that
+    // doubles with each failed attempt, from RetryFirstPolls up to RetryMostPolls, and starts
+    // over once the device answers or its port goes away.
+    static constexpr int RetryFirstPolls = 10;
+    static constexpr int RetryMostPolls = 600;
 
     KanvoManagerUSB(bool autoStart, int identification);
     ~KanvoManagerUSB() override;
@@ -39,6 +45,7 @@ public:
     bool isDiscovering() const { return pollTimer.isActive(); }
     QStringList knownPortNames() const { return knownPorts; }
     int newPortCount() const { return newPortCounter; }
+    int retryWaitPolls(const QString &port) const { return retryWait.value(port, 0); }
 
 public slots:
     void checkUSBDevices();
@@ -53,4 +60,6 @@ private:
     int pollIntervalMs = DefaultPollIntervalMs;
     int deviceReadIntervalMs = -1;
     std::unique_ptr<SerialPortEnumerator> enumerator;
+    QHash<QString, int> retryWait;  // current wait of a port, in polls
+    QHash<QString, int> retryLeft;  // polls left before the port is looked at again
 };

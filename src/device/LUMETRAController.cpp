@@ -248,6 +248,7 @@ void LUMETRAController::catchKanvoInfos()
                              .arg(firmware[3]);
     kanvo->sendRequest(1);
     kanvo->sendRequest(9);
+    disconnectionTold = false;
     notify(kanvo->getName() + QLatin1Char(' ') + tr_(87));
     emit kanvoInfosAreAvailableSignal();
 }
@@ -315,8 +316,15 @@ void LUMETRAController::catchDeviceIsDisconnected()
         emit kanvoIsDisconnectedSignal();
         return;
     }
-    qInfo().noquote() << QStringLiteral("[Kanvo] Kanvo ") + kanvo->getName() + QStringLiteral(" is disconnected.");
-    notify(kanvo->getName() + QLatin1Char(' ') + tr_(88));
+    // Told once until the device is found again: a device retried after a stall would
+    // otherwise be reported at every attempt.
+    if (!disconnectionTold) {
+        qInfo().noquote() << QStringLiteral("[Kanvo] Kanvo ") + kanvo->getName() + QStringLiteral(" is disconnected.");
+        notify(kanvo->getName() + QLatin1Char(' ') + tr_(88));
+        disconnectionTold = true;
+    } else {
+        qDebug().noquote() << QStringLiteral("[Kanvo] Kanvo ") + kanvo->getName() + QStringLiteral(" is still not answering");
+    }
     // Neither closed nor deleted here: the discovery keeps it.
     kanvo = nullptr;
     emit kanvoIsDisconnectedSignal();

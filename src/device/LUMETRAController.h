@@ -114,4 +114,6 @@ private:
     quint16 subscriptionMask = Pen3DMask;
     TrayNotifier *tray = nullptr;
     bool penInZone = false;
+    // The user was told of the last disconnection and not yet of a device found since.
+    bool disconnectionTold = false;
 };

@@ -7,7 +7,7 @@ SerialPortEnumerator::~SerialPortEnumerator() = default;
 
 QList<SerialPortEntry> SerialPortEnumerator::availablePorts() const
 {
-    QList<SerialPortEntry> ports = systemPorts();
+    QList<SerialPortEntry> ports = cachedSystemPorts();
     for (const SerialPortEntry &extra : extraPorts()) {
         bool known = false;
         for (const SerialPortEntry &p : qAsConst(ports))
@@ -16,6 +16,18 @@ QList<SerialPortEntry> SerialPortEnumerator::availablePorts() const
             ports.append(extra);
     }
     return ports;
+}
+
+QList<SerialPortEntry> SerialPortEnumerator::cachedSystemPorts() const
+{
+    const QDateTime devTime = QFileInfo(QStringLiteral("/dev")).lastModified();
+    if (!systemCacheAge.isValid() || systemCacheAge.elapsed() >= SystemListMaxAgeMs || !devTime.isValid()
+        || devTime != systemCacheDevTime) {
+        systemCache = systemPorts();
+        systemCacheDevTime = devTime;
+        systemCacheAge.start();
+    }
+    return systemCache;
 }
 
 QList<SerialPortEntry> SerialPortEnumerator::systemPorts()

@@ -3,6 +3,8 @@
 // device, which the system's port list does not show). Owned by the USB discovery manager.
 #pragma once
 
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -36,4 +38,17 @@ public:
 
     static QList<SerialPortEntry> systemPorts();
     static QList<SerialPortEntry> extraPorts();
+
+    // Longest time the system's list is reused while /dev shows no change.
+    static constexpr int SystemListMaxAgeMs = 2000;
+
+private:
+    // Reading the system's list opens the properties of every terminal device; polled ten
+    // times a second that kept an idle program busy. A port coming or going adds or removes
+    // its node in /dev, so the list is read again when /dev changed, and at least every
+    // SystemListMaxAgeMs.
+    QList<SerialPortEntry> cachedSystemPorts() const;
+    mutable QList<SerialPortEntry> systemCache;
+    mutable QDateTime systemCacheDevTime;
+    mutable QElapsedTimer systemCacheAge;
 };

@@ -69,6 +69,9 @@ void Updater::init(int serialRequired_, quint32 headerVersion_, uchar windowsCod
     port = config.relayPort;
     checkHost = config.host;
     checkPort = config.checkPort;
+    // Said once, when the updater is made, not at every device connection.
+    if (checkHost.isEmpty())
+        qInfo() << "[Updater] No update server configured (LUMETRA_UPDATE_SERVER_HOST): firmware versions are not checked";
 
     checkTimer = new QTimer;
     deviceTimer = new QTimer;
@@ -208,7 +211,6 @@ void Updater::onDeviceInfoReady()
     deviceVersion = (quint32(bytes[0]) << 24) | (quint32(bytes[1]) << 16) | (quint32(bytes[2]) << 8) | bytes[3];
 
     if (checkHost.isEmpty()) {
-        qWarning() << "[Updater] No update server configured (LUMETRA_UPDATE_SERVER_HOST): version check failed";
         notification = UpdaterNotification_Check_Failed;
         emit updateIsNeededSignal(notification);
         return;

@@ -131,9 +131,10 @@ QVector<Dot3D *> PreviewDotAlgorithm::process(double spacing, QVector<int> *segm
             for (const DotPair &pair : qAsConst(segment->pairs))
                 resampleSegmentInto(&pair.first, &pair.second, result.size() > first ? result.last() : last,
                                     spacing, result);
-            segment->placedDots.resize(result.size() - first);
+            segment->placedDots.clear();
+            segment->placedDots.reserve(result.size() - first);
             for (int i = first; i < result.size(); ++i)
-                segment->placedDots[i - first] = *result.at(i);
+                segment->placedDots.append(*result.at(i));
             segment->placed = true;
             segment->placedWithStartDot = segment->hasStartDot;
             segment->placedSpacing = spacing;

@@ -71,12 +71,14 @@ QSlider *BrushParamUIManager::addSliderParam(QString name, int min, int max, int
     form.name->setText(QStringLiteral("TextLabel"));
     form.value = new QLabel(row);
     form.value->setObjectName(QStringLiteral("ParamValue"));
-    form.value->setGeometry(150, 18, 38, 12);
+    // The panel shows about 182 pixels of the row: the value ends there, with room for "100"
+    // and "0.40".
+    form.value->setGeometry(136, 17, 44, 14);
     form.value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     form.value->setText(QStringLiteral("3"));
     form.slider = new QSlider(Qt::Horizontal, row);
     form.slider->setObjectName(QStringLiteral("ParamSlider"));
-    form.slider->setGeometry(0, 17, 152, 16);
+    form.slider->setGeometry(0, 17, 134, 16);
     form.slider->setPageStep(10);
     form.slider->setProperty("MIN", 1);
     form.slider->setProperty("MAX", 5);

@@ -3,6 +3,7 @@
 #include "dialogs/Notification.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 QString NotificationDocumentDialogs::getOpenFileName(QWidget *parent, const QString &caption,
                                                      const QString &dir, const QString &filter)
@@ -13,8 +14,22 @@ QString NotificationDocumentDialogs::getOpenFileName(QWidget *parent, const QStr
 QString NotificationDocumentDialogs::getSaveFileName(QWidget *parent, const QString &caption,
                                                      const QString &dir, const QString &filter)
 {
-    QString selectedFilter;
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter, &selectedFilter);
+    // The toolkit's own chooser adds no suffix from the filter: a name typed bare would not be
+    // a drawing name. The default suffix gives it one.
+    QFileDialog dialog(parent, caption, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("lmtr"));
+    const QFileInfo start(dir);
+    if (start.isDir()) {
+        dialog.setDirectory(dir);
+    } else {
+        dialog.setDirectory(start.path());
+        dialog.selectFile(start.fileName());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
 }
 
 int NotificationDocumentDialogs::ask(QWidget *parent, int type, const QString &text, int buttons,

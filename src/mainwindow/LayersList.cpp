@@ -114,6 +114,14 @@ void LayersList::catchScreenshotTaken(int layerIndex, QImage preview)
         return;
     }
     const bool landscape = isLandscape();
+    DrawingLib::DrawingSheet *current = engine->getDrawingSheet();
+    if (!preview.isNull() && preview.width() != preview.height() && (preview.width() > preview.height()) != landscape
+        && current && layerIndex < current->layers->size() && current->layers->at(layerIndex)) {
+        // Asked before the sheet turned (the first layer's, made before the view was set up):
+        // asked again in the sheet's orientation rather than shown the other way round.
+        updateLayerPreview(current->layers->at(layerIndex));
+        return;
+    }
     QPixmap picture = LayerBar::previewBackground(landscape);
     if (picture.isNull()) {
         picture = QPixmap(previewLongSide, previewLongSide);

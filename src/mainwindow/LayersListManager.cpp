@@ -33,7 +33,11 @@ void forEachList(const QVector<LayersList *> &lists, Call call)
 LayersListManager::LayersListManager(PanelEngine *e, QObject *parent) : QObject(parent), engine(e)
 {
     AbstractRenderer *renderer = engine ? engine->getRenderer() : nullptr;
-    connectIfPresent(renderer, SIGNAL(layerContentChanged(qint32)), this, SLOT(updateLayerPreview(qint32)));
+    // Typed: by name, "layerContentChanged(qint32)" never matched the signal's int and the
+    // thumbnails never followed the drawing.
+    if (renderer)
+        connect(renderer, &AbstractRenderer::layerContentChanged, this,
+                qOverload<int>(&LayersListManager::updateLayerPreview));
     connectIfPresent(renderer, SIGNAL(rebuildAllLayerList()), this, SLOT(rebuildAllLayerList()));
     connectIfPresent(renderer, SIGNAL(onOrientationChanged()), this, SLOT(updateLayerScreenOrientation()));
 }

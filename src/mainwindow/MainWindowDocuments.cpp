@@ -248,7 +248,7 @@ bool MainWindow::loadFile()
         dialogs->tell(this, NotificationType::Warning, tr_(18));
         return false;
     }
-    const QString path = dialogs->getOpenFileName(this, tr_(3), UserInfo::getLoadPath(),
+    const QString path = dialogs->getOpenFileName(this, tr_(3), DocumentFiles::chooserFolder(UserInfo::getLoadPath()),
                                                   DocumentFiles::drawingFileFilter());
     if (path.isEmpty())
         return false;
@@ -330,9 +330,12 @@ bool MainWindow::loadFile(QString path, bool isLoadedOnStartup)
 
     renderManager.reloadDrawingSheet(UserInfo::getGenerateUndoOnLoad(), false, isLoadedOnStartup);
 
+    // The new view layers start visible and opaque: each takes the state the file gave its layer.
     for (const QPointer<DrawingLib::Layer> &layer : *renderManager.getDrawingSheet()->layers) {
-        if (layer)
+        if (layer) {
             renderManager.setLayerVisibility(layer, layer->visible);
+            renderManager.setLayerOpacity(layer, layer->opacity);
+        }
     }
 
     if (brushPanel)
@@ -383,10 +386,12 @@ void MainWindow::saveAs()
 {
     qInfo() << " ";
     qInfo() << "==================== SAVING DRAWING ====================";
-    const QString name = dialogs->getSaveFileName(this, tr_(1), UserInfo::getSavePath() + "/" + tr_(27),
-                                                  DocumentFiles::drawingFileFilter());
-    if (name.isEmpty())
+    const QString chosen = dialogs->getSaveFileName(this, tr_(1),
+                                                    DocumentFiles::chooserFolder(UserInfo::getSavePath()) + "/" + tr_(27),
+                                                    DocumentFiles::drawingFileFilter());
+    if (chosen.isEmpty())
         return;
+    const QString name = DocumentFiles::withDrawingSuffix(chosen);
 
     stopingOpenGLRendering();
     qInfo().noquote() << "[Save] Saving drawing as " + name;
@@ -394,6 +399,10 @@ void MainWindow::saveAs()
 
     if (!name.endsWith(DocumentFiles::DrawingSuffix)) {
         qWarning().noquote() << "[MainWindow::saveAs] Unknown format detected: " + name;
+        // Nothing was written: the user is told, the drawing stays as it was.
+        dialogs->tell(this, NotificationType::Error,
+                      tr("Your drawing was not saved: a drawing file name ends with %1 (%2)")
+                          .arg(DocumentFiles::DrawingSuffix, name));
     } else {
         renderManager.finishDrawingCurrentStroke(true);
         if (writeDrawingTo(name, true)) {

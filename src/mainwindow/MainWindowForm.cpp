@@ -36,11 +36,27 @@ const char *const kMainStyle =
     "\tborder: 1px solid rgb(33,33,33);\n\tpadding: 5px;\n}\n"
     "QColorDialog QPushButton:hover {\n\tbackground-color: rgb(245,245,245);\n}\n"
     "QColorDialog QPushButton:pressed {\n\tcolor: black;\n\tborder: 1px solid black;\n}\n"
+    // The toolkit's own file choosers and message boxes inherit this sheet: their light
+    // background needs dark text, as the colour dialog's does.
+    "QFileDialog QLabel, QFileDialog QCheckBox, QMessageBox QLabel, QInputDialog QLabel {\n\tcolor: black;\n}\n"
+    "QFileDialog QPushButton, QMessageBox QPushButton, QInputDialog QPushButton {\n\tbackground-color: white;\n"
+    "\tcolor: rgb(33,33,33);\n\tborder: 1px solid rgb(120,120,120);\n\tpadding: 4px 12px;\n}\n"
+    "QFileDialog QPushButton:hover, QMessageBox QPushButton:hover, QInputDialog QPushButton:hover {\n"
+    "\tbackground-color: rgb(230,230,230);\n}\n"
     "QMenuBar::item:selected {\n\tbackground-color: rgb(52,52,52);\n}\n"
     "QMenuBar::item {\n\tpadding-top: 5px;\n\tpadding-left: 6px;\n\tpadding-right: 6px;\n"
     "\tbackground-color: transparent;\n}\n"
     "QWidget#toolBarWidget {\n\tbackground-color: rgb(33,33,33);\n\tborder-top: 2px solid rgba(0,0,0,150);\n}\n"
     "QWidget#toolBarWidget QPushButton {\n\tbackground-color: transparent;\n}\n";
+
+// Pop-up menus stand out from the bar they open from.
+const char *const kMenuStyle =
+    "QMenu {\n\tbackground-color: rgb(52,52,52);\n\tcolor: white;\n\tborder: 1px solid rgb(96,96,96);\n"
+    "\tpadding: 4px 0px;\n}\n"
+    "QMenu::item {\n\tpadding: 5px 24px 5px 16px;\n\tbackground-color: transparent;\n}\n"
+    "QMenu::item:selected {\n\tbackground-color: rgb(80,80,80);\n}\n"
+    "QMenu::item:disabled {\n\tcolor: rgb(140,140,140);\n}\n"
+    "QMenu::separator {\n\theight: 1px;\n\tbackground: rgb(96,96,96);\n\tmargin: 4px 8px;\n}\n";
 
 const char *const kBrushPanelStyle =
     "QScrollBar:vertical {\n\twidth: 6px;\n\tmargin: 0px 2px 0px 2px;\n\tbackground: rgba(0,0,0,204);\n}\n"
@@ -441,11 +457,13 @@ void Ui_MainWindow::setupUi(QMainWindow *MainWindow)
     menubar->setObjectName(QStringLiteral("menubar"));
     menubar->setGeometry(QRect(0, 0, 1326, 24));
     const QString family = menuFontFamily();
-    // Unscoped on purpose: the window buttons in the bar's corners take the bar's colours
-    // instead of the white push buttons of the main style sheet.
-    menubar->setStyleSheet(QStringLiteral("font-size: 12px;\n%1color: white;\nbackground-color: rgb(33,33,33);\n"
-                                          "selection-background-color: rgb(52,52,52);")
-                               .arg(family.isEmpty() ? QString() : QStringLiteral("font-family: \"%1\";\n").arg(family)));
+    // For the bar and everything in it on purpose: the window buttons in the bar's corners
+    // take the bar's colours instead of the white push buttons of the main style sheet. The
+    // pop-up menus, also inside the bar, get a lighter ground and an edge of their own.
+    menubar->setStyleSheet(QStringLiteral("* {\nfont-size: 12px;\n%1color: white;\nbackground-color: rgb(33,33,33);\n"
+                                          "selection-background-color: rgb(52,52,52);\n}\n")
+                               .arg(family.isEmpty() ? QString() : QStringLiteral("font-family: \"%1\";\n").arg(family))
+                           + QLatin1String(kMenuStyle));
     mnFile = new QMenu(menubar);
     mnFile->setObjectName(QStringLiteral("mnFile"));
     menuEdit = new QMenu(menubar);

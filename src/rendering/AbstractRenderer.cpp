@@ -409,11 +409,14 @@ void AbstractRenderer::addLivePreview(DrawingLib::Vertex *vertices, qint32 count
     request->textureStyle = 2;
     std::lock_guard<std::mutex> lock(livePreviewLock);
     livePreviews.append(request);
+    ++livePreviewGeneration;
 }
 
 void AbstractRenderer::dropLivePreviews()
 {
     std::lock_guard<std::mutex> lock(livePreviewLock);
+    if (!livePreviews.isEmpty())
+        ++livePreviewGeneration;
     while (!livePreviews.isEmpty())
         delete livePreviews.takeLast();
 }
@@ -523,6 +526,7 @@ void AbstractRenderer::deleteAllRequests()
         std::lock_guard<std::mutex> lock(livePreviewLock);
         qDeleteAll(livePreviews);
         livePreviews.clear();
+        ++livePreviewGeneration;
     }
     qDeleteAll(deleteLayerRequests);
     deleteLayerRequests.clear();

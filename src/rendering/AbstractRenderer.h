@@ -18,6 +18,7 @@
 #include <QSize>
 #include <QVector>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -57,6 +58,10 @@ public:
     virtual void useViewMatrix(bool use) = 0;
     virtual void useModelMatrix(bool use) = 0;
     virtual void render(QObject *surface) = 0;
+    // Whether a frame on the view's tick would show anything new on this surface. The view
+    // skips the ticks that would not, so an idle window costs nothing; frames asked for
+    // directly are always drawn. A renderer that cannot tell answers true.
+    virtual bool needsFrame(QObject *surface) { Q_UNUSED(surface) return true; }
     virtual void initializeOpenGLFunctions();
     virtual bool initialize();
 
@@ -180,6 +185,8 @@ protected:
 
     bool viewMoving = false;
     std::mutex livePreviewLock;
+    // Counts the changes of the live previews, which are drawn again every frame.
+    std::atomic<quint32> livePreviewGeneration{0};
     QVector<QPointer<RenderViewLayer>> layers;
     QSet<int> changedLayers;
     double sheetRatio = double(148.0f / 210.0f);

@@ -55,6 +55,9 @@ RenderManager::RenderManager(QWidget *mainWindow_) : RenderManager(mainWindow_, 
 RenderManager::RenderManager(QWidget *mainWindow_, AbstractRenderer *renderer_, SheetControls *controls)
     : QObject(nullptr), mainWindow(mainWindow_), renderer(renderer_)
 {
+    previewRestTimer.setSingleShot(true);
+    previewRestTimer.setInterval(PreviewRestMs);
+    connect(&previewRestTimer, &QTimer::timeout, this, &RenderManager::refreshLayerPreview);
     sheet = controls ? controls : dynamic_cast<SheetControls *>(renderer);
     if (!sheet) {
         if (auto *sheetRenderer = qobject_cast<SheetRenderer *>(renderer)) {
@@ -435,10 +438,13 @@ void RenderManager::refreshLayerPreview()
 
 void RenderManager::countStrokeForPreview()
 {
-    if (strokeEndCount >= strokeEndLimit)
+    if (strokeEndCount >= strokeEndLimit) {
         refreshLayerPreview();
-    else
+    } else {
         ++strokeEndCount;
+        // Between the every-tenth-stroke refreshes, the thumbnails follow once the pen rests.
+        previewRestTimer.start();
+    }
 }
 
 QVector<DrawingLib::Dot3D *> RenderManager::computeStrokeDots(DrawingLib::Stroke *stroke, DrawingLib::Dot3D *dot,

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPolygonF>
 #include <QSet>
+#include <QTimer>
 #include <QVector>
 #include <QVector2D>
 #include <QVector3D>
@@ -225,6 +226,9 @@ private:
     bool strokeInProgress = false;
     qint16 strokeEndCount = 0;
     qint16 strokeEndLimit = 10;
+    // Refreshes the thumbnails once no stroke has ended for this long.
+    QTimer previewRestTimer;
+    static constexpr int PreviewRestMs = 400;
     bool penDown = false;
     bool insideUndoStack = false;
     bool missingRecorderReported = false;

@@ -387,7 +387,52 @@ void SheetRenderer::orientationChanged()
 {
     std::swap(sheetPixelWidth, sheetPixelHeight);
     orientation = orientation == Qt::Vertical ? Qt::Horizontal : Qt::Vertical;
+    // Keeping the zoom and pan cut a turned sheet at the window's edges, or left it off
+    // centre: the turned sheet is shown whole and centred.
+    fitSheetInView();
     emit onOrientationChanged();
+}
+
+void SheetRenderer::fitSheetInView()
+{
+    velocityX = 0;
+    velocityY = 0;
+    if (viewportWidth <= 0 || viewportHeight <= 0) {
+        resetView();
+        return;
+    }
+    // The sheet's size on screen is its pixel size at the default distance, and shrinks in
+    // proportion as the camera moves away.
+    const double scale = std::max({1.0, double(sheetPixelWidth) / viewportWidth,
+                                   double(sheetPixelHeight) / viewportHeight});
+    cameraDistance = qBound(cameraDistanceMin, DefaultCameraDistance * scale, cameraDistanceMax);
+
+    // The sheet's centre in device units moves linearly with the pan: measured at three pans,
+    // the pan that brings it to the window's centre follows.
+    auto centreFor = [this](double x, double y) {
+        panX = x;
+        panY = y;
+        placeSheet();
+        premutiplyRenderFBOVertices();
+        const QPointF a = projectedSheetQuadCorner(0);
+        const QPointF b = projectedSheetQuadCorner(5);
+        return (a + b) / 2;
+    };
+    const double step = 0.1;
+    const QPointF c0 = centreFor(0, 0);
+    const QPointF dx = (centreFor(step, 0) - c0) / step;
+    const QPointF dy = (centreFor(0, step) - c0) / step;
+    const double det = dx.x() * dy.y() - dy.x() * dx.y();
+    panX = 0;
+    panY = 0;
+    if (std::abs(det) > 1e-12) {
+        panX = (-c0.x() * dy.y() + dy.x() * c0.y()) / det;
+        panY = (-dx.x() * c0.y() + c0.x() * dx.y()) / det;
+    }
+    clampPan();
+    centreFor(panX, panY); // the mouse maps through the quad of the view now shown
+    delete[] sheetQuad;
+    sheetQuad = nullptr;
 }
 
 void SheetRenderer::toolbarsDisplayChanged(bool areVisible)
@@ -703,6 +748,63 @@ void SheetRenderer::render(QObject *surface)
         reportFrameDone = false;
     }
     vertexArray.release();
+    lastFrameKey = frameKey(surface);
+}
+
+// Everything the picture of a frame depends on apart from the queued work: the window, the
+// view, the paper, the layers' state, the cursor and the overlay buttons.
+QVector<double> SheetRenderer::frameKey(QObject *surface) const
+{
+    QVector<double> key;
+    key.reserve(48 + 6 * layers.size());
+    bool exposed = false;
+    int cursorShape = -1;
+    if (auto *window = qobject_cast<QWindow *>(surface)) {
+        exposed = window->isExposed();
+        cursorShape = window->cursor().shape();
+    } else if (auto *widget = qobject_cast<QWidget *>(surface)) {
+        exposed = widget->isVisible();
+        cursorShape = widget->cursor().shape();
+    }
+    key << (exposed ? 1 : 0) << cursorShape << devicePixelRatio << viewportWidth << viewportHeight << mode
+        << orientation << double(paper) << sheetPixelWidth << sheetPixelHeight << cameraDistance << panX << panY
+        << (antialiasing ? 1 : 0) << (lightEnabled ? 1 : 0) << (depthBlurEnabled ? 1 : 0) << focusPlane
+        << (show3DCartesianSystem ? 1 : 0) << (showOverlays ? 1 : 0) << (rotateButtonHovered ? 1 : 0)
+        << (toolbarsVisible ? 1 : 0) << (navigationMode ? 1 : 0)
+        << (movie ? int(movie->state()) : -1) << (movie ? movie->currentFrameNumber() : -1);
+    key << penPosition.x() << penPosition.y() << penPosition.z() << penAngles.x() << penAngles.y()
+        << cursorSize.width() << cursorSize.height() << (cursorVisible ? 1 : 0) << (penIn ? 1 : 0)
+        << (mouseInside ? 1 : 0) << cursorKind << double(quintptr(m_cursorPtr));
+    if (m_cursorPtr) {
+        const QVector2D rotation = m_cursorPtr->getRotation();
+        key << double(m_cursorPtr->getColor().rgba()) << rotation.x() << rotation.y()
+            << (m_cursorPtr->isContact() ? 1 : 0) << m_cursorPtr->getLevel() << m_cursorPtr->getSize().width()
+            << m_cursorPtr->getSize().height() << m_cursorPtr->getRatio().width();
+    }
+    key << double(livePreviewGeneration.load()) << layers.size();
+    for (const QPointer<RenderViewLayer> &layer : layers) {
+        if (!layer) {
+            key << -1;
+            continue;
+        }
+        key << double(quintptr(layer.data())) << (layer->isVisible() ? 1 : 0) << (layer->isSelected() ? 1 : 0)
+            << layer->getAlpha() << layer->getPlaneLevel() << layer->getDepthBlur();
+    }
+    return key;
+}
+
+bool SheetRenderer::needsFrame(QObject *surface)
+{
+    if (!initialized || lastFrameKey.isEmpty())
+        return true;
+    // Queued work, a frame-bound request, a view still gliding, a running movie.
+    if (!drawRequests.isEmpty() || !deleteLayerRequests.isEmpty() || !addLayerRequests.empty()
+        || !screenshotRequests.empty() || selectionPending || recordReadback || reportFrameDone
+        || (cacheEnabled && !cacheValid && mode != 2) || dragging
+        || QVector2D(float(velocityX), float(velocityY)).lengthSquared() > velocityThreshold
+        || (movie && movie->state() == QMovie::Running))
+        return true;
+    return frameKey(surface) != lastFrameKey;
 }
 
 void SheetRenderer::prepareFrame()
@@ -1168,8 +1270,11 @@ void SheetRenderer::dragPan(QObject *surface, QPoint to)
         return;
     const QPoint d = lastDragPosition - to;
     lastDragPosition = to;
-    velocityX = -2 * cameraDistance * d.x() / size.width();
-    velocityY = -2 * cameraDistance * d.y() / size.height();
+    // The window spans 2 |distance| tan(half field of view) sheet-plane units on each axis
+    // (the projection is square): a drag moves the sheet exactly as far as the pointer.
+    const double span = -2 * cameraDistance * std::tan(FieldOfView / 2 * M_PI / 180);
+    velocityX = span * d.x() / size.width();
+    velocityY = span * d.y() / size.height();
     lastMoveTime = QTime::currentTime();
     panX -= velocityX;
     panY -= velocityY;

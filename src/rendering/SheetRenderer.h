@@ -43,6 +43,7 @@ public:
 
     bool initialize() override;
     void render(QObject *surface) override;
+    bool needsFrame(QObject *surface) override;
 
     QMatrix4x4 getProjectionMatrix() override;
     QMatrix4x4 getViewMatrix() override;
@@ -58,6 +59,9 @@ public:
     void resetView();
     void updateViewInertia();
     void setOrientation(int value);
+    // Camera distance and pan that show the whole sheet, centred, in the last viewport
+    // (the default view when there is none yet).
+    void fitSheetInView();
 
     // Pen and cursor state, stored until the next frame. Pen x, y in sheet coordinates.
     void setPenPosition(QVector3D position) { penPosition = position; }
@@ -187,6 +191,7 @@ private:
     void drawCartesianSystem();
     void uploadMatrix(int location, bool use, const QMatrix4x4 &matrix);
     float planeDepth(int slot) const;
+    QVector<double> frameKey(QObject *surface) const;
 
     // Event routing.
     bool offerToButtons(QObject *surface, QMouseEvent *event);
@@ -262,4 +267,6 @@ private:
     DrawingLib::Vertex *cacheQuad = nullptr;
     QMatrix4x4 pixelToDevice;
     QMatrix4x4 placement;
+    // frameKey() of the last frame drawn; empty before the first one.
+    QVector<double> lastFrameKey;
 };

@@ -15,7 +15,7 @@ WindowGL::WindowGL(AbstractRenderer *renderer, QWindow *parent) : QWindow(parent
     setSurfaceType(QSurface::OpenGLSurface);
     if (renderer)
         installEventFilter(renderer);
-    connect(&renderTimer, &QTimer::timeout, this, &WindowGL::update);
+    connect(&renderTimer, &QTimer::timeout, this, &WindowGL::tick);
     renderTimer.setInterval(DefaultFrameInterval);
     renderTimer.start();
     connect(&fpsTimer, &QTimer::timeout, this, &WindowGL::updateFPS);
@@ -47,6 +47,28 @@ void WindowGL::setFrameInterval(int milliseconds)
     renderTimer.setInterval(qMax(0, milliseconds));
 }
 
+void WindowGL::exposeEvent(QExposeEvent *event)
+{
+    frameWanted = true;
+    QWindow::exposeEvent(event);
+}
+
+// The 16 ms clock: a frame only when it would show something new. Compositing the sheet
+// again for nothing kept a software-rendered machine's cores busy with an idle window.
+void WindowGL::tick()
+{
+    if (!renderer || busy)
+        return;
+    const bool shown = qApp->property("LoadingInProgress") == QVariant(false);
+    const bool wanted = frameWanted || !renderer->getContext() || (shown && !lastFrameShown)
+        || size() != lastFrameSize || devicePixelRatio() != lastFrameRatio || renderer->needsFrame(this);
+    if (!wanted) {
+        ++idleTicks;
+        return;
+    }
+    update();
+}
+
 void WindowGL::update()
 {
     // A frame asked for from inside a frame (an event pump reached from its signals) is
@@ -56,6 +78,9 @@ void WindowGL::update()
     const QRect g = geometry();
     renderer->setViewport(devicePixelRatio(), g.right() - g.left() + 1, g.bottom() - g.top() + 1);
     busy = true;
+    frameWanted = false;
+    lastFrameSize = size();
+    lastFrameRatio = devicePixelRatio();
     renderNow();
     busy = false;
     ++frameCount;
@@ -121,7 +146,8 @@ void WindowGL::renderNow()
 
     // Frames rendered while a drawing loads stay off the screen; an unset property counts
     // as loading, as the main window clears it once it is built.
-    if (qApp->property("LoadingInProgress") == QVariant(false)) {
+    lastFrameShown = qApp->property("LoadingInProgress") == QVariant(false);
+    if (lastFrameShown) {
         context->swapBuffers(target);
         ++swapCount;
     }

@@ -1,6 +1,8 @@
 // The native OpenGL window of the drawing view and the clock of all drawing: a frame timer
-// renders one frame of its renderer after another, a 1000 ms timer turns the frames counted
-// into a frame rate. Owned by the main window; the renderer is not owned.
+// renders a frame of its renderer at each tick where something changed (the renderer says
+// so, the window was exposed or resized, a loading drawing's frames are yet to be shown),
+// a 1000 ms timer turns the frames counted into a frame rate. Owned by the main window; the
+// renderer is not owned.
 #pragma once
 
 #include <QTimer>
@@ -33,11 +35,21 @@ public:
     // Frames rendered and frames shown (swapped) since construction.
     quint64 getFramesRendered() const { return framesRendered; }
     quint64 getSwapCount() const { return swapCount; }
+    // Ticks of the frame timer that found nothing to draw.
+    quint64 getIdleTicks() const { return idleTicks; }
 
 public slots:
+    // One frame, drawn whether or not anything changed.
     void update();
     void updateFPS();
     void renderNow();
+
+protected:
+    void exposeEvent(QExposeEvent *event) override;
+
+private slots:
+    // The frame timer's tick.
+    void tick();
 
 private:
     QTimer renderTimer;
@@ -49,4 +61,10 @@ private:
     QOffscreenSurface *offscreenSurface = nullptr;
     quint64 framesRendered = 0;
     quint64 swapCount = 0;
+    quint64 idleTicks = 0;
+    // Set when the window system may have lost what was shown, or a frame stayed unshown.
+    bool frameWanted = true;
+    bool lastFrameShown = false;
+    QSize lastFrameSize;
+    qreal lastFrameRatio = 0;
 };

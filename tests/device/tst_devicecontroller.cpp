@@ -85,6 +85,8 @@ private slots:
         auto *dev = new PluggedDevice;
         dev->device.setScript(outInOut());
         dev->device.setSampleInterval(4);
+        // The zone follows the positions alone here: no pen announcements in between.
+        dev->device.setAnnouncesPen(false);
         auto *c = new LUMETRAController;
         c->getKanvoManager()->usbManager()->setPollInterval(15);
         QSignalSpy connected(c, &LUMETRAController::kanvoIsConnectedSignal);

@@ -139,6 +139,46 @@ private slots:
         QVERIFY(!pair.knownPortNames().contains(QStringLiteral("p1")));
     }
 
+    // A device whose link stalls while its port stays listed was opened again every few
+    // seconds for ever: each new attempt waits twice as long, until the port goes away.
+    void stalledDeviceRetriedLessAndLessOften()
+    {
+        KanvoManagerUSB manager(false, 0);
+        auto *fake = new FakePorts;
+        fake->ports = {port(QStringLiteral("a"), KanvoMakerVendorId, 1)};
+        manager.setPortEnumerator(std::unique_ptr<SerialPortEnumerator>(fake));
+        auto pollsUntilFound = [&manager]() {
+            int polls = 0;
+            while (manager.availableKanvos().isEmpty() && polls < 10000) {
+                manager.checkUSBDevices();
+                ++polls;
+            }
+            return polls;
+        };
+        QCOMPARE(pollsUntilFound(), KanvoManagerUSB::DebouncePolls + 1);
+        QList<int> waits;
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            emit manager.availableKanvos().first()->getEngine()->sendDisconnectionNotification(
+                manager.availableKanvos().first());
+            QVERIFY(manager.availableKanvos().isEmpty());
+            waits << pollsUntilFound();
+        }
+        const int d = KanvoManagerUSB::DebouncePolls + 1;
+        const int first = KanvoManagerUSB::RetryFirstPolls;
+        QCOMPARE(waits, (QList<int>{first + d, 2 * first + d, 4 * first + d, 8 * first + d, 16 * first + d,
+                                    32 * first + d, KanvoManagerUSB::RetryMostPolls + d,
+                                    KanvoManagerUSB::RetryMostPolls + d}));
+
+        // Unplugged and plugged again: found after the plain debounce.
+        emit manager.availableKanvos().first()->getEngine()->sendDisconnectionNotification(
+            manager.availableKanvos().first());
+        fake->ports.clear();
+        manager.checkUSBDevices();
+        fake->ports = {port(QStringLiteral("a"), KanvoMakerVendorId, 1)};
+        QCOMPARE(pollsUntilFound(), KanvoManagerUSB::DebouncePolls + 1);
+        manager.deleteAllKanvos();
+    }
+
     void releasedDeviceUnreachable()
     {
         KanvoManagerUSB manager(false, 0);

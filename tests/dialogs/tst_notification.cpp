@@ -1,6 +1,7 @@
 // Guards the message box against answering with the wrong code, placing its answer
 // buttons in the wrong slots (or leaving stale ones shown when reused), and losing its
 // frameless look; modal runs are answered from a timer so no test blocks.
+#include "core/ui/DialogLook.h"
 #include "dialogs/DialogsResources.h"
 #include "dialogs/Notification.h"
 
@@ -290,6 +291,9 @@ void TestNotification::staticHelpersLogThenReturnAnswer()
 
 void TestNotification::framelessLookWithShadowOnlyInTheMargin()
 {
+    // The look on a compositing desktop; without one, the window is cut to its frame instead.
+    DialogLook::setCompositingForTests(1);
+    struct Restore { ~Restore() { DialogLook::setCompositingForTests(-1); } } restore;
     Notification box(NotificationType::Error, QStringLiteral("Oops"), NotificationButton::Ok, nullptr);
     QVERIFY(box.windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(!(box.windowFlags() & Qt::WindowContextHelpButtonHint));

@@ -1,5 +1,6 @@
 // Guards the fading dialogs against closing twice, closing in the middle of a fade-in,
 // skipping the fade-in on a second showing, and fading out on Escape.
+#include "core/ui/DialogLook.h"
 #include "dialogs/PopupWindow.h"
 
 #include "TestEnvironment.h"
@@ -58,6 +59,9 @@ private slots:
 
 void TestPopupWindow::lookHasFramelessTranslucentShadow()
 {
+    // The look on a compositing desktop; without one, the window is cut to its frame instead.
+    DialogLook::setCompositingForTests(1);
+    struct Restore { ~Restore() { DialogLook::setCompositingForTests(-1); } } restore;
     FadingProbe w;
     QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(!(w.windowFlags() & Qt::WindowContextHelpButtonHint));

@@ -9,6 +9,9 @@
 #include "core/InterfaceTexts.h"
 #include "dialogs/Notification.h"
 #include "mainwindow/DocumentFiles.h"
+#include "mainwindow/LayerBar.h"
+#include "mainwindow/LayersList.h"
+#include "mainwindow/LayersListManager.h"
 #include "mainwindow/MainWindowForm.h"
 #include "mainwindow/ToolTree.h"
 
@@ -16,8 +19,12 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QDir>
+#include <QStandardPaths>
 #include <QMenu>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QUrl>
@@ -66,9 +73,12 @@ private slots:
     void init() { freshPage(); }
 
     void drawSaveNewOpenGivesTheSameDrawing();
+    void reopenedTranslucentLayersLookAsSaved();
+    void thumbnailFollowsTheDrawing();
     void saveQuestion_data();
     void saveQuestion();
     void secondSaveQuestionIsRefused();
+    void choosersStartInAnExistingFolder();
     void damagedFileKeepsTheOpenDrawing();
     void recentFilesKeepTenAndDropMissingOnes();
     void dropAcceptance_data();
@@ -141,6 +151,105 @@ void TestDocuments::drawSaveNewOpenGivesTheSameDrawing()
     QVERIFY(before.readAll().size() > first.size());
 }
 
+// Layers at 60 % and 50 % were drawn opaque after an Open while their rows still said 60 and
+// 50: the composited view after Save As, New and Open is the one before saving.
+void TestDocuments::reopenedTranslucentLayersLookAsSaved()
+{
+    QPointer<DrawingLib::Layer> first = sheet()->layers->at(0);
+    drawSomething(3);
+    window->newLayer();
+    QPointer<DrawingLib::Layer> second = sheet()->layers->last();
+    mouseStroke(window, QVector2D(-0.2f, -0.6f), QVector2D(-0.1f, 0.6f));
+    window->newLayer();
+    mouseStroke(window, QVector2D(0.2f, -0.6f), QVector2D(0.1f, 0.6f));
+    QPointer<DrawingLib::Layer> third = sheet()->layers->last();
+    engine()->setLayerOpacity(first, 60);
+    engine()->setLayerOpacity(third, 50);
+    QCOMPARE(sheet()->layers->size(), 3);
+
+    SheetRenderer *view = window->getSheetRenderer();
+    auto composited = [view]() -> QImage {
+        QImage shot;
+        QObject context;
+        connect(view, &AbstractRenderer::screenshotTaken, &context, [&shot](const QImage &image) { shot = image; });
+        view->requestScreenshot(false);
+        QSignalSpy taken(view, &AbstractRenderer::screenshotTaken);
+        if (shot.isNull() && !taken.wait(20000))
+            return QImage();
+        return shot.convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage before = composited();
+    QVERIFY(!before.isNull());
+    if (QString dir = qEnvironmentVariable("LUMETRA_TEST_SHOTS"); !dir.isEmpty())
+        before.save(dir + "/translucent-before.png");
+
+    const QString path = files.filePath("translucent.lmtr");
+    dialogs->saveNames << path;
+    window->on_actionSaveAs_triggered();
+    QVERIFY(QFile::exists(path));
+    window->on_actionNew_triggered();
+    dialogs->openNames << path;
+    window->on_actionOpen_triggered();
+    QCOMPARE(sheet()->layers->size(), 3);
+    QCOMPARE(sheet()->layers->at(0)->opacity, 60.0);
+    QCOMPARE(sheet()->layers->at(2)->opacity, 50.0);
+
+    const QImage after = composited();
+    if (QString dir = qEnvironmentVariable("LUMETRA_TEST_SHOTS"); !dir.isEmpty())
+        after.save(dir + "/translucent-after.png");
+    QCOMPARE(after.size(), before.size());
+    int worst = 0;
+    int inked = 0;
+    for (int y = 0; y < before.height(); ++y) {
+        const QRgb *a = reinterpret_cast<const QRgb *>(before.constScanLine(y));
+        const QRgb *b = reinterpret_cast<const QRgb *>(after.constScanLine(y));
+        for (int x = 0; x < before.width(); ++x) {
+            worst = qMax(worst, qAbs(qGray(a[x]) - qGray(b[x])));
+            inked += qGray(a[x]) < 200 ? 1 : 0;
+        }
+    }
+    QVERIFY2(inked > 100, "the strokes are not in the picture");
+    QVERIFY2(worst <= 24, qPrintable(QStringLiteral("darkest change %1").arg(worst)));
+}
+
+// Thumbnails stayed blank while drawing (their refresh signal was connected by a name that
+// never matched) and the first layer's stayed portrait on a landscape sheet.
+void TestDocuments::thumbnailFollowsTheDrawing()
+{
+    const QVector<LayersList *> &lists = window->getLayersListManager()->getLists();
+    QVERIFY(!lists.isEmpty());
+    LayersList *list = lists.first();
+    QTRY_VERIFY_WITH_TIMEOUT(!list->getLayerBars().isEmpty() && !list->getLayerBars().first()->getLayerPreview().isNull(),
+                             10000);
+    auto changedPixels = [](const QImage &a, const QImage &b) {
+        if (a.size() != b.size())
+            return a.width() * a.height();
+        int n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                n += qAbs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 3 ? 1 : 0;
+        return n;
+    };
+    // The sheet is landscape: so is the picture inside the thumbnail (its opaque part).
+    auto opaqueBounds = [](const QImage &image) {
+        QRect r;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y).alpha() > 0)
+                    r |= QRect(x, y, 1, 1);
+        return r;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(opaqueBounds(list->getLayerBars().first()->getLayerPreview().toImage()).width()
+                                 > opaqueBounds(list->getLayerBars().first()->getLayerPreview().toImage()).height(),
+                             10000);
+    const QImage before = list->getLayerBars().first()->getLayerPreview().toImage();
+    engine()->setBrushWidthPercent(100); // wide enough to show in a 40-pixel picture
+    mouseStroke(window, QVector2D(-0.6f, -0.6f), QVector2D(0.6f, 0.6f), 30);
+    mouseStroke(window, QVector2D(-0.6f, 0.6f), QVector2D(0.6f, -0.6f), 30);
+    QTRY_VERIFY_WITH_TIMEOUT(changedPixels(list->getLayerBars().first()->getLayerPreview().toImage(), before) > 10,
+                             20000);
+}
+
 // Each row: a modified drawing (or not), the answer to "save your drawing?", what the save-as
 // dialog answers, and whether the page may be dropped afterwards.
 void TestDocuments::saveQuestion_data()
@@ -160,8 +269,9 @@ void TestDocuments::saveQuestion_data()
     QTest::newRow("no") << true << no << "" << true << false << false << false;
     QTest::newRow("yes, save-as cancelled") << true << yes << "" << false << true << true << false;
     QTest::newRow("yes, saved") << true << yes << "q.lmtr" << true << false << false << false;
-    QTest::newRow("yes, other suffix") << true << yes << "q.png" << false << true << true << false;
-    QTest::newRow("yes, capital suffix") << true << yes << "q.LMTR" << false << true << true << false;
+    QTest::newRow("yes, bare name") << true << yes << "bare" << true << false << false << false;
+    QTest::newRow("yes, other suffix") << true << yes << "q.png" << false << true << true << true;
+    QTest::newRow("yes, capital suffix") << true << yes << "q.LMTR" << false << true << true << true;
     QTest::newRow("yes, write fails") << true << yes << "bad/q.lmtr" << false << true << true << true;
 }
 
@@ -201,10 +311,36 @@ void TestDocuments::saveQuestion()
     QCOMPARE(error, errorShown);
     if (saveName == "q.lmtr")
         QVERIFY(QFile::exists(target));
+    if (saveName == "bare") {
+        // A name typed without the suffix is saved under it, not dropped with a log line.
+        QVERIFY(QFile::exists(target + ".lmtr"));
+        QCOMPARE(UserInfo::getRecentFiles().value(0), target + ".lmtr");
+    }
     if (saveName.endsWith(".png") || saveName.endsWith(".LMTR")) {
         QVERIFY(!QFile::exists(target));
         QVERIFY(window->getCurrentFilePath().isEmpty());
     }
+}
+
+// A remembered folder that does not exist made the chooser start at home with its name in the
+// file name field: the choosers start in a folder that exists, and keep one that does.
+void TestDocuments::choosersStartInAnExistingFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString fallback = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    UserInfo::setLoadPath(files.path() + "/missing/Documents");
+    UserInfo::setSavePath(files.path() + "/missing/Documents");
+    window->on_actionOpen_triggered();
+    window->saveAs();
+    QCOMPARE(dialogs->openDirs.value(0), fallback);
+    QCOMPARE(QFileInfo(dialogs->saveDirs.value(0)).path(), fallback);
+
+    UserInfo::setLoadPath(files.path());
+    UserInfo::setSavePath(files.path());
+    window->on_actionOpen_triggered();
+    window->saveAs();
+    QCOMPARE(dialogs->openDirs.value(1), files.path());
+    QCOMPARE(QFileInfo(dialogs->saveDirs.value(1)).path(), files.path());
 }
 
 void TestDocuments::secondSaveQuestionIsRefused()

@@ -364,10 +364,9 @@ private slots:
         const int before = strokeCount(window);
         const int inkBefore = inkPixels(screenshot());
 
-        // The pen comes into the device's field.
-        device.sendBloc(DATABLOC_OBJECT_EVENT, QByteArray("\x01\x01", 2));
-        QTRY_VERIFY(window->isPenIn());
-
+        // The device announces the pen itself, as a tablet does: the host drops samples that
+        // come while no pen is in, so a simulator that never said so drew nothing.
+        QSignalSpy penIn(controller, &LUMETRAController::objectInSignal);
         QSignalSpy samples(controller, &LUMETRAController::pen3DSignal);
         // Few frames while the samples stream: the simulator's timer shares this thread.
         window->getWindowGL()->setFrameInterval(5000);
@@ -376,8 +375,8 @@ private slots:
         window->getWindowGL()->setFrameInterval(500);
         QCOMPARE(strokeCount(window), before + 3);
         QVERIFY(inkPixels(screenshot()) > inkBefore + 100);
-
-        device.sendBloc(DATABLOC_OBJECT_EVENT, QByteArray("\x01\x02", 2));
+        QVERIFY(penIn.count() >= 3); // once per stroke
+        // Once the drawing is over the pen is announced out.
         QTRY_VERIFY(!window->isPenIn());
     }
 };

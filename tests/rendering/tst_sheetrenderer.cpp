@@ -6,6 +6,7 @@
 #include "GlTestContext.h"
 #include "TestEnvironment.h"
 
+#include "core/UserInfo.h"
 #include "cursors/CircleCursor.h"
 #include "cursors/Cursor.h"
 #include "cursors/Cursor3D.h"
@@ -172,6 +173,10 @@ private slots:
     void mouseMapsToSheetCoordinates();
     void mouseMappingBeforeAnyPlacementIsHarmless();
     void mouseEventsDrawPanAndZoom();
+    void middleDragKeepsTheSheetUnderThePointer_data();
+    void turnedSheetIsWholeAndCentred_data();
+    void turnedSheetIsWholeAndCentred();
+    void middleDragKeepsTheSheetUnderThePointer();
     void orientationChangeSwapsTheSheet();
 
     void viewStartsInLandscapeAfterInitialisation();
@@ -429,10 +434,107 @@ void TestSheetRenderer::mouseEventsDrawPanAndZoom()
     r.eventFilter(&surface, &grab);
     QVERIFY(r.isDragging());
     r.eventFilter(&surface, &drag);
-    QVERIFY(near(r.getPanPosition().x(), -2 * r.getCameraDistance() * 50 / W, 1e-12));
+    QVERIFY(near(r.getPanPosition().x(), -2 * r.getCameraDistance() * std::tan(SheetRenderer::FieldOfView / 2 * M_PI / 180) * 50 / W, 1e-12));
     r.eventFilter(&surface, &drop);
     QVERIFY(!r.isDragging());
     QCOMPARE(samples.size(), 2); // navigation never draws
+}
+
+// A middle-button drag moved the sheet 1.92 times as far as the pointer: the point of the
+// sheet under the pointer when the drag starts stays under it, at any zoom, in both orientations.
+void TestSheetRenderer::middleDragKeepsTheSheetUnderThePointer_data()
+{
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QPoint>("move");
+    QTest::newRow("portrait, right") << false << 0.0 << QPoint(60, 0);
+    QTest::newRow("portrait, down left") << false << 0.0 << QPoint(-40, 70);
+    QTest::newRow("portrait, zoomed in") << false << 0.8 << QPoint(30, -50);
+    QTest::newRow("landscape, right") << true << 0.0 << QPoint(60, 0);
+    QTest::newRow("landscape, up, zoomed out") << true << -0.6 << QPoint(10, -80);
+}
+
+void TestSheetRenderer::middleDragKeepsTheSheetUnderThePointer()
+{
+    QFETCH(bool, landscape);
+    QFETCH(double, zoom);
+    QFETCH(QPoint, move);
+    UserInfo::setEnableMouseDraw(true);
+    SheetRenderer r;
+    QWindow surface;
+    surface.resize(W, H);
+    if (landscape)
+        r.orientationChanged();
+    r.zoom(zoom);
+    r.setViewport(1.0, W, H);
+    r.placeSheet();
+    r.premutiplyRenderFBOVertices();
+
+    const QPoint from(480, 420);
+    const QVector2D grabbed = r.getGLPosFromMouseToRenderFBO(from);
+    QMouseEvent press(QEvent::MouseButtonPress, from, Qt::MiddleButton, Qt::MiddleButton, Qt::NoModifier);
+    r.eventFilter(&surface, &press);
+    // Two steps, as the pointer moves.
+    for (const QPoint &to : {from + move / 2, from + move}) {
+        QMouseEvent drag(QEvent::MouseMove, to, Qt::NoButton, Qt::MiddleButton, Qt::NoModifier);
+        r.eventFilter(&surface, &drag);
+    }
+    QMouseEvent release(QEvent::MouseButtonRelease, from + move, Qt::MiddleButton, Qt::NoButton, Qt::NoModifier);
+    r.eventFilter(&surface, &release);
+    r.placeSheet();
+    r.premutiplyRenderFBOVertices();
+    const QVector2D under = r.getGLPosFromMouseToRenderFBO(from + move);
+    QVERIFY2((under - grabbed).length() < 2e-3f,
+             qPrintable(QString("grabbed (%1, %2), now under the pointer (%3, %4)")
+                            .arg(grabbed.x()).arg(grabbed.y()).arg(under.x()).arg(under.y())));
+}
+
+// The rotate button kept the zoom and pan: a portrait sheet was cut at top and bottom and a
+// sheet turned back could stay off centre. After a turn the whole sheet shows, centred.
+void TestSheetRenderer::turnedSheetIsWholeAndCentred_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<int>("turns");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QPointF>("pan");
+    QTest::newRow("to portrait, short window") << QSize(660, 540) << 1 << 0.0 << QPointF();
+    QTest::newRow("to portrait, zoomed and panned") << QSize(660, 540) << 1 << 0.9 << QPointF(0.3, -0.2);
+    QTest::newRow("back to landscape") << QSize(660, 540) << 2 << 0.0 << QPointF(0.1, 0.1);
+    QTest::newRow("to portrait, large window") << QSize(1400, 1000) << 1 << -0.5 << QPointF(-0.4, 0.0);
+    QTest::newRow("to landscape, narrow window") << QSize(500, 900) << 2 << 0.0 << QPointF();
+}
+
+void TestSheetRenderer::turnedSheetIsWholeAndCentred()
+{
+    QFETCH(QSize, window);
+    QFETCH(int, turns);
+    QFETCH(double, zoom);
+    QFETCH(QPointF, pan);
+    SheetRenderer r;
+    r.orientationChanged(); // landscape, as after initialisation
+    r.setViewport(1.0, window.width(), window.height());
+    r.zoom(zoom);
+    r.panView(pan.x(), pan.y());
+    for (int i = 0; i < turns; ++i)
+        r.orientationChanged();
+    r.placeSheet();
+    r.premutiplyRenderFBOVertices();
+
+    const QVector2D centre = r.getGLPosFromMouseToRenderFBO(QPointF(window.width() / 2.0, window.height() / 2.0));
+    QVERIFY2(centre.length() < 0.02f, qPrintable(QString("(%1, %2)").arg(centre.x()).arg(centre.y())));
+    // The window's corners lie at or beyond the sheet's: every sheet point is in view.
+    float low[2] = {1e9f, 1e9f}, high[2] = {-1e9f, -1e9f};
+    for (const QPointF &corner : {QPointF(0, 0), QPointF(window.width(), 0), QPointF(0, window.height()),
+                                  QPointF(window.width(), window.height())}) {
+        const QVector2D p = r.getGLPosFromMouseToRenderFBO(corner);
+        for (int axis = 0; axis < 2; ++axis) {
+            low[axis] = std::min(low[axis], p[axis]);
+            high[axis] = std::max(high[axis], p[axis]);
+        }
+    }
+    for (int axis = 0; axis < 2; ++axis)
+        QVERIFY2(low[axis] <= -0.999f && high[axis] >= 0.999f,
+                 qPrintable(QString("axis %1 shows %2 to %3").arg(axis).arg(low[axis]).arg(high[axis])));
 }
 
 void TestSheetRenderer::orientationChangeSwapsTheSheet()

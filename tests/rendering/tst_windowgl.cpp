@@ -46,6 +46,8 @@ private slots:
     void firstFrameMakesTheContextEvenWhenNotExposed();
     void framesRunOnTheTimerAndAreShownOnlyWhenNotLoading();
     void busyOnlyInsideUpdateAndFrameRateFallsToZero();
+    void idleTicksDrawNothingUntilSomethingChanges_data();
+    void idleTicksDrawNothingUntilSomethingChanges();
     void unusableOpenGLEndsTheProgram_data();
     void unusableOpenGLEndsTheProgram();
 };
@@ -88,13 +90,19 @@ void TestWindowGL::framesRunOnTheTimerAndAreShownOnlyWhenNotLoading()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     qApp->setProperty("LoadingInProgress", false);
-    QTRY_VERIFY_WITH_TIMEOUT(window.getSwapCount() >= 3, 10000);
+    for (quint64 i = 1; i <= 3; ++i) {
+        renderer.panView(0.01, 0.0);
+        QTRY_VERIFY_WITH_TIMEOUT(window.getSwapCount() >= i, 10000);
+    }
 
-    // While a drawing loads, frames go on but none is shown.
+    // While a drawing loads, frames asked for go on but none is shown.
     qApp->setProperty("LoadingInProgress", true);
     const quint64 swaps = window.getSwapCount();
     const quint64 frames = window.getFramesRendered();
-    QTRY_VERIFY_WITH_TIMEOUT(window.getFramesRendered() >= frames + 3, 10000);
+    for (int i = 0; i < 3; ++i) {
+        renderer.requestScreenshot(false);
+        QTRY_VERIFY_WITH_TIMEOUT(window.getFramesRendered() >= frames + i + 1, 10000);
+    }
     QCOMPARE(window.getSwapCount(), swaps);
 
     qApp->setProperty("LoadingInProgress", false);
@@ -144,6 +152,67 @@ void TestWindowGL::busyOnlyInsideUpdateAndFrameRateFallsToZero()
     QCOMPARE(window.getFPS(), double(counted));
     window.updateFPS();
     QCOMPARE(window.getFPS(), 0.0);
+}
+
+// Compositing the whole sheet at every tick kept an idle window's cores busy: ticks with
+// nothing new draw nothing, and each kind of change gets exactly the frames it needs.
+void TestWindowGL::idleTicksDrawNothingUntilSomethingChanges_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("stroke queued") << "draw";
+    QTest::newRow("pen moved") << "pen";
+    QTest::newRow("layer opacity") << "alpha";
+    QTest::newRow("view panned") << "pan";
+    QTest::newRow("window resized") << "resize";
+    QTest::newRow("screenshot asked") << "screenshot";
+}
+
+void TestWindowGL::idleTicksDrawNothingUntilSomethingChanges()
+{
+    QFETCH(QString, change);
+    LumetraTextureLoader::instance()->setTextureSize(64);
+    qApp->setProperty("LoadingInProgress", false);
+    SheetRenderer renderer;
+    WindowGL window(&renderer);
+    window.setFrameInterval(2);
+    window.resize(320, 240);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    renderer.requestAddRenderViewLayer();
+    renderer.setSelectedRenderViewLayerIndex(0);
+
+    // Once the start-up work is drawn, the ticks go on with nothing to draw.
+    QTRY_VERIFY_WITH_TIMEOUT(window.getIdleTicks() >= 5, 10000);
+    const quint64 frames = window.getFramesRendered();
+    const quint64 idle = window.getIdleTicks();
+    QTRY_VERIFY_WITH_TIMEOUT(window.getIdleTicks() >= idle + 20, 10000);
+    QCOMPARE(window.getFramesRendered(), frames);
+
+    QImage shot;
+    connect(&renderer, &AbstractRenderer::screenshotTaken, this, [&](const QImage &image) { shot = image; });
+    if (change == "draw") {
+        DrawingLib::Vertex quad[6] = {};
+        renderer.addVertices(false, false, quad, 6, 0, LumetraTexture(2), 2, GL_FUNC_ADD, GL_FUNC_ADD, GL_SRC_ALPHA,
+                             GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else if (change == "pen") {
+        renderer.setPenPosition(QVector3D(0.25f, -0.5f, 0.0f));
+    } else if (change == "alpha") {
+        renderer.changeLayerAlpha(0, 40);
+    } else if (change == "pan") {
+        renderer.panView(0.1, 0.0);
+    } else if (change == "resize") {
+        window.resize(400, 260);
+    } else if (change == "screenshot") {
+        renderer.requestScreenshot(false);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(window.getFramesRendered() > frames, 10000);
+    if (change == "screenshot")
+        QVERIFY(!shot.isNull());
+    // And then the window is idle again.
+    const quint64 after = window.getFramesRendered();
+    const quint64 idleAgain = window.getIdleTicks();
+    QTRY_VERIFY_WITH_TIMEOUT(window.getIdleTicks() >= idleAgain + 20, 10000);
+    QVERIFY2(window.getFramesRendered() <= after + 2, qPrintable(QString::number(window.getFramesRendered() - after)));
 }
 
 void TestWindowGL::unusableOpenGLEndsTheProgram_data()

@@ -96,6 +96,7 @@ bool SimulatedKanvo::handleBloc(uchar type, const QByteArray &payload)
             }
         } else {
             penTimer.stop();
+            announcePen(false);
         }
         return true;
     case DATABLOC_REQUEST:
@@ -184,9 +185,13 @@ void SimulatedKanvo::sendDiskStatus()
 void SimulatedKanvo::sendNextSample()
 {
     PenSample s;
+    bool lifts = false;
     if (next < script.size()) {
         s = script.at(next++);
+        announcePen(true);
+        lifts = s.contact == 0 && next >= 2 && script.at(next - 2).contact != 0;
     } else if (mask & 0x7002) {
+        announcePen(false);
         // A continuous stream was asked for: once the drawing is over the pen rests far
         // above the paper, so the host's no-data watchdog keeps seeing blocs.
         s = script.isEmpty() ? PenSample() : script.last();
@@ -194,6 +199,7 @@ void SimulatedKanvo::sendNextSample()
         s.height = 2000;
         s.contact = 0;
     } else {
+        announcePen(false);
         penTimer.stop();
         return;
     }
@@ -207,4 +213,17 @@ void SimulatedKanvo::sendNextSample()
     p[12] = char(s.contact);
     sent.append(s);
     sendBloc(DATABLOC_PEN_3D, p);
+    if (lifts)
+        announcePen(false);
+}
+
+void SimulatedKanvo::announcePen(bool in)
+{
+    if (!announcesPen || penAnnouncedIn == in)
+        return;
+    penAnnouncedIn = in;
+    QByteArray event(2, '\0');
+    event[0] = char(1);           // object id
+    event[1] = char(in ? 1 : 2);  // 1 in, 2 out
+    sendBloc(DATABLOC_OBJECT_EVENT, event);
 }

@@ -38,6 +38,11 @@ public:
     void setSampleInterval(int ms) { penTimer.setInterval(ms); }
     const QVector<PenSample> &sentSamples() const { return sent; }
     bool scriptFinished() const { return next >= script.size(); }
+    // As a tablet does, the script's strokes are announced: object in (bloc 3) before a
+    // stroke's first sample, object out after the sample that lifts the pen and once the
+    // script is over. The host drops pen samples while no object is in.
+    void setAnnouncesPen(bool on) { announcesPen = on; }
+    bool isPenAnnouncedIn() const { return penAnnouncedIn; }
 
     // What the host last told the device.
     quint16 streamMask() const { return mask; }
@@ -67,11 +72,14 @@ protected:
 
 private:
     void sendNextSample();
+    void announcePen(bool in);
 
     QByteArray rx;
     QVector<PenSample> script = PenScript::defaultDrawing();
     QVector<PenSample> sent;
     int next = 0;
+    bool announcesPen = true;
+    bool penAnnouncedIn = false;
     QTimer penTimer;
     quint16 mask = 0;
     QByteArray storedNameBytes;

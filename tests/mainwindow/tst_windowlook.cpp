@@ -1,0 +1,174 @@
+// Guards how the window's own pop-ups look on a plain X display: file chooser labels in white
+// on light grey, menus that melt into the bar with no edge, and message boxes sitting in a
+// black rectangle (their transparent shadow margin) where nothing composites. With
+// LUMETRA_TEST_SHOTS set to a folder, the screens are saved there to be looked at.
+#include "DocumentTestSupport.h"
+#include "TestEnvironment.h"
+
+#include "core/ui/DialogLook.h"
+#include "dialogs/Notification.h"
+
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSignalSpy>
+
+namespace {
+
+void saveShot(const QImage &image, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!dir.isEmpty())
+        image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+QImage screenOf(QWidget *widget)
+{
+    QCoreApplication::processEvents();
+    const QRect r = widget->frameGeometry();
+    return QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
+}
+
+// Darkest and lightest grey of a widget as its window draws it.
+QPair<int, int> greyRange(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    const QImage image = window->grab(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size())).toImage();
+    int low = 255, high = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const int g = qGray(image.pixel(x, y));
+            low = qMin(low, g);
+            high = qMax(high, g);
+        }
+    return qMakePair(low, high);
+}
+
+} // namespace
+
+class TestWindowLook : public QObject
+{
+    Q_OBJECT
+
+    MainWindow *window = nullptr;
+    ScriptedDialogs *dialogs = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        window = DocumentTest::openWindow(&dialogs);
+        QVERIFY(window->isGLSceneReady());
+        QTest::qWait(200);
+        saveShot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), QStringLiteral("window"));
+    }
+
+    void cleanupTestCase()
+    {
+        delete window;
+        window = nullptr;
+    }
+
+    void chooserLabelsAreReadable()
+    {
+        QFileDialog chooser(window, QStringLiteral("Save"), QDir::homePath(), QStringLiteral("Drawings (*.lmtr)"));
+        chooser.setOption(QFileDialog::DontUseNativeDialog);
+        chooser.setAcceptMode(QFileDialog::AcceptSave);
+        chooser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+        int labels = 0;
+        for (QLabel *label : chooser.findChildren<QLabel *>()) {
+            if (!label->isVisible() || label->text().isEmpty() || !label->text().contains(QLatin1Char(':')))
+                continue;
+            ++labels;
+            // Text a good deal darker than the light ground it stands on.
+            const QPair<int, int> range = greyRange(label);
+            QVERIFY2(range.first < 100 && range.second - range.first > 100,
+                     qPrintable(label->text() + QStringLiteral(": %1..%2").arg(range.first).arg(range.second)));
+        }
+        QVERIFY(labels >= 2);
+        saveShot(screenOf(&chooser), QStringLiteral("save-dialog"));
+        chooser.close();
+    }
+
+    void menusStandOutFromTheBar()
+    {
+        QMenuBar *bar = window->findChild<QMenuBar *>();
+        QVERIFY(bar);
+        QMenu *menu = bar->actions().value(0) ? bar->actions().value(0)->menu() : nullptr;
+        QVERIFY(menu);
+        menu->popup(bar->mapToGlobal(QPoint(0, bar->height())));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        const QImage image = menu->grab().toImage();
+        const QRgb edge = image.pixel(0, image.height() / 2);
+        const QRgb inside = image.pixel(image.width() / 2, image.height() - 3);
+        const QRgb barColour =
+            window->grab(QRect(bar->mapTo(window, QPoint(bar->width() - 5, bar->height() / 2)), QSize(1, 1)))
+                .toImage()
+                .pixel(0, 0);
+        QVERIFY2(qAbs(qGray(edge) - qGray(inside)) >= 20, "the menu has no visible edge");
+        QVERIFY2(qAbs(qGray(inside) - qGray(barColour)) >= 10,
+                 qPrintable(QStringLiteral("the menu has the bar's colour: %1 %2 %3").arg(qGray(edge)).arg(qGray(inside)).arg(qGray(barColour))));
+        saveShot(screenOf(window), QStringLiteral("menu"));
+        menu->hide();
+    }
+
+    // Every paper shows on the sheet in both orientations (dark paper dark, the others light).
+    void papersShowInBothOrientations_data()
+    {
+        QTest::addColumn<int>("paper");
+        for (int paper = int(TEXTURE_PAPER_BLANK); paper <= int(TEXTURE_PAPER_RICE_DARK); ++paper)
+            QTest::newRow(qPrintable(QString::number(paper))) << paper;
+    }
+
+    void papersShowInBothOrientations()
+    {
+        QFETCH(int, paper);
+        RenderManager *engine = window->getRenderManager();
+        SheetRenderer *view = window->getSheetRenderer();
+        engine->setPaper(LumetraTexture(paper));
+        for (int turn = 0; turn < 2; ++turn) {
+            QImage shot;
+            QSignalSpy taken(view, &AbstractRenderer::screenshotTaken);
+            view->requestScreenshot(false);
+            QVERIFY(taken.wait(20000));
+            shot = taken.last().at(0).value<QImage>();
+            const bool landscape = view->getOrientation() == 1;
+            saveShot(shot, QStringLiteral("paper-%1-%2").arg(paper).arg(landscape ? "landscape" : "portrait"));
+            qint64 sum = 0;
+            for (int y = 0; y < shot.height(); y += 8)
+                for (int x = 0; x < shot.width(); x += 8)
+                    sum += qGray(shot.pixel(x, y));
+            const double mean = double(sum) / ((shot.height() / 8 + 1) * (shot.width() / 8 + 1));
+            const bool dark = paper == int(TEXTURE_PAPER_DARK) || paper == int(TEXTURE_PAPER_RICE_DARK);
+            QVERIFY2(dark ? mean < 110 : mean > 140, qPrintable(QString::number(mean)));
+            view->orientationChanged();
+        }
+        engine->setPaper(TEXTURE_PAPER_TRANSPARENT);
+    }
+
+    void messageBoxWithoutCompositorHasNoBlackMargin()
+    {
+        DialogLook::setCompositingForTests(0);
+        Notification box(window);
+        box.setType(NotificationType::Warning);
+        box.setText(QStringLiteral("Your drawing was not saved."));
+        box.setButtons(NotificationButton::Ok);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QWidget *frame = box.findChild<QWidget *>(QStringLiteral("Window"));
+        QVERIFY(frame);
+        // The window is cut to its frame: the transparent margin is not there to show black.
+        QTRY_COMPARE(box.mask().boundingRect(), QRect(frame->mapTo(&box, QPoint(0, 0)), frame->size()));
+        QVERIFY(!frame->graphicsEffect());
+        QTest::qWait(100);
+        saveShot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), QStringLiteral("message-box"));
+        box.close();
+        DialogLook::setCompositingForTests(-1);
+    }
+};
+
+LUMETRA_TEST_MAIN(TestWindowLook)
+#include "tst_windowlook.moc"

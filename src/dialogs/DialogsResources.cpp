@@ -5,6 +5,7 @@
 static void initDialogsIconsOnce()
 {
     Q_INIT_RESOURCE(dialogs_icons);
+    Q_INIT_RESOURCE(dialogs_art);
 }
 
 void initDialogsResources()

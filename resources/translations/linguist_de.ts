@@ -6,567 +6,985 @@
     <message>
         <source>New update is available. Would you like to install it now?</source>
         <comment>Popup MainWindow : mise à jour de l&apos;application disponible</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Update ist verfügbar. Möchten Sie es jetzt installieren?</translation>
     </message>
     <message>
         <source>Save</source>
         <comment>Titre de la fenêtre Enregistrer sous</comment>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Print</source>
         <comment>Titre de la fenêtre d&apos;impression</comment>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Open</source>
         <comment>Titre de la fenêtre d&apos;ouverture de fichier</comment>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Color picker</source>
         <comment>Titre de la fenêtre de la palette de couleurs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Farbauswahl</translation>
     </message>
     <message>
         <source>Browse</source>
         <comment>Titre du sélecteur de dossier de l&apos;export GIF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen</translation>
     </message>
     <message>
         <source>Preferences</source>
         <comment>Titre du menu contextuel : préférences</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Opacity(%)</source>
         <comment>Paramètre de brosse : opacité</comment>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft (%)</translation>
     </message>
     <message>
         <source>Size(mm)</source>
         <comment>Paramètre de brosse : épaisseur</comment>
-        <translation type="unfinished"></translation>
+        <translation>Größe (mm)</translation>
     </message>
     <message>
         <source>Pen stroke smoothing</source>
         <comment>Paramètre de brosse : lissage des traits</comment>
-        <translation type="unfinished"></translation>
+        <translation>Strichglättung</translation>
     </message>
     <message>
         <source>Hardness</source>
         <comment>Paramètre de brosse : dureté</comment>
-        <translation type="unfinished"></translation>
+        <translation>Härte</translation>
     </message>
     <message>
         <source>Speed sensitivity</source>
         <comment>Paramètre de brosse : sensibilité à la vitesse</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeitsempfindlichkeit</translation>
     </message>
     <message>
         <source>Low</source>
         <comment>Bouton de paramètre de brosse : niveau bas</comment>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>Average</source>
         <comment>Bouton de paramètre de brosse : niveau moyen</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Hight</source>
         <comment>Bouton de paramètre de brosse : niveau haut</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Your drawing is empty</source>
         <comment>Popup : export vidéo d&apos;un dessin vide</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Zeichnung ist leer</translation>
     </message>
     <message>
         <source>File already exists, do you want to override it?</source>
         <comment>Popup : le fichier existe déjà</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei existiert bereits. Möchten Sie sie überschreiben?</translation>
     </message>
     <message>
         <source>Invalid file name</source>
         <comment>Popup export : nom de fichier invalide</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Dateiname</translation>
     </message>
     <message>
         <source>File is locked!</source>
         <comment>Popup : dessin verrouillé par une opération en cours</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist gesperrt!</translation>
     </message>
     <message>
         <source>Screenshot list is empty</source>
         <comment>Popup : aucune capture pour l&apos;export GIF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste der Bildschirmfotos ist leer</translation>
     </message>
     <message>
         <source>This actions will delete all the screenshots. Are you sure to continue?</source>
         <comment>Confirmation : suppression de toutes les captures GIF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Aktion löscht alle Bildschirmfotos. Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>Maximum number of screenshots reached</source>
         <comment>Notification : nombre maximum de captures atteint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Anzahl an Bildschirmfotos erreicht</translation>
     </message>
     <message>
         <source>Replay</source>
         <comment>Bouton du menu gauche : replay</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe</translation>
     </message>
     <message>
         <source>Layers</source>
         <comment>Bouton du menu gauche : calques</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ebenen</translation>
     </message>
     <message>
         <source>Papers</source>
         <comment>Bouton du menu gauche : papiers</comment>
-        <translation type="unfinished"></translation>
+        <translation>Papiere</translation>
     </message>
     <message>
         <source>Import image</source>
         <comment>Bouton du menu gauche : import d&apos;image ; titre du choix d&apos;image</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bild importieren</translation>
     </message>
     <message>
         <source>Would you like to save your drawing?</source>
         <comment>Popup : fermeture avec un dessin non enregistré</comment>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie Ihre Zeichnung speichern?</translation>
     </message>
     <message>
         <source>New sketch</source>
         <comment>Nom par défaut d&apos;un dessin</comment>
-        <translation type="unfinished"></translation>
+        <translation>Neue Skizze</translation>
     </message>
     <message>
         <source>This file is corrupted, please contact the application supprort</source>
         <comment>Popup : fichier de dessin corrompu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei ist beschädigt. Bitte wenden Sie sich an den Support der Anwendung.</translation>
     </message>
     <message>
         <source>The file may have been moved or deleted</source>
         <comment>Popup : fichier récent introuvable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde möglicherweise verschoben oder gelöscht</translation>
     </message>
     <message>
         <source>An error occurs during import image process, please contact the application support</source>
         <comment>Popup : échec du chargement de l&apos;image importée</comment>
-        <translation type="unfinished"></translation>
+        <translation>Beim Importieren des Bildes ist ein Fehler aufgetreten. Bitte wenden Sie sich an den Support der Anwendung.</translation>
     </message>
     <message>
         <source>Can not import this picture. Please, make sure that your picture is less than 6 mo</source>
         <comment>Popup : image importée trop lourde</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Bild kann nicht importiert werden. Bitte achten Sie darauf, dass es kleiner als 6 MB ist.</translation>
     </message>
     <message>
         <source>Media export succeeded</source>
         <comment>Export média : succès</comment>
-        <translation type="unfinished"></translation>
+        <translation>Medienexport erfolgreich</translation>
     </message>
     <message>
         <source>Media export failed, please contact the application support</source>
         <comment>Export média : échec</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Medienexport ist fehlgeschlagen. Bitte wenden Sie sich an den Support der Anwendung.</translation>
     </message>
     <message>
         <source>Pencil</source>
         <comment>Nom de brosse : crayon graphite</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bleistift</translation>
     </message>
     <message>
         <source>Ballpoint pen</source>
         <comment>Nom de brosse : stylo bille</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kugelschreiber</translation>
     </message>
     <message>
         <source>Marker</source>
         <comment>Nom de brosse : marqueur</comment>
-        <translation type="unfinished"></translation>
+        <translation>Marker</translation>
     </message>
     <message>
         <source>Chalk</source>
         <comment>Nom de brosse : pastel gras</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kreide</translation>
     </message>
     <message>
         <source>Felt</source>
         <comment>Nom de brosse : feutre</comment>
-        <translation type="unfinished"></translation>
+        <translation>Filzstift</translation>
     </message>
     <message>
         <source>Airbrush</source>
         <comment>Nom de brosse : aérographe</comment>
-        <translation type="unfinished"></translation>
+        <translation>Airbrush</translation>
     </message>
     <message>
         <source>Eraser</source>
         <comment>Nom de brosse : gomme</comment>
-        <translation type="unfinished"></translation>
+        <translation>Radiergummi</translation>
     </message>
     <message>
         <source>Loading brushes...</source>
         <comment>Écran de démarrage : lecture des brosses</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pinsel werden geladen...</translation>
     </message>
     <message>
         <source>Loading pens...</source>
         <comment>Écran de démarrage : lecture des stylos</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stifte werden geladen...</translation>
     </message>
     <message>
         <source>Loading layer </source>
         <comment>Écran de démarrage : lecture d&apos;un calque (suivi de son numéro)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ebene wird geladen: </translation>
     </message>
     <message>
         <source>(add layer)</source>
         <comment>Annuler/rétablir : calque ajouté</comment>
-        <translation type="unfinished"></translation>
+        <translation>(Ebene hinzufügen)</translation>
     </message>
     <message>
         <source>(remove layer)</source>
         <comment>Annuler/rétablir : calque supprimé</comment>
-        <translation type="unfinished"></translation>
+        <translation>(Ebene entfernen)</translation>
     </message>
     <message>
         <source>(move layer)</source>
         <comment>Annuler/rétablir : calque déplacé</comment>
-        <translation type="unfinished"></translation>
+        <translation>(Ebene verschieben)</translation>
     </message>
     <message>
         <source>(new stroke)</source>
         <comment>Annuler/rétablir : nouveau trait</comment>
-        <translation type="unfinished"></translation>
+        <translation>(neuer Strich)</translation>
     </message>
     <message>
         <source>Minimum required OpenGL 3.0 / ES 2.0 not found!</source>
         <comment>Popup : version OpenGL insuffisante</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens OpenGL 3.0 / ES 2.0 erforderlich, aber nicht gefunden!</translation>
     </message>
     <message>
         <source>Loading shaders...</source>
         <comment>Écran de démarrage : compilation des shaders</comment>
-        <translation type="unfinished"></translation>
+        <translation>Shader werden geladen...</translation>
     </message>
     <message>
         <source>Generating FBO...</source>
         <comment>Écran de démarrage : création des framebuffers</comment>
-        <translation type="unfinished"></translation>
+        <translation>FBOs werden erzeugt...</translation>
     </message>
     <message>
         <source>Generating textures...</source>
         <comment>Écran de démarrage : création des textures</comment>
-        <translation type="unfinished"></translation>
+        <translation>Texturen werden erzeugt...</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
         <comment>Menu contextuel : annuler</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
         <comment>Menu contextuel : rétablir</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>Drawing layer </source>
         <comment>Écran de démarrage : dessin d&apos;un calque (suivi de son numéro)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ebene wird gezeichnet: </translation>
     </message>
     <message>
         <source>Paper</source>
         <comment>Export PSD : nom du calque de fond</comment>
-        <translation type="unfinished"></translation>
+        <translation>Papier</translation>
     </message>
     <message>
         <source>Layer %1</source>
         <comment>Nom par défaut d&apos;un calque (%1 = numéro)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ebene %1</translation>
     </message>
     <message>
         <source>Loading your file...</source>
         <comment>Fenêtre d&apos;attente MainWindow : chargement d&apos;un dessin</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Datei wird geladen...</translation>
     </message>
     <message>
         <source>Do you really want to delete this layer?</source>
         <comment>Confirmation : suppression d&apos;un calque</comment>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diese Ebene wirklich löschen?</translation>
     </message>
     <message>
         <source>OK</source>
         <comment>Bouton OK</comment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
         <comment>Bouton Annuler</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source> deleted files</source>
         <comment>Fenêtre Kanvo : suit le nombre de fichiers supprimés</comment>
-        <translation type="unfinished"></translation>
+        <translation> Dateien gelöscht</translation>
     </message>
     <message>
         <source> imported files</source>
         <comment>Fenêtre Kanvo : suit le nombre de fichiers importés</comment>
-        <translation type="unfinished"></translation>
+        <translation> Dateien importiert</translation>
     </message>
     <message>
         <source>Connect</source>
         <comment>Bouton Kanvo : connecter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Disconnect</source>
         <comment>Bouton Kanvo : déconnecter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trennen</translation>
     </message>
     <message>
         <source>Connecting</source>
         <comment>Bouton Kanvo : connexion en cours</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung wird hergestellt</translation>
     </message>
     <message>
         <source>Disconnecting</source>
         <comment>Bouton Kanvo : déconnexion en cours</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung wird getrennt</translation>
     </message>
     <message>
         <source>Your Kanvo is connected</source>
         <comment>Fenêtre Kanvo : appareil connecté</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Kanvo ist verbunden</translation>
     </message>
     <message>
         <source>Your Kanvo is disconnected</source>
         <comment>Fenêtre des dessins du Kanvo : aucun appareil détecté</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Kanvo ist nicht verbunden</translation>
     </message>
     <message>
         <source>Kanvo is no longer available</source>
         <comment>Popup : Kanvo injoignable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Kanvo ist nicht mehr erreichbar</translation>
     </message>
     <message>
         <source>Kanvo name</source>
         <comment>Nom par défaut du Kanvo quand aucun n&apos;est détecté</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kanvo-Name</translation>
     </message>
     <message>
         <source>Update</source>
         <comment>Bouton Kanvo : mettre à jour le firmware</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Cancel update</source>
         <comment>Bouton Kanvo : arrêter la mise à jour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Update abbrechen</translation>
     </message>
     <message>
         <source>Updated</source>
         <comment>Bouton Kanvo : firmware à jour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell</translation>
     </message>
     <message>
         <source>Do you really want to clear your Kanvo memory?</source>
         <comment>Confirmation : effacer la mémoire du Kanvo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den Speicher Ihres Kanvo wirklich löschen?</translation>
     </message>
     <message>
         <source>Kanvo timeout. Please check the usb cable and restart the update</source>
         <comment>Mise à jour firmware : le Kanvo ne répond plus</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung beim Kanvo. Bitte prüfen Sie das USB-Kabel und starten Sie das Update erneut.</translation>
     </message>
     <message>
         <source>Can&apos;t reach the server. Please check your internet connection and restart the update</source>
         <comment>Mise à jour firmware : serveur injoignable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Server ist nicht erreichbar. Bitte prüfen Sie Ihre Internetverbindung und starten Sie das Update erneut.</translation>
     </message>
     <message>
         <source>Your client has issued a malformed or illegal request</source>
         <comment>Mise à jour firmware : requête refusée par le serveur</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Client hat eine fehlerhafte oder unzulässige Anfrage gesendet</translation>
     </message>
     <message>
         <source>Update Error, please contact the application support</source>
         <comment>Mise à jour firmware : autre erreur</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Update. Bitte wenden Sie sich an den Support der Anwendung.</translation>
     </message>
     <message>
         <source>Kanvo disconnected. Please check the usb cable and restart the update</source>
         <comment>Mise à jour firmware : Kanvo déconnecté</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kanvo getrennt. Bitte prüfen Sie das USB-Kabel und starten Sie das Update erneut.</translation>
     </message>
     <message>
         <source>No file found</source>
         <comment>Fenêtre des dessins du Kanvo : aucun fichier</comment>
-        <translation type="unfinished"></translation>
+        <translation>Keine Datei gefunden</translation>
     </message>
     <message>
         <source>Loading operation timed out</source>
         <comment>Fenêtre des dessins du Kanvo : délai de chargement dépassé</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung beim Laden</translation>
     </message>
     <message>
         <source>Loading your file...</source>
         <comment>Fenêtre des dessins du Kanvo : chargement d&apos;un dessin</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Datei wird geladen...</translation>
     </message>
     <message>
         <source>Select a file!</source>
         <comment>Popup : sélectionner des fichiers</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Datei aus!</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected files?</source>
         <comment>Confirmation : suppression des fichiers du Kanvo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die ausgewählten Dateien wirklich löschen?</translation>
     </message>
     <message>
         <source>Deleting operation timed out</source>
         <comment>Fenêtre des dessins du Kanvo : délai de suppression dépassé</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung beim Löschen</translation>
     </message>
     <message>
         <source>Maximum number of layers reached</source>
         <comment>Popup : nombre maximum de calques atteint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Anzahl an Ebenen erreicht</translation>
     </message>
     <message>
         <source> is connected</source>
         <comment>Notification barre système : suit le nom du Kanvo (connecté)</comment>
-        <translation type="unfinished"></translation>
+        <translation> ist verbunden</translation>
     </message>
     <message>
         <source> is disconnected</source>
         <comment>Notification barre système : suit le nom du Kanvo (déconnecté)</comment>
-        <translation type="unfinished"></translation>
+        <translation> ist getrennt</translation>
     </message>
     <message>
         <source>Erase with your mouse.</source>
         <comment>Astuce : gomme</comment>
-        <translation type="unfinished"></translation>
+        <translation>Radieren Sie mit der Maus.</translation>
     </message>
     <message>
         <source>Spray the paint with the airbrush by pressing the S button.</source>
         <comment>Astuce : aérographe</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sprühen Sie die Farbe mit der Airbrush, indem Sie die Taste S drücken.</translation>
     </message>
     <message>
         <source>Edit that setting if you want to give a smoother look  to your strokes.</source>
         <comment>Astuce : lissage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ändern Sie diese Einstellung, wenn Ihre Striche glatter wirken sollen.</translation>
     </message>
     <message>
         <source>Your strokes will be more thin on your screen if you draw it faster on your Kanvo.</source>
         <comment>Astuce : sensibilité à la vitesse</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Striche werden auf dem Bildschirm dünner, wenn Sie auf Ihrem Kanvo schneller zeichnen.</translation>
     </message>
     <message>
         <source>Drag’n drop your layers with your cursor into the list to change the order of appearance.</source>
         <comment>Astuce : liste des calques</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen Sie Ihre Ebenen mit dem Mauszeiger in der Liste, um ihre Reihenfolge zu ändern.</translation>
     </message>
     <message>
         <source>Double-click to open the color picker.</source>
         <comment>Astuce : palette de couleurs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklicken Sie, um die Farbauswahl zu öffnen.</translation>
     </message>
     <message>
         <source>Press S to spray</source>
         <comment>Texte du curseur de l&apos;aérographe</comment>
-        <translation type="unfinished"></translation>
+        <translation>S drücken zum Sprühen</translation>
     </message>
     <message>
         <source>You have reached the maximum number of characters: max 8 characters</source>
         <comment>Renommage du Kanvo : 8 caractères maximum</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben die maximale Zeichenzahl erreicht: höchstens 8 Zeichen</translation>
     </message>
     <message>
         <source>Soft</source>
         <comment>Type de gomme : douce</comment>
-        <translation type="unfinished"></translation>
+        <translation>Weich</translation>
     </message>
     <message>
         <source>Hard</source>
         <comment>Type de gomme : dure</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hart</translation>
     </message>
     <message>
         <source>Display toolbars</source>
         <comment>Menu affichage : afficher les barres d&apos;outils</comment>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleisten anzeigen</translation>
     </message>
     <message>
         <source>Hide toolbars</source>
         <comment>Menu affichage : masquer les barres d&apos;outils</comment>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleisten ausblenden</translation>
     </message>
     <message>
         <source>Favorable magnetic environment</source>
         <comment>Titre : environnement magnétique favorable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Günstige magnetische Umgebung</translation>
     </message>
     <message>
         <source>Unfavorable magnetic environment</source>
         <comment>Titre : environnement magnétique défavorable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ungünstige magnetische Umgebung</translation>
     </message>
     <message>
         <source>Critical magnetic environment</source>
         <comment>Titre : environnement magnétique critique</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kritische magnetische Umgebung</translation>
     </message>
     <message>
         <source>Oooops... An error has occurred. Do you want to recover your last drawing?</source>
         <comment>Popup : récupérer le dernier dessin après un plantage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hoppla … Ein Fehler ist aufgetreten. Möchten Sie Ihre letzte Zeichnung wiederherstellen?</translation>
     </message>
     <message>
         <source>Pick on Photos</source>
         <comment>Choisir une image dans Photos</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aus Fotos auswählen</translation>
     </message>
     <message>
         <source>Take a picture</source>
         <comment>Prendre une photo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Foto aufnehmen</translation>
     </message>
     <message>
         <source>Press Kanvo right button to spray</source>
         <comment>Astuce aérographe sur mobile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie die rechte Taste des Kanvo zum Sprühen</translation>
     </message>
     <message>
         <source>Unclassified</source>
         <comment>Nom de dossier : non classé</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht einsortiert</translation>
     </message>
     <message>
         <source>Artists contents</source>
         <comment>Nom de dossier : contenus d&apos;artistes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inhalte von Künstlern</translation>
     </message>
     <message>
         <source>Screenless mode</source>
         <comment>Nom de dossier : mode sans écran</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modus ohne Bildschirm</translation>
     </message>
     <message>
         <source>Untitled</source>
         <comment>Nom par défaut d&apos;un fichier de la galerie</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt</translation>
     </message>
     <message>
         <source>Untitled folder</source>
         <comment>Nom par défaut d&apos;un dossier de la galerie</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannter Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Drawing, sketches and creative notes</source>
+        <translation>Zeichnungen, Skizzen und kreative Notizen</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Lizenz</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Mitwirkende</translation>
+    </message>
+</context>
+<context>
+    <name>CloseWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+</context>
+<context>
+    <name>CustomProgressBar</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>FirstLaunchFunnel</name>
+    <message>
+        <source>Welcome page</source>
+        <comment>Welcome page title</comment>
+        <translation>Willkommen bei Lumetra</translation>
+    </message>
+    <message>
+        <source>Precautions</source>
+        <comment>Precautions page title</comment>
+        <translation>Hinweise für optimale Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <comment>Buttons page title</comment>
+        <translation>Schalten Sie Ihren Kanvo ein</translation>
+    </message>
+    <message>
+        <source>Connect the Kanvo</source>
+        <comment>Connect page title</comment>
+        <translation>Schließen Sie den Kanvo an</translation>
+    </message>
+    <message>
+        <source>Paper position</source>
+        <comment>Paper page title</comment>
+        <translation>So legen Sie Ihr Papier auf den Kanvo</translation>
+    </message>
+    <message>
+        <source>Leds</source>
+        <comment>Leds page title</comment>
+        <translation>So erkennen Sie, ob der Kanvo Ihren Stift erfasst</translation>
+    </message>
+    <message>
+        <source>The Ring ?</source>
+        <comment>Ring page title</comment>
+        <translation>So verwenden Sie den Ring</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <translation>Folgen Sie den Anweisungen auf dem Bildschirm, um Ihren Kanvo zu verbinden, und lassen Sie Ihrer Kreativität freien Lauf.</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <comment>Precautions page description</comment>
+        <translation>Halten Sie alle magnetischen Gegenstände mindestens 20 cm vom Kanvo entfernt (Metallgegenstände, Lautsprecher, Magnete, Telefone usw.).
+
+Halten Sie den orvo-Stift oder den Ring fern, während der Kanvo startet.
+
+Stellen Sie den Kanvo nicht auf einen Tisch mit Metallteilen.</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <comment>Buttons page description</comment>
+        <translation>Halten Sie die EIN/AUS-Taste gedrückt, um Ihren Kanvo einzuschalten.
+
+Wechseln Sie mit der EIN/AUS-Taste zwischen den Modi:
+
+USB-Verbindung — weiße LED
+BLE-Verbindung — blaue LED
+Modus ohne Bildschirm — grüne LED</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <comment>Connect page description</comment>
+        <translation>Verbinden Sie den Kanvo über das USB-Kabel mit Ihrem Computer.</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <comment>Paper page description</comment>
+        <translation>Legen Sie Ihr Blatt zwischen die 4 Markierungen.
+Verschieben Sie das Blatt nicht, während Sie den Kanvo benutzen.
+
+Befestigen Sie Ihr Blatt mit den Klammern.</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <comment>Leds page description</comment>
+        <translation>Die vordere LED leuchtet weiß, wenn der Stift erkannt wird.
+
+Sie leuchtet violett, wenn die Stiftspitze das Papier berührt.</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <comment>Ring page description</comment>
+        <translation>Schieben Sie den Ring auf ein geeignetes Zeichenwerkzeug.
+Stellen Sie den Ring mithilfe des orvo-Stifts auf den richtigen Abstand ein.
+Richten Sie den Magneten so aus, dass er senkrecht zu Ihrem Werkzeug bleibt.
+
+Halten Sie die Taste oben rechts an Ihrem Kanvo gedrückt (eine violette LED blinkt langsam).
+Setzen Sie die Spitze Ihres Werkzeugs in die Mitte des Kanvo und lassen Sie dann die Taste los.
+
+Wiederholen Sie diesen Vorgang bei jedem Werkzeugwechsel (orvo-Stift oder Ring).</translation>
+    </message>
+    <message>
+        <source>Download the Quick Start Guide
+</source>
+        <comment>Finish page button</comment>
+        <translation>Laden Sie die Schnellstartanleitung herunter
+</translation>
+    </message>
+    <message>
+        <source>
+and become a Kanvo expert!</source>
+        <comment>Finish page label</comment>
+        <translation>
+und werden Sie zum Kanvo-Profi!</translation>
+    </message>
+</context>
+<context>
+    <name>IconWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Your drawing could not be saved to %1</source>
+        <translation>Ihre Zeichnung konnte nicht unter %1 gespeichert werden</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Öffnen...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Recently opened files</source>
+        <translation>Zuletzt geöffnete Dateien</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Support...</source>
+        <translation>Support...</translation>
+    </message>
+    <message>
+        <source>About Lumetra...</source>
+        <translation>Über Lumetra...</translation>
+    </message>
+    <message>
+        <source>Switch sketch orientation</source>
+        <translation>Ausrichtung der Skizze wechseln</translation>
+    </message>
+    <message>
+        <source>Tutorial...</source>
+        <translation>Einführung...</translation>
+    </message>
+    <message>
+        <source>Status...</source>
+        <translation>Status...</translation>
+    </message>
+    <message>
+        <source>Import drawings...</source>
+        <translation>Zeichnungen importieren...</translation>
+    </message>
+    <message>
+        <source>Video export...</source>
+        <translation>Videoexport...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportieren...</translation>
+    </message>
+    <message>
+        <source>Crash</source>
+        <translation>Absturz</translation>
+    </message>
+    <message>
+        <source>Send a log report...</source>
+        <translation>Protokollbericht senden...</translation>
+    </message>
+    <message>
+        <source>GIF export...</source>
+        <translation>GIF-Export...</translation>
+    </message>
+    <message>
+        <source>Display bottom bar</source>
+        <translation>Untere Leiste anzeigen</translation>
+    </message>
+    <message>
+        <source>3D cartesian system</source>
+        <translation>Kartesisches 3D-Koordinatensystem</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Bildschirmfoto</translation>
+    </message>
+    <message>
+        <source>Undo/Redo stack</source>
+        <translation>Rückgängig/Wiederholen-Stapel</translation>
+    </message>
+    <message>
+        <source>Import image...</source>
+        <translation>Bild importieren...</translation>
+    </message>
+    <message>
+        <source>Display toolbars</source>
+        <translation>Werkzeugleisten anzeigen</translation>
+    </message>
+    <message>
+        <source>Quick start guide...</source>
+        <translation>Schnellstartanleitung...</translation>
+    </message>
+    <message>
+        <source>Reset default settings for this brush</source>
+        <translation>Standardeinstellungen dieses Pinsels wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Studio</source>
+        <translation>Studio</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Kanvo</source>
+        <translation>Kanvo</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Developer</source>
+        <translation>Entwickler</translation>
+    </message>
+</context>
+<context>
+    <name>Notification</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Brushes</source>
+        <translation>Pinsel</translation>
+    </message>
+    <message>
+        <source>Lumetra Studio</source>
+        <translation>Studiomodus</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Load undo/redo actions</source>
+        <translation>Rückgängig/Wiederholen-Schritte mit der Zeichnung speichern</translation>
+    </message>
+    <message>
+        <source>This increases significantly the loading of the drawing.</source>
+        <translation>Diese Option verlängert die Ladezeit der Zeichnung deutlich.</translation>
+    </message>
+    <message>
+        <source>Enable drawing with mouse</source>
+        <translation>Zeichnen mit der Maus erlauben</translation>
+    </message>
+    <message>
+        <source>Enable perturbation widget</source>
+        <translation>Störungserkennung aktivieren</translation>
+    </message>
+    <message>
+        <source>Display 3D cursor</source>
+        <translation>3D-Cursor anzeigen</translation>
+    </message>
+    <message>
+        <source>Add a temp save of your drawing</source>
+        <translation>Eine temporäre Sicherung Ihrer Zeichnung anlegen</translation>
+    </message>
+    <message>
+        <source>Reset Tips</source>
+        <translation>Tipps zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Drawings, sketches, and creative notes</source>
+        <translation>Zeichnungen, Skizzen und kreative Notizen</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Initialisierung...</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAppWindow</name>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>New update available!</source>
+        <translation>Neues Update verfügbar!</translation>
+    </message>
+    <message>
+        <source>Description missing.</source>
+        <translation>Genießen Sie mit dieser aktualisierten Lumetra-Version und ihren neuen Funktionen ein noch besseres Erlebnis mit dem Kanvo.</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingWindow</name>
+    <message>
+        <source>Please wait</source>
+        <translation>Bitte warten</translation>
     </message>
 </context>
 </TS>

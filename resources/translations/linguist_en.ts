@@ -570,10 +570,421 @@
     </message>
 </context>
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Drawing, sketches and creative notes</source>
+        <translation>Drawing, sketches and creative notes</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Credits</translation>
+    </message>
+</context>
+<context>
+    <name>CloseWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>CustomProgressBar</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>FirstLaunchFunnel</name>
+    <message>
+        <source>Welcome page</source>
+        <comment>Welcome page title</comment>
+        <translation>Welcome to Lumetra</translation>
+    </message>
+    <message>
+        <source>Precautions</source>
+        <comment>Precautions page title</comment>
+        <translation>Reminders for optimal performance</translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <comment>Buttons page title</comment>
+        <translation>Turn on your Kanvo</translation>
+    </message>
+    <message>
+        <source>Connect the Kanvo</source>
+        <comment>Connect page title</comment>
+        <translation>Plug in the Kanvo</translation>
+    </message>
+    <message>
+        <source>Paper position</source>
+        <comment>Paper page title</comment>
+        <translation>How to place your paper on the Kanvo</translation>
+    </message>
+    <message>
+        <source>Leds</source>
+        <comment>Leds page title</comment>
+        <translation>How to know if your pen is detected by the Kanvo</translation>
+    </message>
+    <message>
+        <source>The Ring ?</source>
+        <comment>Ring page title</comment>
+        <translation>How to use the Ring</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <translation>Follow the instructions on the screen to connect your Kanvo, and let your creativity do the talking.</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <comment>Precautions page description</comment>
+        <translation>Keep all magnetic objects at least 20 cm (8 inches) away from the Kanvo (metallic objects, speakers, magnets, phones, etc.).
+
+Keep the orvo Pen or Ring away while the Kanvo starts up.
+
+Do not place the Kanvo on a table containing metal pieces.</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <comment>Buttons page description</comment>
+        <translation>Depress and hold the ON/OFF button to start your Kanvo.
+
+Switch between the different modes by pressing the ON/OFF button:
+
+USB connection — white LED
+BLE connection — blue LED
+Screenless mode — green LED</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <comment>Connect page description</comment>
+        <translation>Connect the Kanvo to your computer with the USB cable.</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <comment>Paper page description</comment>
+        <translation>Place your sheet of paper between the 4 marks.
+Do not move the sheet while using the Kanvo.
+
+Use the Clips to hold your sheet.</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <comment>Leds page description</comment>
+        <translation>The front LED shines white when the pen is detected.
+
+It shines purple when the pen tip touches the paper.</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <comment>Ring page description</comment>
+        <translation>Slide the Ring onto a compatible drawing tool.
+Use the orvo Pen to adjust the Ring to the right distance.
+Adjust the magnet to make sure it remains perpendicular to your tool.
+
+Press and hold the top right button of your Kanvo (a purple LED will blink slowly).
+Place the tip of your pen at the center of your Kanvo, then release the button.
+
+Repeat this operation every time you switch tools (orvo Pen or Ring).</translation>
+    </message>
+    <message>
+        <source>Download the Quick Start Guide
+</source>
+        <comment>Finish page button</comment>
+        <translation>Download the Quick Start Guide
+</translation>
+    </message>
+    <message>
+        <source>
+and become a Kanvo expert!</source>
+        <comment>Finish page label</comment>
+        <translation>
+and become a Kanvo expert!</translation>
+    </message>
+</context>
+<context>
+    <name>IconWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Your drawing could not be saved to %1</source>
+        <translation>Your drawing could not be saved to %1</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Recently opened files</source>
+        <translation>Recently opened files</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>Support...</source>
+        <translation>Support...</translation>
+    </message>
+    <message>
+        <source>About Lumetra...</source>
+        <translation>About Lumetra...</translation>
+    </message>
+    <message>
+        <source>Switch sketch orientation</source>
+        <translation>Switch sketch orientation</translation>
+    </message>
+    <message>
+        <source>Tutorial...</source>
+        <translation>Tutorial...</translation>
+    </message>
+    <message>
+        <source>Status...</source>
+        <translation>Status...</translation>
+    </message>
+    <message>
+        <source>Import drawings...</source>
+        <translation>Import drawings...</translation>
+    </message>
+    <message>
+        <source>Video export...</source>
+        <translation>Video export...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Export...</translation>
+    </message>
+    <message>
+        <source>Crash</source>
+        <translation>Crash</translation>
+    </message>
+    <message>
+        <source>Send a log report...</source>
+        <translation>Send a log report...</translation>
+    </message>
+    <message>
+        <source>GIF export...</source>
+        <translation>GIF export...</translation>
+    </message>
+    <message>
+        <source>Display bottom bar</source>
+        <translation>Display bottom bar</translation>
+    </message>
+    <message>
+        <source>3D cartesian system</source>
+        <translation>3D cartesian system</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Screenshot</translation>
+    </message>
+    <message>
+        <source>Undo/Redo stack</source>
+        <translation>Undo/Redo stack</translation>
+    </message>
+    <message>
+        <source>Import image...</source>
+        <translation>Import image...</translation>
+    </message>
+    <message>
+        <source>Display toolbars</source>
+        <translation>Display toolbars</translation>
+    </message>
+    <message>
+        <source>Quick start guide...</source>
+        <translation>Quick start guide...</translation>
+    </message>
+    <message>
+        <source>Reset default settings for this brush</source>
+        <translation>Reset default settings for this brush</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Studio</source>
+        <translation>Studio</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Kanvo</source>
+        <translation>Kanvo</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Developer</source>
+        <translation>Developer</translation>
+    </message>
+</context>
+<context>
+    <name>Notification</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Brushes</source>
+        <translation>Brushes</translation>
+    </message>
+    <message>
+        <source>Lumetra Studio</source>
+        <translation>Studio Mode</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Load undo/redo actions</source>
+        <translation>Save the Undo/Redo actions with the drawing</translation>
+    </message>
+    <message>
+        <source>This increases significantly the loading of the drawing.</source>
+        <translation>This option significantly increases drawing load time.</translation>
+    </message>
+    <message>
+        <source>Enable drawing with mouse</source>
+        <translation>Enable drawing with mouse</translation>
+    </message>
+    <message>
+        <source>Enable perturbation widget</source>
+        <translation>Enable disturbance detection</translation>
+    </message>
+    <message>
+        <source>Display 3D cursor</source>
+        <translation>Display 3-D cursor</translation>
+    </message>
+    <message>
+        <source>Add a temp save of your drawing</source>
+        <translation>Add a temp save of your drawing</translation>
+    </message>
+    <message>
+        <source>Reset Tips</source>
+        <translation>Reset Tips</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Drawings, sketches, and creative notes</source>
+        <translation>Drawings, sketches, and creative notes</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Initializing...</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAppWindow</name>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>New update available!</source>
+        <translation>New update available!</translation>
+    </message>
     <message>
         <source>Description missing.</source>
         <translation>Enjoy an improved experience with the Kanvo thanks to this upgraded Lumetra version and its new features.</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingWindow</name>
+    <message>
+        <source>Please wait</source>
+        <translation>Please wait</translation>
     </message>
 </context>
 </TS>

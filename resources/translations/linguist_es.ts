@@ -6,567 +6,985 @@
     <message>
         <source>New update is available. Would you like to install it now?</source>
         <comment>Popup MainWindow : mise à jour de l&apos;application disponible</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hay una nueva actualización disponible. ¿Quieres instalarla ahora?</translation>
     </message>
     <message>
         <source>Save</source>
         <comment>Titre de la fenêtre Enregistrer sous</comment>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Print</source>
         <comment>Titre de la fenêtre d&apos;impression</comment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Open</source>
         <comment>Titre de la fenêtre d&apos;ouverture de fichier</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Color picker</source>
         <comment>Titre de la fenêtre de la palette de couleurs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Selector de color</translation>
     </message>
     <message>
         <source>Browse</source>
         <comment>Titre du sélecteur de dossier de l&apos;export GIF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Examinar</translation>
     </message>
     <message>
         <source>Preferences</source>
         <comment>Titre du menu contextuel : préférences</comment>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias</translation>
     </message>
     <message>
         <source>Opacity(%)</source>
         <comment>Paramètre de brosse : opacité</comment>
-        <translation type="unfinished"></translation>
+        <translation>Opacidad (%)</translation>
     </message>
     <message>
         <source>Size(mm)</source>
         <comment>Paramètre de brosse : épaisseur</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño (mm)</translation>
     </message>
     <message>
         <source>Pen stroke smoothing</source>
         <comment>Paramètre de brosse : lissage des traits</comment>
-        <translation type="unfinished"></translation>
+        <translation>Suavizado del trazo</translation>
     </message>
     <message>
         <source>Hardness</source>
         <comment>Paramètre de brosse : dureté</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dureza</translation>
     </message>
     <message>
         <source>Speed sensitivity</source>
         <comment>Paramètre de brosse : sensibilité à la vitesse</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilidad a la velocidad</translation>
     </message>
     <message>
         <source>Low</source>
         <comment>Bouton de paramètre de brosse : niveau bas</comment>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <source>Average</source>
         <comment>Bouton de paramètre de brosse : niveau moyen</comment>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Hight</source>
         <comment>Bouton de paramètre de brosse : niveau haut</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Your drawing is empty</source>
         <comment>Popup : export vidéo d&apos;un dessin vide</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu dibujo está vacío</translation>
     </message>
     <message>
         <source>File already exists, do you want to override it?</source>
         <comment>Popup : le fichier existe déjà</comment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ya existe. ¿Quieres reemplazarlo?</translation>
     </message>
     <message>
         <source>Invalid file name</source>
         <comment>Popup export : nom de fichier invalide</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo no válido</translation>
     </message>
     <message>
         <source>File is locked!</source>
         <comment>Popup : dessin verrouillé par une opération en cours</comment>
-        <translation type="unfinished"></translation>
+        <translation>¡El archivo está bloqueado!</translation>
     </message>
     <message>
         <source>Screenshot list is empty</source>
         <comment>Popup : aucune capture pour l&apos;export GIF</comment>
-        <translation type="unfinished"></translation>
+        <translation>La lista de capturas está vacía</translation>
     </message>
     <message>
         <source>This actions will delete all the screenshots. Are you sure to continue?</source>
         <comment>Confirmation : suppression de toutes les captures GIF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Esta acción eliminará todas las capturas. ¿Seguro que quieres continuar?</translation>
     </message>
     <message>
         <source>Maximum number of screenshots reached</source>
         <comment>Notification : nombre maximum de captures atteint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se ha alcanzado el número máximo de capturas</translation>
     </message>
     <message>
         <source>Replay</source>
         <comment>Bouton du menu gauche : replay</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reproducción</translation>
     </message>
     <message>
         <source>Layers</source>
         <comment>Bouton du menu gauche : calques</comment>
-        <translation type="unfinished"></translation>
+        <translation>Capas</translation>
     </message>
     <message>
         <source>Papers</source>
         <comment>Bouton du menu gauche : papiers</comment>
-        <translation type="unfinished"></translation>
+        <translation>Papeles</translation>
     </message>
     <message>
         <source>Import image</source>
         <comment>Bouton du menu gauche : import d&apos;image ; titre du choix d&apos;image</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importar imagen</translation>
     </message>
     <message>
         <source>Would you like to save your drawing?</source>
         <comment>Popup : fermeture avec un dessin non enregistré</comment>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres guardar tu dibujo?</translation>
     </message>
     <message>
         <source>New sketch</source>
         <comment>Nom par défaut d&apos;un dessin</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo boceto</translation>
     </message>
     <message>
         <source>This file is corrupted, please contact the application supprort</source>
         <comment>Popup : fichier de dessin corrompu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo está dañado. Ponte en contacto con el soporte de la aplicación.</translation>
     </message>
     <message>
         <source>The file may have been moved or deleted</source>
         <comment>Popup : fichier récent introuvable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Es posible que el archivo se haya movido o eliminado</translation>
     </message>
     <message>
         <source>An error occurs during import image process, please contact the application support</source>
         <comment>Popup : échec du chargement de l&apos;image importée</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error al importar la imagen. Ponte en contacto con el soporte de la aplicación.</translation>
     </message>
     <message>
         <source>Can not import this picture. Please, make sure that your picture is less than 6 mo</source>
         <comment>Popup : image importée trop lourde</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede importar esta imagen. Asegúrate de que ocupe menos de 6 MB.</translation>
     </message>
     <message>
         <source>Media export succeeded</source>
         <comment>Export média : succès</comment>
-        <translation type="unfinished"></translation>
+        <translation>Exportación multimedia completada</translation>
     </message>
     <message>
         <source>Media export failed, please contact the application support</source>
         <comment>Export média : échec</comment>
-        <translation type="unfinished"></translation>
+        <translation>La exportación multimedia ha fallado. Ponte en contacto con el soporte de la aplicación.</translation>
     </message>
     <message>
         <source>Pencil</source>
         <comment>Nom de brosse : crayon graphite</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lápiz</translation>
     </message>
     <message>
         <source>Ballpoint pen</source>
         <comment>Nom de brosse : stylo bille</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bolígrafo</translation>
     </message>
     <message>
         <source>Marker</source>
         <comment>Nom de brosse : marqueur</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rotulador</translation>
     </message>
     <message>
         <source>Chalk</source>
         <comment>Nom de brosse : pastel gras</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tiza</translation>
     </message>
     <message>
         <source>Felt</source>
         <comment>Nom de brosse : feutre</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fibra</translation>
     </message>
     <message>
         <source>Airbrush</source>
         <comment>Nom de brosse : aérographe</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aerógrafo</translation>
     </message>
     <message>
         <source>Eraser</source>
         <comment>Nom de brosse : gomme</comment>
-        <translation type="unfinished"></translation>
+        <translation>Goma</translation>
     </message>
     <message>
         <source>Loading brushes...</source>
         <comment>Écran de démarrage : lecture des brosses</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cargando pinceles...</translation>
     </message>
     <message>
         <source>Loading pens...</source>
         <comment>Écran de démarrage : lecture des stylos</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cargando plumas...</translation>
     </message>
     <message>
         <source>Loading layer </source>
         <comment>Écran de démarrage : lecture d&apos;un calque (suivi de son numéro)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cargando capa </translation>
     </message>
     <message>
         <source>(add layer)</source>
         <comment>Annuler/rétablir : calque ajouté</comment>
-        <translation type="unfinished"></translation>
+        <translation>(añadir capa)</translation>
     </message>
     <message>
         <source>(remove layer)</source>
         <comment>Annuler/rétablir : calque supprimé</comment>
-        <translation type="unfinished"></translation>
+        <translation>(eliminar capa)</translation>
     </message>
     <message>
         <source>(move layer)</source>
         <comment>Annuler/rétablir : calque déplacé</comment>
-        <translation type="unfinished"></translation>
+        <translation>(mover capa)</translation>
     </message>
     <message>
         <source>(new stroke)</source>
         <comment>Annuler/rétablir : nouveau trait</comment>
-        <translation type="unfinished"></translation>
+        <translation>(nuevo trazo)</translation>
     </message>
     <message>
         <source>Minimum required OpenGL 3.0 / ES 2.0 not found!</source>
         <comment>Popup : version OpenGL insuffisante</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado el mínimo requerido de OpenGL 3.0 / ES 2.0.</translation>
     </message>
     <message>
         <source>Loading shaders...</source>
         <comment>Écran de démarrage : compilation des shaders</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cargando shaders...</translation>
     </message>
     <message>
         <source>Generating FBO...</source>
         <comment>Écran de démarrage : création des framebuffers</comment>
-        <translation type="unfinished"></translation>
+        <translation>Generando FBO...</translation>
     </message>
     <message>
         <source>Generating textures...</source>
         <comment>Écran de démarrage : création des textures</comment>
-        <translation type="unfinished"></translation>
+        <translation>Generando texturas...</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
         <comment>Menu contextuel : annuler</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
         <comment>Menu contextuel : rétablir</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>Drawing layer </source>
         <comment>Écran de démarrage : dessin d&apos;un calque (suivi de son numéro)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dibujando capa </translation>
     </message>
     <message>
         <source>Paper</source>
         <comment>Export PSD : nom du calque de fond</comment>
-        <translation type="unfinished"></translation>
+        <translation>Papel</translation>
     </message>
     <message>
         <source>Layer %1</source>
         <comment>Nom par défaut d&apos;un calque (%1 = numéro)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Capa %1</translation>
     </message>
     <message>
         <source>Loading your file...</source>
         <comment>Fenêtre d&apos;attente MainWindow : chargement d&apos;un dessin</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cargando tu archivo...</translation>
     </message>
     <message>
         <source>Do you really want to delete this layer?</source>
         <comment>Confirmation : suppression d&apos;un calque</comment>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres eliminar esta capa?</translation>
     </message>
     <message>
         <source>OK</source>
         <comment>Bouton OK</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
         <comment>Bouton Annuler</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source> deleted files</source>
         <comment>Fenêtre Kanvo : suit le nombre de fichiers supprimés</comment>
-        <translation type="unfinished"></translation>
+        <translation> archivos eliminados</translation>
     </message>
     <message>
         <source> imported files</source>
         <comment>Fenêtre Kanvo : suit le nombre de fichiers importés</comment>
-        <translation type="unfinished"></translation>
+        <translation> archivos importados</translation>
     </message>
     <message>
         <source>Connect</source>
         <comment>Bouton Kanvo : connecter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Disconnect</source>
         <comment>Bouton Kanvo : déconnecter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar</translation>
     </message>
     <message>
         <source>Connecting</source>
         <comment>Bouton Kanvo : connexion en cours</comment>
-        <translation type="unfinished"></translation>
+        <translation>Conectando</translation>
     </message>
     <message>
         <source>Disconnecting</source>
         <comment>Bouton Kanvo : déconnexion en cours</comment>
-        <translation type="unfinished"></translation>
+        <translation>Desconectando</translation>
     </message>
     <message>
         <source>Your Kanvo is connected</source>
         <comment>Fenêtre Kanvo : appareil connecté</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu Kanvo está conectado</translation>
     </message>
     <message>
         <source>Your Kanvo is disconnected</source>
         <comment>Fenêtre des dessins du Kanvo : aucun appareil détecté</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu Kanvo está desconectado</translation>
     </message>
     <message>
         <source>Kanvo is no longer available</source>
         <comment>Popup : Kanvo injoignable</comment>
-        <translation type="unfinished"></translation>
+        <translation>El Kanvo ya no está disponible</translation>
     </message>
     <message>
         <source>Kanvo name</source>
         <comment>Nom par défaut du Kanvo quand aucun n&apos;est détecté</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del Kanvo</translation>
     </message>
     <message>
         <source>Update</source>
         <comment>Bouton Kanvo : mettre à jour le firmware</comment>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Cancel update</source>
         <comment>Bouton Kanvo : arrêter la mise à jour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar actualización</translation>
     </message>
     <message>
         <source>Updated</source>
         <comment>Bouton Kanvo : firmware à jour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Actualizado</translation>
     </message>
     <message>
         <source>Do you really want to clear your Kanvo memory?</source>
         <comment>Confirmation : effacer la mémoire du Kanvo</comment>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres borrar la memoria de tu Kanvo?</translation>
     </message>
     <message>
         <source>Kanvo timeout. Please check the usb cable and restart the update</source>
         <comment>Mise à jour firmware : le Kanvo ne répond plus</comment>
-        <translation type="unfinished"></translation>
+        <translation>El Kanvo no responde. Comprueba el cable USB y vuelve a iniciar la actualización.</translation>
     </message>
     <message>
         <source>Can&apos;t reach the server. Please check your internet connection and restart the update</source>
         <comment>Mise à jour firmware : serveur injoignable</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede conectar con el servidor. Comprueba tu conexión a Internet y vuelve a iniciar la actualización.</translation>
     </message>
     <message>
         <source>Your client has issued a malformed or illegal request</source>
         <comment>Mise à jour firmware : requête refusée par le serveur</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tu cliente ha enviado una solicitud incorrecta o no permitida</translation>
     </message>
     <message>
         <source>Update Error, please contact the application support</source>
         <comment>Mise à jour firmware : autre erreur</comment>
-        <translation type="unfinished"></translation>
+        <translation>Error de actualización. Ponte en contacto con el soporte de la aplicación.</translation>
     </message>
     <message>
         <source>Kanvo disconnected. Please check the usb cable and restart the update</source>
         <comment>Mise à jour firmware : Kanvo déconnecté</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kanvo desconectado. Comprueba el cable USB y vuelve a iniciar la actualización.</translation>
     </message>
     <message>
         <source>No file found</source>
         <comment>Fenêtre des dessins du Kanvo : aucun fichier</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ningún archivo</translation>
     </message>
     <message>
         <source>Loading operation timed out</source>
         <comment>Fenêtre des dessins du Kanvo : délai de chargement dépassé</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se ha agotado el tiempo de carga</translation>
     </message>
     <message>
         <source>Loading your file...</source>
         <comment>Fenêtre des dessins du Kanvo : chargement d&apos;un dessin</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cargando tu archivo...</translation>
     </message>
     <message>
         <source>Select a file!</source>
         <comment>Popup : sélectionner des fichiers</comment>
-        <translation type="unfinished"></translation>
+        <translation>¡Selecciona un archivo!</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected files?</source>
         <comment>Confirmation : suppression des fichiers du Kanvo</comment>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres eliminar los archivos seleccionados?</translation>
     </message>
     <message>
         <source>Deleting operation timed out</source>
         <comment>Fenêtre des dessins du Kanvo : délai de suppression dépassé</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se ha agotado el tiempo de eliminación</translation>
     </message>
     <message>
         <source>Maximum number of layers reached</source>
         <comment>Popup : nombre maximum de calques atteint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se ha alcanzado el número máximo de capas</translation>
     </message>
     <message>
         <source> is connected</source>
         <comment>Notification barre système : suit le nom du Kanvo (connecté)</comment>
-        <translation type="unfinished"></translation>
+        <translation> está conectado</translation>
     </message>
     <message>
         <source> is disconnected</source>
         <comment>Notification barre système : suit le nom du Kanvo (déconnecté)</comment>
-        <translation type="unfinished"></translation>
+        <translation> está desconectado</translation>
     </message>
     <message>
         <source>Erase with your mouse.</source>
         <comment>Astuce : gomme</comment>
-        <translation type="unfinished"></translation>
+        <translation>Borra con el ratón.</translation>
     </message>
     <message>
         <source>Spray the paint with the airbrush by pressing the S button.</source>
         <comment>Astuce : aérographe</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pulveriza la pintura con el aerógrafo pulsando la tecla S.</translation>
     </message>
     <message>
         <source>Edit that setting if you want to give a smoother look  to your strokes.</source>
         <comment>Astuce : lissage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cambia este ajuste si quieres que tus trazos sean más suaves.</translation>
     </message>
     <message>
         <source>Your strokes will be more thin on your screen if you draw it faster on your Kanvo.</source>
         <comment>Astuce : sensibilité à la vitesse</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tus trazos serán más finos en la pantalla si dibujas más rápido en tu Kanvo.</translation>
     </message>
     <message>
         <source>Drag’n drop your layers with your cursor into the list to change the order of appearance.</source>
         <comment>Astuce : liste des calques</comment>
-        <translation type="unfinished"></translation>
+        <translation>Arrastra tus capas en la lista con el cursor para cambiar su orden de aparición.</translation>
     </message>
     <message>
         <source>Double-click to open the color picker.</source>
         <comment>Astuce : palette de couleurs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Haz doble clic para abrir el selector de color.</translation>
     </message>
     <message>
         <source>Press S to spray</source>
         <comment>Texte du curseur de l&apos;aérographe</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa S para pulverizar</translation>
     </message>
     <message>
         <source>You have reached the maximum number of characters: max 8 characters</source>
         <comment>Renommage du Kanvo : 8 caractères maximum</comment>
-        <translation type="unfinished"></translation>
+        <translation>Has alcanzado el número máximo de caracteres: 8 como máximo</translation>
     </message>
     <message>
         <source>Soft</source>
         <comment>Type de gomme : douce</comment>
-        <translation type="unfinished"></translation>
+        <translation>Blanda</translation>
     </message>
     <message>
         <source>Hard</source>
         <comment>Type de gomme : dure</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dura</translation>
     </message>
     <message>
         <source>Display toolbars</source>
         <comment>Menu affichage : afficher les barres d&apos;outils</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar barras de herramientas</translation>
     </message>
     <message>
         <source>Hide toolbars</source>
         <comment>Menu affichage : masquer les barres d&apos;outils</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar barras de herramientas</translation>
     </message>
     <message>
         <source>Favorable magnetic environment</source>
         <comment>Titre : environnement magnétique favorable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entorno magnético favorable</translation>
     </message>
     <message>
         <source>Unfavorable magnetic environment</source>
         <comment>Titre : environnement magnétique défavorable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entorno magnético desfavorable</translation>
     </message>
     <message>
         <source>Critical magnetic environment</source>
         <comment>Titre : environnement magnétique critique</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entorno magnético crítico</translation>
     </message>
     <message>
         <source>Oooops... An error has occurred. Do you want to recover your last drawing?</source>
         <comment>Popup : récupérer le dernier dessin après un plantage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vaya… Se ha producido un error. ¿Quieres recuperar tu último dibujo?</translation>
     </message>
     <message>
         <source>Pick on Photos</source>
         <comment>Choisir une image dans Photos</comment>
-        <translation type="unfinished"></translation>
+        <translation>Elegir en Fotos</translation>
     </message>
     <message>
         <source>Take a picture</source>
         <comment>Prendre une photo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hacer una foto</translation>
     </message>
     <message>
         <source>Press Kanvo right button to spray</source>
         <comment>Astuce aérographe sur mobile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa el botón derecho del Kanvo para pulverizar</translation>
     </message>
     <message>
         <source>Unclassified</source>
         <comment>Nom de dossier : non classé</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sin clasificar</translation>
     </message>
     <message>
         <source>Artists contents</source>
         <comment>Nom de dossier : contenus d&apos;artistes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Contenidos de artistas</translation>
     </message>
     <message>
         <source>Screenless mode</source>
         <comment>Nom de dossier : mode sans écran</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modo sin pantalla</translation>
     </message>
     <message>
         <source>Untitled</source>
         <comment>Nom par défaut d&apos;un fichier de la galerie</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sin título</translation>
     </message>
     <message>
         <source>Untitled folder</source>
         <comment>Nom par défaut d&apos;un dossier de la galerie</comment>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta sin título</translation>
+    </message>
+</context>
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Drawing, sketches and creative notes</source>
+        <translation>Dibujos, bocetos y notas creativas</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licencia</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Créditos</translation>
+    </message>
+</context>
+<context>
+    <name>CloseWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+</context>
+<context>
+    <name>CustomProgressBar</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>FirstLaunchFunnel</name>
+    <message>
+        <source>Welcome page</source>
+        <comment>Welcome page title</comment>
+        <translation>Te damos la bienvenida a Lumetra</translation>
+    </message>
+    <message>
+        <source>Precautions</source>
+        <comment>Precautions page title</comment>
+        <translation>Recordatorios para un funcionamiento óptimo</translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <comment>Buttons page title</comment>
+        <translation>Enciende tu Kanvo</translation>
+    </message>
+    <message>
+        <source>Connect the Kanvo</source>
+        <comment>Connect page title</comment>
+        <translation>Conecta el Kanvo</translation>
+    </message>
+    <message>
+        <source>Paper position</source>
+        <comment>Paper page title</comment>
+        <translation>Cómo colocar el papel en el Kanvo</translation>
+    </message>
+    <message>
+        <source>Leds</source>
+        <comment>Leds page title</comment>
+        <translation>Cómo saber si el Kanvo detecta tu lápiz</translation>
+    </message>
+    <message>
+        <source>The Ring ?</source>
+        <comment>Ring page title</comment>
+        <translation>Cómo usar el Ring</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <translation>Sigue las instrucciones de la pantalla para conectar tu Kanvo y deja volar tu creatividad.</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <comment>Precautions page description</comment>
+        <translation>Mantén cualquier objeto magnético a al menos 20 cm del Kanvo (objetos metálicos, altavoces, imanes, teléfonos, etc.).
+
+Aleja el lápiz orvo o el Ring mientras el Kanvo se inicia.
+
+No coloques el Kanvo sobre una mesa con piezas metálicas.</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <comment>Buttons page description</comment>
+        <translation>Mantén pulsado el botón de ENCENDIDO/APAGADO para encender tu Kanvo.
+
+Cambia de modo pulsando el botón de ENCENDIDO/APAGADO:
+
+Conexión USB — LED blanco
+Conexión BLE — LED azul
+Modo sin pantalla — LED verde</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <comment>Connect page description</comment>
+        <translation>Conecta el Kanvo a tu ordenador con el cable USB.</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <comment>Paper page description</comment>
+        <translation>Coloca la hoja entre las 4 marcas.
+No muevas la hoja mientras usas el Kanvo.
+
+Usa las pinzas para sujetar la hoja.</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <comment>Leds page description</comment>
+        <translation>El LED frontal se ilumina en blanco cuando se detecta el lápiz.
+
+Se ilumina en morado cuando la punta del lápiz toca el papel.</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <comment>Ring page description</comment>
+        <translation>Desliza el Ring sobre una herramienta de dibujo compatible.
+Usa el lápiz orvo para ajustar el Ring a la distancia correcta.
+Ajusta el imán para que quede perpendicular a tu herramienta.
+
+Mantén pulsado el botón superior derecho de tu Kanvo (un LED morado parpadeará lentamente).
+Coloca la punta de tu herramienta en el centro del Kanvo y suelta el botón.
+
+Repite esta operación cada vez que cambies de herramienta (lápiz orvo o Ring).</translation>
+    </message>
+    <message>
+        <source>Download the Quick Start Guide
+</source>
+        <comment>Finish page button</comment>
+        <translation>Descarga la guía de inicio rápido
+</translation>
+    </message>
+    <message>
+        <source>
+and become a Kanvo expert!</source>
+        <comment>Finish page label</comment>
+        <translation>
+y conviértete en un experto del Kanvo.</translation>
+    </message>
+</context>
+<context>
+    <name>IconWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Your drawing could not be saved to %1</source>
+        <translation>No se ha podido guardar tu dibujo en %1</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Abrir...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Recently opened files</source>
+        <translation>Archivos recientes</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimir...</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Reproducción</translation>
+    </message>
+    <message>
+        <source>Support...</source>
+        <translation>Soporte...</translation>
+    </message>
+    <message>
+        <source>About Lumetra...</source>
+        <translation>Acerca de Lumetra...</translation>
+    </message>
+    <message>
+        <source>Switch sketch orientation</source>
+        <translation>Cambiar la orientación del boceto</translation>
+    </message>
+    <message>
+        <source>Tutorial...</source>
+        <translation>Tutorial...</translation>
+    </message>
+    <message>
+        <source>Status...</source>
+        <translation>Estado...</translation>
+    </message>
+    <message>
+        <source>Import drawings...</source>
+        <translation>Importar dibujos...</translation>
+    </message>
+    <message>
+        <source>Video export...</source>
+        <translation>Exportar vídeo...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportar...</translation>
+    </message>
+    <message>
+        <source>Crash</source>
+        <translation>Bloqueo</translation>
+    </message>
+    <message>
+        <source>Send a log report...</source>
+        <translation>Enviar un informe de registro...</translation>
+    </message>
+    <message>
+        <source>GIF export...</source>
+        <translation>Exportar GIF...</translation>
+    </message>
+    <message>
+        <source>Display bottom bar</source>
+        <translation>Mostrar barra inferior</translation>
+    </message>
+    <message>
+        <source>3D cartesian system</source>
+        <translation>Sistema cartesiano 3D</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Captura de pantalla</translation>
+    </message>
+    <message>
+        <source>Undo/Redo stack</source>
+        <translation>Pila de deshacer/rehacer</translation>
+    </message>
+    <message>
+        <source>Import image...</source>
+        <translation>Importar imagen...</translation>
+    </message>
+    <message>
+        <source>Display toolbars</source>
+        <translation>Mostrar barras de herramientas</translation>
+    </message>
+    <message>
+        <source>Quick start guide...</source>
+        <translation>Guía de inicio rápido...</translation>
+    </message>
+    <message>
+        <source>Reset default settings for this brush</source>
+        <translation>Restablecer los ajustes predeterminados de este pincel</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Studio</source>
+        <translation>Estudio</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>Kanvo</source>
+        <translation>Kanvo</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Developer</source>
+        <translation>Desarrollador</translation>
+    </message>
+</context>
+<context>
+    <name>Notification</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Brushes</source>
+        <translation>Pinceles</translation>
+    </message>
+    <message>
+        <source>Lumetra Studio</source>
+        <translation>Modo Estudio</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Load undo/redo actions</source>
+        <translation>Guardar las acciones de deshacer/rehacer con el dibujo</translation>
+    </message>
+    <message>
+        <source>This increases significantly the loading of the drawing.</source>
+        <translation>Esta opción alarga bastante el tiempo de carga del dibujo.</translation>
+    </message>
+    <message>
+        <source>Enable drawing with mouse</source>
+        <translation>Permitir dibujar con el ratón</translation>
+    </message>
+    <message>
+        <source>Enable perturbation widget</source>
+        <translation>Activar la detección de interferencias</translation>
+    </message>
+    <message>
+        <source>Display 3D cursor</source>
+        <translation>Mostrar el cursor 3D</translation>
+    </message>
+    <message>
+        <source>Add a temp save of your drawing</source>
+        <translation>Guardar una copia temporal de tu dibujo</translation>
+    </message>
+    <message>
+        <source>Reset Tips</source>
+        <translation>Restablecer consejos</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Drawings, sketches, and creative notes</source>
+        <translation>Dibujos, bocetos y notas creativas</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Inicializando...</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAppWindow</name>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>New update available!</source>
+        <translation>¡Nueva actualización disponible!</translation>
+    </message>
+    <message>
+        <source>Description missing.</source>
+        <translation>Disfruta de una experiencia mejorada con el Kanvo gracias a esta versión actualizada de Lumetra y a sus nuevas funciones.</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingWindow</name>
+    <message>
+        <source>Please wait</source>
+        <translation>Espera, por favor</translation>
     </message>
 </context>
 </TS>

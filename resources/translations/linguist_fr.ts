@@ -6,567 +6,985 @@
     <message>
         <source>New update is available. Would you like to install it now?</source>
         <comment>Popup MainWindow : mise à jour de l&apos;application disponible</comment>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle mise à jour est disponible. Voulez-vous l&apos;installer maintenant ?</translation>
     </message>
     <message>
         <source>Save</source>
         <comment>Titre de la fenêtre Enregistrer sous</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Print</source>
         <comment>Titre de la fenêtre d&apos;impression</comment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Open</source>
         <comment>Titre de la fenêtre d&apos;ouverture de fichier</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Color picker</source>
         <comment>Titre de la fenêtre de la palette de couleurs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sélecteur de couleur</translation>
     </message>
     <message>
         <source>Browse</source>
         <comment>Titre du sélecteur de dossier de l&apos;export GIF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir</translation>
     </message>
     <message>
         <source>Preferences</source>
         <comment>Titre du menu contextuel : préférences</comment>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <source>Opacity(%)</source>
         <comment>Paramètre de brosse : opacité</comment>
-        <translation type="unfinished"></translation>
+        <translation>Opacité (%)</translation>
     </message>
     <message>
         <source>Size(mm)</source>
         <comment>Paramètre de brosse : épaisseur</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taille (mm)</translation>
     </message>
     <message>
         <source>Pen stroke smoothing</source>
         <comment>Paramètre de brosse : lissage des traits</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lissage du trait</translation>
     </message>
     <message>
         <source>Hardness</source>
         <comment>Paramètre de brosse : dureté</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dureté</translation>
     </message>
     <message>
         <source>Speed sensitivity</source>
         <comment>Paramètre de brosse : sensibilité à la vitesse</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilité à la vitesse</translation>
     </message>
     <message>
         <source>Low</source>
         <comment>Bouton de paramètre de brosse : niveau bas</comment>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <source>Average</source>
         <comment>Bouton de paramètre de brosse : niveau moyen</comment>
-        <translation type="unfinished"></translation>
+        <translation>Moyen</translation>
     </message>
     <message>
         <source>Hight</source>
         <comment>Bouton de paramètre de brosse : niveau haut</comment>
-        <translation type="unfinished"></translation>
+        <translation>Élevé</translation>
     </message>
     <message>
         <source>Your drawing is empty</source>
         <comment>Popup : export vidéo d&apos;un dessin vide</comment>
-        <translation type="unfinished"></translation>
+        <translation>Votre dessin est vide</translation>
     </message>
     <message>
         <source>File already exists, do you want to override it?</source>
         <comment>Popup : le fichier existe déjà</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier existe déjà. Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Invalid file name</source>
         <comment>Popup export : nom de fichier invalide</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier invalide</translation>
     </message>
     <message>
         <source>File is locked!</source>
         <comment>Popup : dessin verrouillé par une opération en cours</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est verrouillé !</translation>
     </message>
     <message>
         <source>Screenshot list is empty</source>
         <comment>Popup : aucune capture pour l&apos;export GIF</comment>
-        <translation type="unfinished"></translation>
+        <translation>La liste des captures est vide</translation>
     </message>
     <message>
         <source>This actions will delete all the screenshots. Are you sure to continue?</source>
         <comment>Confirmation : suppression de toutes les captures GIF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cette action supprimera toutes les captures. Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>Maximum number of screenshots reached</source>
         <comment>Notification : nombre maximum de captures atteint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre maximal de captures atteint</translation>
     </message>
     <message>
         <source>Replay</source>
         <comment>Bouton du menu gauche : replay</comment>
-        <translation type="unfinished"></translation>
+        <translation>Relecture</translation>
     </message>
     <message>
         <source>Layers</source>
         <comment>Bouton du menu gauche : calques</comment>
-        <translation type="unfinished"></translation>
+        <translation>Calques</translation>
     </message>
     <message>
         <source>Papers</source>
         <comment>Bouton du menu gauche : papiers</comment>
-        <translation type="unfinished"></translation>
+        <translation>Papiers</translation>
     </message>
     <message>
         <source>Import image</source>
         <comment>Bouton du menu gauche : import d&apos;image ; titre du choix d&apos;image</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importer une image</translation>
     </message>
     <message>
         <source>Would you like to save your drawing?</source>
         <comment>Popup : fermeture avec un dessin non enregistré</comment>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous enregistrer votre dessin ?</translation>
     </message>
     <message>
         <source>New sketch</source>
         <comment>Nom par défaut d&apos;un dessin</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau croquis</translation>
     </message>
     <message>
         <source>This file is corrupted, please contact the application supprort</source>
         <comment>Popup : fichier de dessin corrompu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier est corrompu. Veuillez contacter l&apos;assistance de l&apos;application.</translation>
     </message>
     <message>
         <source>The file may have been moved or deleted</source>
         <comment>Popup : fichier récent introuvable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier a peut-être été déplacé ou supprimé</translation>
     </message>
     <message>
         <source>An error occurs during import image process, please contact the application support</source>
         <comment>Popup : échec du chargement de l&apos;image importée</comment>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite pendant l&apos;import de l&apos;image. Veuillez contacter l&apos;assistance de l&apos;application.</translation>
     </message>
     <message>
         <source>Can not import this picture. Please, make sure that your picture is less than 6 mo</source>
         <comment>Popup : image importée trop lourde</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;importer cette image. Vérifiez qu&apos;elle pèse moins de 6 Mo.</translation>
     </message>
     <message>
         <source>Media export succeeded</source>
         <comment>Export média : succès</comment>
-        <translation type="unfinished"></translation>
+        <translation>Export média réussi</translation>
     </message>
     <message>
         <source>Media export failed, please contact the application support</source>
         <comment>Export média : échec</comment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;export média a échoué. Veuillez contacter l&apos;assistance de l&apos;application.</translation>
     </message>
     <message>
         <source>Pencil</source>
         <comment>Nom de brosse : crayon graphite</comment>
-        <translation type="unfinished"></translation>
+        <translation>Crayon</translation>
     </message>
     <message>
         <source>Ballpoint pen</source>
         <comment>Nom de brosse : stylo bille</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stylo bille</translation>
     </message>
     <message>
         <source>Marker</source>
         <comment>Nom de brosse : marqueur</comment>
-        <translation type="unfinished"></translation>
+        <translation>Marqueur</translation>
     </message>
     <message>
         <source>Chalk</source>
         <comment>Nom de brosse : pastel gras</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pastel</translation>
     </message>
     <message>
         <source>Felt</source>
         <comment>Nom de brosse : feutre</comment>
-        <translation type="unfinished"></translation>
+        <translation>Feutre</translation>
     </message>
     <message>
         <source>Airbrush</source>
         <comment>Nom de brosse : aérographe</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aérographe</translation>
     </message>
     <message>
         <source>Eraser</source>
         <comment>Nom de brosse : gomme</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gomme</translation>
     </message>
     <message>
         <source>Loading brushes...</source>
         <comment>Écran de démarrage : lecture des brosses</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des brosses...</translation>
     </message>
     <message>
         <source>Loading pens...</source>
         <comment>Écran de démarrage : lecture des stylos</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des stylos...</translation>
     </message>
     <message>
         <source>Loading layer </source>
         <comment>Écran de démarrage : lecture d&apos;un calque (suivi de son numéro)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chargement du calque </translation>
     </message>
     <message>
         <source>(add layer)</source>
         <comment>Annuler/rétablir : calque ajouté</comment>
-        <translation type="unfinished"></translation>
+        <translation>(ajout de calque)</translation>
     </message>
     <message>
         <source>(remove layer)</source>
         <comment>Annuler/rétablir : calque supprimé</comment>
-        <translation type="unfinished"></translation>
+        <translation>(suppression de calque)</translation>
     </message>
     <message>
         <source>(move layer)</source>
         <comment>Annuler/rétablir : calque déplacé</comment>
-        <translation type="unfinished"></translation>
+        <translation>(déplacement de calque)</translation>
     </message>
     <message>
         <source>(new stroke)</source>
         <comment>Annuler/rétablir : nouveau trait</comment>
-        <translation type="unfinished"></translation>
+        <translation>(nouveau trait)</translation>
     </message>
     <message>
         <source>Minimum required OpenGL 3.0 / ES 2.0 not found!</source>
         <comment>Popup : version OpenGL insuffisante</comment>
-        <translation type="unfinished"></translation>
+        <translation>OpenGL 3.0 / ES 2.0 minimum requis introuvable !</translation>
     </message>
     <message>
         <source>Loading shaders...</source>
         <comment>Écran de démarrage : compilation des shaders</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des shaders...</translation>
     </message>
     <message>
         <source>Generating FBO...</source>
         <comment>Écran de démarrage : création des framebuffers</comment>
-        <translation type="unfinished"></translation>
+        <translation>Création des FBO...</translation>
     </message>
     <message>
         <source>Generating textures...</source>
         <comment>Écran de démarrage : création des textures</comment>
-        <translation type="unfinished"></translation>
+        <translation>Création des textures...</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
         <comment>Menu contextuel : annuler</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
         <comment>Menu contextuel : rétablir</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Drawing layer </source>
         <comment>Écran de démarrage : dessin d&apos;un calque (suivi de son numéro)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dessin du calque </translation>
     </message>
     <message>
         <source>Paper</source>
         <comment>Export PSD : nom du calque de fond</comment>
-        <translation type="unfinished"></translation>
+        <translation>Papier</translation>
     </message>
     <message>
         <source>Layer %1</source>
         <comment>Nom par défaut d&apos;un calque (%1 = numéro)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Calque %1</translation>
     </message>
     <message>
         <source>Loading your file...</source>
         <comment>Fenêtre d&apos;attente MainWindow : chargement d&apos;un dessin</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de votre fichier...</translation>
     </message>
     <message>
         <source>Do you really want to delete this layer?</source>
         <comment>Confirmation : suppression d&apos;un calque</comment>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer ce calque ?</translation>
     </message>
     <message>
         <source>OK</source>
         <comment>Bouton OK</comment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
         <comment>Bouton Annuler</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source> deleted files</source>
         <comment>Fenêtre Kanvo : suit le nombre de fichiers supprimés</comment>
-        <translation type="unfinished"></translation>
+        <translation> fichiers supprimés</translation>
     </message>
     <message>
         <source> imported files</source>
         <comment>Fenêtre Kanvo : suit le nombre de fichiers importés</comment>
-        <translation type="unfinished"></translation>
+        <translation> fichiers importés</translation>
     </message>
     <message>
         <source>Connect</source>
         <comment>Bouton Kanvo : connecter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Connecter</translation>
     </message>
     <message>
         <source>Disconnect</source>
         <comment>Bouton Kanvo : déconnecter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecter</translation>
     </message>
     <message>
         <source>Connecting</source>
         <comment>Bouton Kanvo : connexion en cours</comment>
-        <translation type="unfinished"></translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>Disconnecting</source>
         <comment>Bouton Kanvo : déconnexion en cours</comment>
-        <translation type="unfinished"></translation>
+        <translation>Déconnexion</translation>
     </message>
     <message>
         <source>Your Kanvo is connected</source>
         <comment>Fenêtre Kanvo : appareil connecté</comment>
-        <translation type="unfinished"></translation>
+        <translation>Votre Kanvo est connecté</translation>
     </message>
     <message>
         <source>Your Kanvo is disconnected</source>
         <comment>Fenêtre des dessins du Kanvo : aucun appareil détecté</comment>
-        <translation type="unfinished"></translation>
+        <translation>Votre Kanvo est déconnecté</translation>
     </message>
     <message>
         <source>Kanvo is no longer available</source>
         <comment>Popup : Kanvo injoignable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le Kanvo n&apos;est plus disponible</translation>
     </message>
     <message>
         <source>Kanvo name</source>
         <comment>Nom par défaut du Kanvo quand aucun n&apos;est détecté</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nom du Kanvo</translation>
     </message>
     <message>
         <source>Update</source>
         <comment>Bouton Kanvo : mettre à jour le firmware</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour</translation>
     </message>
     <message>
         <source>Cancel update</source>
         <comment>Bouton Kanvo : arrêter la mise à jour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la mise à jour</translation>
     </message>
     <message>
         <source>Updated</source>
         <comment>Bouton Kanvo : firmware à jour</comment>
-        <translation type="unfinished"></translation>
+        <translation>À jour</translation>
     </message>
     <message>
         <source>Do you really want to clear your Kanvo memory?</source>
         <comment>Confirmation : effacer la mémoire du Kanvo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer la mémoire de votre Kanvo ?</translation>
     </message>
     <message>
         <source>Kanvo timeout. Please check the usb cable and restart the update</source>
         <comment>Mise à jour firmware : le Kanvo ne répond plus</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le Kanvo ne répond plus. Vérifiez le câble USB et relancez la mise à jour.</translation>
     </message>
     <message>
         <source>Can&apos;t reach the server. Please check your internet connection and restart the update</source>
         <comment>Mise à jour firmware : serveur injoignable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre le serveur. Vérifiez votre connexion Internet et relancez la mise à jour.</translation>
     </message>
     <message>
         <source>Your client has issued a malformed or illegal request</source>
         <comment>Mise à jour firmware : requête refusée par le serveur</comment>
-        <translation type="unfinished"></translation>
+        <translation>Votre client a envoyé une requête mal formée ou non autorisée</translation>
     </message>
     <message>
         <source>Update Error, please contact the application support</source>
         <comment>Mise à jour firmware : autre erreur</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de mise à jour. Veuillez contacter l&apos;assistance de l&apos;application.</translation>
     </message>
     <message>
         <source>Kanvo disconnected. Please check the usb cable and restart the update</source>
         <comment>Mise à jour firmware : Kanvo déconnecté</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kanvo déconnecté. Vérifiez le câble USB et relancez la mise à jour.</translation>
     </message>
     <message>
         <source>No file found</source>
         <comment>Fenêtre des dessins du Kanvo : aucun fichier</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier trouvé</translation>
     </message>
     <message>
         <source>Loading operation timed out</source>
         <comment>Fenêtre des dessins du Kanvo : délai de chargement dépassé</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le délai de chargement est dépassé</translation>
     </message>
     <message>
         <source>Loading your file...</source>
         <comment>Fenêtre des dessins du Kanvo : chargement d&apos;un dessin</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de votre fichier...</translation>
     </message>
     <message>
         <source>Select a file!</source>
         <comment>Popup : sélectionner des fichiers</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un fichier !</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected files?</source>
         <comment>Confirmation : suppression des fichiers du Kanvo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer les fichiers sélectionnés ?</translation>
     </message>
     <message>
         <source>Deleting operation timed out</source>
         <comment>Fenêtre des dessins du Kanvo : délai de suppression dépassé</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le délai de suppression est dépassé</translation>
     </message>
     <message>
         <source>Maximum number of layers reached</source>
         <comment>Popup : nombre maximum de calques atteint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre maximal de calques atteint</translation>
     </message>
     <message>
         <source> is connected</source>
         <comment>Notification barre système : suit le nom du Kanvo (connecté)</comment>
-        <translation type="unfinished"></translation>
+        <translation> est connecté</translation>
     </message>
     <message>
         <source> is disconnected</source>
         <comment>Notification barre système : suit le nom du Kanvo (déconnecté)</comment>
-        <translation type="unfinished"></translation>
+        <translation> est déconnecté</translation>
     </message>
     <message>
         <source>Erase with your mouse.</source>
         <comment>Astuce : gomme</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gommez avec votre souris.</translation>
     </message>
     <message>
         <source>Spray the paint with the airbrush by pressing the S button.</source>
         <comment>Astuce : aérographe</comment>
-        <translation type="unfinished"></translation>
+        <translation>Projetez la peinture avec l&apos;aérographe en appuyant sur la touche S.</translation>
     </message>
     <message>
         <source>Edit that setting if you want to give a smoother look  to your strokes.</source>
         <comment>Astuce : lissage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifiez ce réglage pour donner un aspect plus lisse à vos traits.</translation>
     </message>
     <message>
         <source>Your strokes will be more thin on your screen if you draw it faster on your Kanvo.</source>
         <comment>Astuce : sensibilité à la vitesse</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vos traits seront plus fins à l&apos;écran si vous dessinez plus vite sur votre Kanvo.</translation>
     </message>
     <message>
         <source>Drag’n drop your layers with your cursor into the list to change the order of appearance.</source>
         <comment>Astuce : liste des calques</comment>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser vos calques dans la liste avec le curseur pour changer leur ordre d&apos;affichage.</translation>
     </message>
     <message>
         <source>Double-click to open the color picker.</source>
         <comment>Astuce : palette de couleurs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquez pour ouvrir le sélecteur de couleur.</translation>
     </message>
     <message>
         <source>Press S to spray</source>
         <comment>Texte du curseur de l&apos;aérographe</comment>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur S pour pulvériser</translation>
     </message>
     <message>
         <source>You have reached the maximum number of characters: max 8 characters</source>
         <comment>Renommage du Kanvo : 8 caractères maximum</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez atteint le nombre maximal de caractères : 8 au maximum</translation>
     </message>
     <message>
         <source>Soft</source>
         <comment>Type de gomme : douce</comment>
-        <translation type="unfinished"></translation>
+        <translation>Douce</translation>
     </message>
     <message>
         <source>Hard</source>
         <comment>Type de gomme : dure</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dure</translation>
     </message>
     <message>
         <source>Display toolbars</source>
         <comment>Menu affichage : afficher les barres d&apos;outils</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les barres d&apos;outils</translation>
     </message>
     <message>
         <source>Hide toolbars</source>
         <comment>Menu affichage : masquer les barres d&apos;outils</comment>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les barres d&apos;outils</translation>
     </message>
     <message>
         <source>Favorable magnetic environment</source>
         <comment>Titre : environnement magnétique favorable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Environnement magnétique favorable</translation>
     </message>
     <message>
         <source>Unfavorable magnetic environment</source>
         <comment>Titre : environnement magnétique défavorable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Environnement magnétique défavorable</translation>
     </message>
     <message>
         <source>Critical magnetic environment</source>
         <comment>Titre : environnement magnétique critique</comment>
-        <translation type="unfinished"></translation>
+        <translation>Environnement magnétique critique</translation>
     </message>
     <message>
         <source>Oooops... An error has occurred. Do you want to recover your last drawing?</source>
         <comment>Popup : récupérer le dernier dessin après un plantage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Oups… Une erreur s&apos;est produite. Voulez-vous récupérer votre dernier dessin ?</translation>
     </message>
     <message>
         <source>Pick on Photos</source>
         <comment>Choisir une image dans Photos</comment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir dans Photos</translation>
     </message>
     <message>
         <source>Take a picture</source>
         <comment>Prendre une photo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prendre une photo</translation>
     </message>
     <message>
         <source>Press Kanvo right button to spray</source>
         <comment>Astuce aérographe sur mobile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur le bouton droit du Kanvo pour pulvériser</translation>
     </message>
     <message>
         <source>Unclassified</source>
         <comment>Nom de dossier : non classé</comment>
-        <translation type="unfinished"></translation>
+        <translation>Non classé</translation>
     </message>
     <message>
         <source>Artists contents</source>
         <comment>Nom de dossier : contenus d&apos;artistes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Contenus d&apos;artistes</translation>
     </message>
     <message>
         <source>Screenless mode</source>
         <comment>Nom de dossier : mode sans écran</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mode sans écran</translation>
     </message>
     <message>
         <source>Untitled</source>
         <comment>Nom par défaut d&apos;un fichier de la galerie</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sans titre</translation>
     </message>
     <message>
         <source>Untitled folder</source>
         <comment>Nom par défaut d&apos;un dossier de la galerie</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dossier sans titre</translation>
+    </message>
+</context>
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Drawing, sketches and creative notes</source>
+        <translation>Dessins, croquis et notes créatives</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Crédits</translation>
+    </message>
+</context>
+<context>
+    <name>CloseWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+</context>
+<context>
+    <name>CustomProgressBar</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>FirstLaunchFunnel</name>
+    <message>
+        <source>Welcome page</source>
+        <comment>Welcome page title</comment>
+        <translation>Bienvenue dans Lumetra</translation>
+    </message>
+    <message>
+        <source>Precautions</source>
+        <comment>Precautions page title</comment>
+        <translation>Rappels pour un fonctionnement optimal</translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <comment>Buttons page title</comment>
+        <translation>Allumez votre Kanvo</translation>
+    </message>
+    <message>
+        <source>Connect the Kanvo</source>
+        <comment>Connect page title</comment>
+        <translation>Branchez le Kanvo</translation>
+    </message>
+    <message>
+        <source>Paper position</source>
+        <comment>Paper page title</comment>
+        <translation>Comment placer votre feuille sur le Kanvo</translation>
+    </message>
+    <message>
+        <source>Leds</source>
+        <comment>Leds page title</comment>
+        <translation>Comment savoir si le Kanvo détecte votre stylo</translation>
+    </message>
+    <message>
+        <source>The Ring ?</source>
+        <comment>Ring page title</comment>
+        <translation>Comment utiliser le Ring</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <translation>Suivez les instructions à l&apos;écran pour connecter votre Kanvo, et laissez parler votre créativité.</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <comment>Precautions page description</comment>
+        <translation>Tenez tous les objets magnétiques à au moins 20 cm du Kanvo (objets métalliques, enceintes, aimants, téléphones, etc.).
+
+Éloignez le stylo orvo ou le Ring pendant le démarrage du Kanvo.
+
+Ne posez pas le Kanvo sur une table comportant des pièces métalliques.</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <comment>Buttons page description</comment>
+        <translation>Maintenez le bouton MARCHE/ARRÊT enfoncé pour allumer votre Kanvo.
+
+Passez d&apos;un mode à l&apos;autre en appuyant sur le bouton MARCHE/ARRÊT :
+
+Connexion USB — LED blanche
+Connexion BLE — LED bleue
+Mode sans écran — LED verte</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <comment>Connect page description</comment>
+        <translation>Reliez le Kanvo à votre ordinateur avec le câble USB.</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <comment>Paper page description</comment>
+        <translation>Placez votre feuille entre les 4 repères.
+Ne déplacez pas la feuille pendant que vous utilisez le Kanvo.
+
+Utilisez les pinces pour maintenir votre feuille.</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <comment>Leds page description</comment>
+        <translation>La LED avant s&apos;allume en blanc quand le stylo est détecté.
+
+Elle passe au violet quand la pointe du stylo touche le papier.</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <comment>Ring page description</comment>
+        <translation>Glissez le Ring sur un outil de dessin compatible.
+Aidez-vous du stylo orvo pour placer le Ring à la bonne distance.
+Ajustez l&apos;aimant pour qu&apos;il reste perpendiculaire à votre outil.
+
+Maintenez le bouton en haut à droite de votre Kanvo enfoncé (une LED violette clignote lentement).
+Posez la pointe de votre outil au centre du Kanvo, puis relâchez le bouton.
+
+Recommencez à chaque changement d&apos;outil (stylo orvo ou Ring).</translation>
+    </message>
+    <message>
+        <source>Download the Quick Start Guide
+</source>
+        <comment>Finish page button</comment>
+        <translation>Téléchargez le guide de démarrage rapide
+</translation>
+    </message>
+    <message>
+        <source>
+and become a Kanvo expert!</source>
+        <comment>Finish page label</comment>
+        <translation>
+et devenez un expert du Kanvo !</translation>
+    </message>
+</context>
+<context>
+    <name>IconWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Your drawing could not be saved to %1</source>
+        <translation>Votre dessin n&apos;a pas pu être enregistré dans %1</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Recently opened files</source>
+        <translation>Fichiers récents</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimer...</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Relecture</translation>
+    </message>
+    <message>
+        <source>Support...</source>
+        <translation>Assistance...</translation>
+    </message>
+    <message>
+        <source>About Lumetra...</source>
+        <translation>À propos de Lumetra...</translation>
+    </message>
+    <message>
+        <source>Switch sketch orientation</source>
+        <translation>Changer l&apos;orientation du croquis</translation>
+    </message>
+    <message>
+        <source>Tutorial...</source>
+        <translation>Tutoriel...</translation>
+    </message>
+    <message>
+        <source>Status...</source>
+        <translation>État...</translation>
+    </message>
+    <message>
+        <source>Import drawings...</source>
+        <translation>Importer des dessins...</translation>
+    </message>
+    <message>
+        <source>Video export...</source>
+        <translation>Export vidéo...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exporter...</translation>
+    </message>
+    <message>
+        <source>Crash</source>
+        <translation>Plantage</translation>
+    </message>
+    <message>
+        <source>Send a log report...</source>
+        <translation>Envoyer un rapport de journal...</translation>
+    </message>
+    <message>
+        <source>GIF export...</source>
+        <translation>Export GIF...</translation>
+    </message>
+    <message>
+        <source>Display bottom bar</source>
+        <translation>Afficher la barre du bas</translation>
+    </message>
+    <message>
+        <source>3D cartesian system</source>
+        <translation>Repère cartésien 3D</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Capture d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Undo/Redo stack</source>
+        <translation>Pile annuler/rétablir</translation>
+    </message>
+    <message>
+        <source>Import image...</source>
+        <translation>Importer une image...</translation>
+    </message>
+    <message>
+        <source>Display toolbars</source>
+        <translation>Afficher les barres d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Quick start guide...</source>
+        <translation>Guide de démarrage rapide...</translation>
+    </message>
+    <message>
+        <source>Reset default settings for this brush</source>
+        <translation>Rétablir les réglages par défaut de cette brosse</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Studio</source>
+        <translation>Studio</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Kanvo</source>
+        <translation>Kanvo</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Developer</source>
+        <translation>Développeur</translation>
+    </message>
+</context>
+<context>
+    <name>Notification</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Brushes</source>
+        <translation>Brosses</translation>
+    </message>
+    <message>
+        <source>Lumetra Studio</source>
+        <translation>Mode Studio</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Load undo/redo actions</source>
+        <translation>Enregistrer les actions annuler/rétablir avec le dessin</translation>
+    </message>
+    <message>
+        <source>This increases significantly the loading of the drawing.</source>
+        <translation>Cette option allonge nettement le chargement du dessin.</translation>
+    </message>
+    <message>
+        <source>Enable drawing with mouse</source>
+        <translation>Dessiner avec la souris</translation>
+    </message>
+    <message>
+        <source>Enable perturbation widget</source>
+        <translation>Activer la détection des perturbations</translation>
+    </message>
+    <message>
+        <source>Display 3D cursor</source>
+        <translation>Afficher le curseur 3D</translation>
+    </message>
+    <message>
+        <source>Add a temp save of your drawing</source>
+        <translation>Enregistrer une copie temporaire de votre dessin</translation>
+    </message>
+    <message>
+        <source>Reset Tips</source>
+        <translation>Réafficher les astuces</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Drawings, sketches, and creative notes</source>
+        <translation>Dessins, croquis et notes créatives</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Initialisation...</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAppWindow</name>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>New update available!</source>
+        <translation>Nouvelle mise à jour disponible !</translation>
+    </message>
+    <message>
+        <source>Description missing.</source>
+        <translation>Profitez d&apos;une expérience améliorée avec le Kanvo grâce à cette nouvelle version de Lumetra et à ses nouvelles fonctionnalités.</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingWindow</name>
+    <message>
+        <source>Please wait</source>
+        <translation>Veuillez patienter</translation>
     </message>
 </context>
 </TS>

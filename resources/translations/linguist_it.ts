@@ -6,567 +6,985 @@
     <message>
         <source>New update is available. Would you like to install it now?</source>
         <comment>Popup MainWindow : mise à jour de l&apos;application disponible</comment>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile un nuovo aggiornamento. Vuoi installarlo ora?</translation>
     </message>
     <message>
         <source>Save</source>
         <comment>Titre de la fenêtre Enregistrer sous</comment>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Print</source>
         <comment>Titre de la fenêtre d&apos;impression</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <source>Open</source>
         <comment>Titre de la fenêtre d&apos;ouverture de fichier</comment>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Color picker</source>
         <comment>Titre de la fenêtre de la palette de couleurs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Selettore colore</translation>
     </message>
     <message>
         <source>Browse</source>
         <comment>Titre du sélecteur de dossier de l&apos;export GIF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sfoglia</translation>
     </message>
     <message>
         <source>Preferences</source>
         <comment>Titre du menu contextuel : préférences</comment>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze</translation>
     </message>
     <message>
         <source>Opacity(%)</source>
         <comment>Paramètre de brosse : opacité</comment>
-        <translation type="unfinished"></translation>
+        <translation>Opacità (%)</translation>
     </message>
     <message>
         <source>Size(mm)</source>
         <comment>Paramètre de brosse : épaisseur</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione (mm)</translation>
     </message>
     <message>
         <source>Pen stroke smoothing</source>
         <comment>Paramètre de brosse : lissage des traits</comment>
-        <translation type="unfinished"></translation>
+        <translation>Levigatura del tratto</translation>
     </message>
     <message>
         <source>Hardness</source>
         <comment>Paramètre de brosse : dureté</comment>
-        <translation type="unfinished"></translation>
+        <translation>Durezza</translation>
     </message>
     <message>
         <source>Speed sensitivity</source>
         <comment>Paramètre de brosse : sensibilité à la vitesse</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilità alla velocità</translation>
     </message>
     <message>
         <source>Low</source>
         <comment>Bouton de paramètre de brosse : niveau bas</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bassa</translation>
     </message>
     <message>
         <source>Average</source>
         <comment>Bouton de paramètre de brosse : niveau moyen</comment>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Hight</source>
         <comment>Bouton de paramètre de brosse : niveau haut</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Your drawing is empty</source>
         <comment>Popup : export vidéo d&apos;un dessin vide</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo disegno è vuoto</translation>
     </message>
     <message>
         <source>File already exists, do you want to override it?</source>
         <comment>Popup : le fichier existe déjà</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il file esiste già. Vuoi sovrascriverlo?</translation>
     </message>
     <message>
         <source>Invalid file name</source>
         <comment>Popup export : nom de fichier invalide</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nome file non valido</translation>
     </message>
     <message>
         <source>File is locked!</source>
         <comment>Popup : dessin verrouillé par une opération en cours</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il file è bloccato!</translation>
     </message>
     <message>
         <source>Screenshot list is empty</source>
         <comment>Popup : aucune capture pour l&apos;export GIF</comment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;elenco delle istantanee è vuoto</translation>
     </message>
     <message>
         <source>This actions will delete all the screenshots. Are you sure to continue?</source>
         <comment>Confirmation : suppression de toutes les captures GIF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa azione eliminerà tutte le istantanee. Vuoi davvero continuare?</translation>
     </message>
     <message>
         <source>Maximum number of screenshots reached</source>
         <comment>Notification : nombre maximum de captures atteint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Raggiunto il numero massimo di istantanee</translation>
     </message>
     <message>
         <source>Replay</source>
         <comment>Bouton du menu gauche : replay</comment>
-        <translation type="unfinished"></translation>
+        <translation>Riproduzione</translation>
     </message>
     <message>
         <source>Layers</source>
         <comment>Bouton du menu gauche : calques</comment>
-        <translation type="unfinished"></translation>
+        <translation>Livelli</translation>
     </message>
     <message>
         <source>Papers</source>
         <comment>Bouton du menu gauche : papiers</comment>
-        <translation type="unfinished"></translation>
+        <translation>Carte</translation>
     </message>
     <message>
         <source>Import image</source>
         <comment>Bouton du menu gauche : import d&apos;image ; titre du choix d&apos;image</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importa immagine</translation>
     </message>
     <message>
         <source>Would you like to save your drawing?</source>
         <comment>Popup : fermeture avec un dessin non enregistré</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi salvare il tuo disegno?</translation>
     </message>
     <message>
         <source>New sketch</source>
         <comment>Nom par défaut d&apos;un dessin</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo schizzo</translation>
     </message>
     <message>
         <source>This file is corrupted, please contact the application supprort</source>
         <comment>Popup : fichier de dessin corrompu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questo file è danneggiato. Contatta l&apos;assistenza dell&apos;applicazione.</translation>
     </message>
     <message>
         <source>The file may have been moved or deleted</source>
         <comment>Popup : fichier récent introuvable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il file potrebbe essere stato spostato o eliminato</translation>
     </message>
     <message>
         <source>An error occurs during import image process, please contact the application support</source>
         <comment>Popup : échec du chargement de l&apos;image importée</comment>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore durante l&apos;importazione dell&apos;immagine. Contatta l&apos;assistenza dell&apos;applicazione.</translation>
     </message>
     <message>
         <source>Can not import this picture. Please, make sure that your picture is less than 6 mo</source>
         <comment>Popup : image importée trop lourde</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile importare questa immagine. Assicurati che sia inferiore a 6 MB.</translation>
     </message>
     <message>
         <source>Media export succeeded</source>
         <comment>Export média : succès</comment>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione multimediale riuscita</translation>
     </message>
     <message>
         <source>Media export failed, please contact the application support</source>
         <comment>Export média : échec</comment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;esportazione multimediale non è riuscita. Contatta l&apos;assistenza dell&apos;applicazione.</translation>
     </message>
     <message>
         <source>Pencil</source>
         <comment>Nom de brosse : crayon graphite</comment>
-        <translation type="unfinished"></translation>
+        <translation>Matita</translation>
     </message>
     <message>
         <source>Ballpoint pen</source>
         <comment>Nom de brosse : stylo bille</comment>
-        <translation type="unfinished"></translation>
+        <translation>Penna a sfera</translation>
     </message>
     <message>
         <source>Marker</source>
         <comment>Nom de brosse : marqueur</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pennarello</translation>
     </message>
     <message>
         <source>Chalk</source>
         <comment>Nom de brosse : pastel gras</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gessetto</translation>
     </message>
     <message>
         <source>Felt</source>
         <comment>Nom de brosse : feutre</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pennarello a feltro</translation>
     </message>
     <message>
         <source>Airbrush</source>
         <comment>Nom de brosse : aérographe</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aerografo</translation>
     </message>
     <message>
         <source>Eraser</source>
         <comment>Nom de brosse : gomme</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gomma</translation>
     </message>
     <message>
         <source>Loading brushes...</source>
         <comment>Écran de démarrage : lecture des brosses</comment>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento pennelli...</translation>
     </message>
     <message>
         <source>Loading pens...</source>
         <comment>Écran de démarrage : lecture des stylos</comment>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento penne...</translation>
     </message>
     <message>
         <source>Loading layer </source>
         <comment>Écran de démarrage : lecture d&apos;un calque (suivi de son numéro)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento livello </translation>
     </message>
     <message>
         <source>(add layer)</source>
         <comment>Annuler/rétablir : calque ajouté</comment>
-        <translation type="unfinished"></translation>
+        <translation>(aggiungi livello)</translation>
     </message>
     <message>
         <source>(remove layer)</source>
         <comment>Annuler/rétablir : calque supprimé</comment>
-        <translation type="unfinished"></translation>
+        <translation>(rimuovi livello)</translation>
     </message>
     <message>
         <source>(move layer)</source>
         <comment>Annuler/rétablir : calque déplacé</comment>
-        <translation type="unfinished"></translation>
+        <translation>(sposta livello)</translation>
     </message>
     <message>
         <source>(new stroke)</source>
         <comment>Annuler/rétablir : nouveau trait</comment>
-        <translation type="unfinished"></translation>
+        <translation>(nuovo tratto)</translation>
     </message>
     <message>
         <source>Minimum required OpenGL 3.0 / ES 2.0 not found!</source>
         <comment>Popup : version OpenGL insuffisante</comment>
-        <translation type="unfinished"></translation>
+        <translation>Requisito minimo OpenGL 3.0 / ES 2.0 non trovato!</translation>
     </message>
     <message>
         <source>Loading shaders...</source>
         <comment>Écran de démarrage : compilation des shaders</comment>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento shader...</translation>
     </message>
     <message>
         <source>Generating FBO...</source>
         <comment>Écran de démarrage : création des framebuffers</comment>
-        <translation type="unfinished"></translation>
+        <translation>Generazione FBO...</translation>
     </message>
     <message>
         <source>Generating textures...</source>
         <comment>Écran de démarrage : création des textures</comment>
-        <translation type="unfinished"></translation>
+        <translation>Generazione texture...</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
         <comment>Menu contextuel : annuler</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
         <comment>Menu contextuel : rétablir</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripeti</translation>
     </message>
     <message>
         <source>Drawing layer </source>
         <comment>Écran de démarrage : dessin d&apos;un calque (suivi de son numéro)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disegno del livello </translation>
     </message>
     <message>
         <source>Paper</source>
         <comment>Export PSD : nom du calque de fond</comment>
-        <translation type="unfinished"></translation>
+        <translation>Carta</translation>
     </message>
     <message>
         <source>Layer %1</source>
         <comment>Nom par défaut d&apos;un calque (%1 = numéro)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Livello %1</translation>
     </message>
     <message>
         <source>Loading your file...</source>
         <comment>Fenêtre d&apos;attente MainWindow : chargement d&apos;un dessin</comment>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento del file...</translation>
     </message>
     <message>
         <source>Do you really want to delete this layer?</source>
         <comment>Confirmation : suppression d&apos;un calque</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero eliminare questo livello?</translation>
     </message>
     <message>
         <source>OK</source>
         <comment>Bouton OK</comment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
         <comment>Bouton Annuler</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source> deleted files</source>
         <comment>Fenêtre Kanvo : suit le nombre de fichiers supprimés</comment>
-        <translation type="unfinished"></translation>
+        <translation> file eliminati</translation>
     </message>
     <message>
         <source> imported files</source>
         <comment>Fenêtre Kanvo : suit le nombre de fichiers importés</comment>
-        <translation type="unfinished"></translation>
+        <translation> file importati</translation>
     </message>
     <message>
         <source>Connect</source>
         <comment>Bouton Kanvo : connecter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Connetti</translation>
     </message>
     <message>
         <source>Disconnect</source>
         <comment>Bouton Kanvo : déconnecter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disconnetti</translation>
     </message>
     <message>
         <source>Connecting</source>
         <comment>Bouton Kanvo : connexion en cours</comment>
-        <translation type="unfinished"></translation>
+        <translation>Connessione in corso</translation>
     </message>
     <message>
         <source>Disconnecting</source>
         <comment>Bouton Kanvo : déconnexion en cours</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disconnessione in corso</translation>
     </message>
     <message>
         <source>Your Kanvo is connected</source>
         <comment>Fenêtre Kanvo : appareil connecté</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo Kanvo è connesso</translation>
     </message>
     <message>
         <source>Your Kanvo is disconnected</source>
         <comment>Fenêtre des dessins du Kanvo : aucun appareil détecté</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo Kanvo è disconnesso</translation>
     </message>
     <message>
         <source>Kanvo is no longer available</source>
         <comment>Popup : Kanvo injoignable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il Kanvo non è più disponibile</translation>
     </message>
     <message>
         <source>Kanvo name</source>
         <comment>Nom par défaut du Kanvo quand aucun n&apos;est détecté</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nome del Kanvo</translation>
     </message>
     <message>
         <source>Update</source>
         <comment>Bouton Kanvo : mettre à jour le firmware</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Cancel update</source>
         <comment>Bouton Kanvo : arrêter la mise à jour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annulla aggiornamento</translation>
     </message>
     <message>
         <source>Updated</source>
         <comment>Bouton Kanvo : firmware à jour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornato</translation>
     </message>
     <message>
         <source>Do you really want to clear your Kanvo memory?</source>
         <comment>Confirmation : effacer la mémoire du Kanvo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero cancellare la memoria del tuo Kanvo?</translation>
     </message>
     <message>
         <source>Kanvo timeout. Please check the usb cable and restart the update</source>
         <comment>Mise à jour firmware : le Kanvo ne répond plus</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il Kanvo non risponde. Controlla il cavo USB e riavvia l&apos;aggiornamento.</translation>
     </message>
     <message>
         <source>Can&apos;t reach the server. Please check your internet connection and restart the update</source>
         <comment>Mise à jour firmware : serveur injoignable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile raggiungere il server. Controlla la connessione a Internet e riavvia l&apos;aggiornamento.</translation>
     </message>
     <message>
         <source>Your client has issued a malformed or illegal request</source>
         <comment>Mise à jour firmware : requête refusée par le serveur</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il client ha inviato una richiesta non valida o non consentita</translation>
     </message>
     <message>
         <source>Update Error, please contact the application support</source>
         <comment>Mise à jour firmware : autre erreur</comment>
-        <translation type="unfinished"></translation>
+        <translation>Errore di aggiornamento. Contatta l&apos;assistenza dell&apos;applicazione.</translation>
     </message>
     <message>
         <source>Kanvo disconnected. Please check the usb cable and restart the update</source>
         <comment>Mise à jour firmware : Kanvo déconnecté</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kanvo disconnesso. Controlla il cavo USB e riavvia l&apos;aggiornamento.</translation>
     </message>
     <message>
         <source>No file found</source>
         <comment>Fenêtre des dessins du Kanvo : aucun fichier</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file trovato</translation>
     </message>
     <message>
         <source>Loading operation timed out</source>
         <comment>Fenêtre des dessins du Kanvo : délai de chargement dépassé</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di caricamento scaduto</translation>
     </message>
     <message>
         <source>Loading your file...</source>
         <comment>Fenêtre des dessins du Kanvo : chargement d&apos;un dessin</comment>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento del file...</translation>
     </message>
     <message>
         <source>Select a file!</source>
         <comment>Popup : sélectionner des fichiers</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un file!</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected files?</source>
         <comment>Confirmation : suppression des fichiers du Kanvo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero eliminare i file selezionati?</translation>
     </message>
     <message>
         <source>Deleting operation timed out</source>
         <comment>Fenêtre des dessins du Kanvo : délai de suppression dépassé</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di eliminazione scaduto</translation>
     </message>
     <message>
         <source>Maximum number of layers reached</source>
         <comment>Popup : nombre maximum de calques atteint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Raggiunto il numero massimo di livelli</translation>
     </message>
     <message>
         <source> is connected</source>
         <comment>Notification barre système : suit le nom du Kanvo (connecté)</comment>
-        <translation type="unfinished"></translation>
+        <translation> è connesso</translation>
     </message>
     <message>
         <source> is disconnected</source>
         <comment>Notification barre système : suit le nom du Kanvo (déconnecté)</comment>
-        <translation type="unfinished"></translation>
+        <translation> è disconnesso</translation>
     </message>
     <message>
         <source>Erase with your mouse.</source>
         <comment>Astuce : gomme</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cancella con il mouse.</translation>
     </message>
     <message>
         <source>Spray the paint with the airbrush by pressing the S button.</source>
         <comment>Astuce : aérographe</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spruzza il colore con l&apos;aerografo premendo il tasto S.</translation>
     </message>
     <message>
         <source>Edit that setting if you want to give a smoother look  to your strokes.</source>
         <comment>Astuce : lissage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifica questa impostazione per rendere i tuoi tratti più morbidi.</translation>
     </message>
     <message>
         <source>Your strokes will be more thin on your screen if you draw it faster on your Kanvo.</source>
         <comment>Astuce : sensibilité à la vitesse</comment>
-        <translation type="unfinished"></translation>
+        <translation>I tuoi tratti saranno più sottili sullo schermo se disegni più velocemente sul tuo Kanvo.</translation>
     </message>
     <message>
         <source>Drag’n drop your layers with your cursor into the list to change the order of appearance.</source>
         <comment>Astuce : liste des calques</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trascina i livelli nell&apos;elenco con il cursore per cambiarne l&apos;ordine di visualizzazione.</translation>
     </message>
     <message>
         <source>Double-click to open the color picker.</source>
         <comment>Astuce : palette de couleurs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fai doppio clic per aprire il selettore colore.</translation>
     </message>
     <message>
         <source>Press S to spray</source>
         <comment>Texte du curseur de l&apos;aérographe</comment>
-        <translation type="unfinished"></translation>
+        <translation>Premi S per spruzzare</translation>
     </message>
     <message>
         <source>You have reached the maximum number of characters: max 8 characters</source>
         <comment>Renommage du Kanvo : 8 caractères maximum</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai raggiunto il numero massimo di caratteri: massimo 8</translation>
     </message>
     <message>
         <source>Soft</source>
         <comment>Type de gomme : douce</comment>
-        <translation type="unfinished"></translation>
+        <translation>Morbida</translation>
     </message>
     <message>
         <source>Hard</source>
         <comment>Type de gomme : dure</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dura</translation>
     </message>
     <message>
         <source>Display toolbars</source>
         <comment>Menu affichage : afficher les barres d&apos;outils</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra barre degli strumenti</translation>
     </message>
     <message>
         <source>Hide toolbars</source>
         <comment>Menu affichage : masquer les barres d&apos;outils</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi barre degli strumenti</translation>
     </message>
     <message>
         <source>Favorable magnetic environment</source>
         <comment>Titre : environnement magnétique favorable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ambiente magnetico favorevole</translation>
     </message>
     <message>
         <source>Unfavorable magnetic environment</source>
         <comment>Titre : environnement magnétique défavorable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ambiente magnetico sfavorevole</translation>
     </message>
     <message>
         <source>Critical magnetic environment</source>
         <comment>Titre : environnement magnétique critique</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ambiente magnetico critico</translation>
     </message>
     <message>
         <source>Oooops... An error has occurred. Do you want to recover your last drawing?</source>
         <comment>Popup : récupérer le dernier dessin après un plantage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ops… Si è verificato un errore. Vuoi recuperare il tuo ultimo disegno?</translation>
     </message>
     <message>
         <source>Pick on Photos</source>
         <comment>Choisir une image dans Photos</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scegli da Foto</translation>
     </message>
     <message>
         <source>Take a picture</source>
         <comment>Prendre une photo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scatta una foto</translation>
     </message>
     <message>
         <source>Press Kanvo right button to spray</source>
         <comment>Astuce aérographe sur mobile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Premi il pulsante destro del Kanvo per spruzzare</translation>
     </message>
     <message>
         <source>Unclassified</source>
         <comment>Nom de dossier : non classé</comment>
-        <translation type="unfinished"></translation>
+        <translation>Non classificato</translation>
     </message>
     <message>
         <source>Artists contents</source>
         <comment>Nom de dossier : contenus d&apos;artistes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Contenuti degli artisti</translation>
     </message>
     <message>
         <source>Screenless mode</source>
         <comment>Nom de dossier : mode sans écran</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modalità senza schermo</translation>
     </message>
     <message>
         <source>Untitled</source>
         <comment>Nom par défaut d&apos;un fichier de la galerie</comment>
-        <translation type="unfinished"></translation>
+        <translation>Senza titolo</translation>
     </message>
     <message>
         <source>Untitled folder</source>
         <comment>Nom par défaut d&apos;un dossier de la galerie</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cartella senza titolo</translation>
+    </message>
+</context>
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Drawing, sketches and creative notes</source>
+        <translation>Disegni, schizzi e appunti creativi</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licenza</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Riconoscimenti</translation>
+    </message>
+</context>
+<context>
+    <name>CloseWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+</context>
+<context>
+    <name>CustomProgressBar</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>FirstLaunchFunnel</name>
+    <message>
+        <source>Welcome page</source>
+        <comment>Welcome page title</comment>
+        <translation>Benvenuto in Lumetra</translation>
+    </message>
+    <message>
+        <source>Precautions</source>
+        <comment>Precautions page title</comment>
+        <translation>Promemoria per prestazioni ottimali</translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <comment>Buttons page title</comment>
+        <translation>Accendi il tuo Kanvo</translation>
+    </message>
+    <message>
+        <source>Connect the Kanvo</source>
+        <comment>Connect page title</comment>
+        <translation>Collega il Kanvo</translation>
+    </message>
+    <message>
+        <source>Paper position</source>
+        <comment>Paper page title</comment>
+        <translation>Come posizionare il foglio sul Kanvo</translation>
+    </message>
+    <message>
+        <source>Leds</source>
+        <comment>Leds page title</comment>
+        <translation>Come capire se il Kanvo rileva la tua penna</translation>
+    </message>
+    <message>
+        <source>The Ring ?</source>
+        <comment>Ring page title</comment>
+        <translation>Come usare il Ring</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <translation>Segui le istruzioni sullo schermo per collegare il tuo Kanvo e lascia parlare la tua creatività.</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <comment>Precautions page description</comment>
+        <translation>Tieni tutti gli oggetti magnetici ad almeno 20 cm dal Kanvo (oggetti metallici, altoparlanti, calamite, telefoni, ecc.).
+
+Tieni lontani la penna orvo o il Ring mentre il Kanvo si avvia.
+
+Non appoggiare il Kanvo su un tavolo con parti metalliche.</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <comment>Buttons page description</comment>
+        <translation>Tieni premuto il pulsante ON/OFF per accendere il tuo Kanvo.
+
+Passa da una modalità all&apos;altra premendo il pulsante ON/OFF:
+
+Connessione USB — LED bianco
+Connessione BLE — LED blu
+Modalità senza schermo — LED verde</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <comment>Connect page description</comment>
+        <translation>Collega il Kanvo al computer con il cavo USB.</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <comment>Paper page description</comment>
+        <translation>Posiziona il foglio tra i 4 segni.
+Non spostare il foglio mentre usi il Kanvo.
+
+Usa le clip per fissare il foglio.</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <comment>Leds page description</comment>
+        <translation>Il LED frontale si accende di bianco quando la penna viene rilevata.
+
+Diventa viola quando la punta della penna tocca la carta.</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <comment>Ring page description</comment>
+        <translation>Infila il Ring su uno strumento da disegno compatibile.
+Usa la penna orvo per regolare il Ring alla giusta distanza.
+Regola la calamita in modo che resti perpendicolare allo strumento.
+
+Tieni premuto il pulsante in alto a destra del tuo Kanvo (un LED viola lampeggerà lentamente).
+Appoggia la punta dello strumento al centro del Kanvo, poi rilascia il pulsante.
+
+Ripeti l&apos;operazione ogni volta che cambi strumento (penna orvo o Ring).</translation>
+    </message>
+    <message>
+        <source>Download the Quick Start Guide
+</source>
+        <comment>Finish page button</comment>
+        <translation>Scarica la guida rapida
+</translation>
+    </message>
+    <message>
+        <source>
+and become a Kanvo expert!</source>
+        <comment>Finish page label</comment>
+        <translation>
+e diventa un esperto del Kanvo!</translation>
+    </message>
+</context>
+<context>
+    <name>IconWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Your drawing could not be saved to %1</source>
+        <translation>Impossibile salvare il disegno in %1</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Apri...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Salva con nome...</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Recently opened files</source>
+        <translation>File aperti di recente</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Stampa...</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Riproduzione</translation>
+    </message>
+    <message>
+        <source>Support...</source>
+        <translation>Assistenza...</translation>
+    </message>
+    <message>
+        <source>About Lumetra...</source>
+        <translation>Informazioni su Lumetra...</translation>
+    </message>
+    <message>
+        <source>Switch sketch orientation</source>
+        <translation>Cambia orientamento dello schizzo</translation>
+    </message>
+    <message>
+        <source>Tutorial...</source>
+        <translation>Tutorial...</translation>
+    </message>
+    <message>
+        <source>Status...</source>
+        <translation>Stato...</translation>
+    </message>
+    <message>
+        <source>Import drawings...</source>
+        <translation>Importa disegni...</translation>
+    </message>
+    <message>
+        <source>Video export...</source>
+        <translation>Esporta video...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Esporta...</translation>
+    </message>
+    <message>
+        <source>Crash</source>
+        <translation>Arresto anomalo</translation>
+    </message>
+    <message>
+        <source>Send a log report...</source>
+        <translation>Invia un rapporto di log...</translation>
+    </message>
+    <message>
+        <source>GIF export...</source>
+        <translation>Esporta GIF...</translation>
+    </message>
+    <message>
+        <source>Display bottom bar</source>
+        <translation>Mostra barra inferiore</translation>
+    </message>
+    <message>
+        <source>3D cartesian system</source>
+        <translation>Sistema cartesiano 3D</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Istantanea</translation>
+    </message>
+    <message>
+        <source>Undo/Redo stack</source>
+        <translation>Pila annulla/ripeti</translation>
+    </message>
+    <message>
+        <source>Import image...</source>
+        <translation>Importa immagine...</translation>
+    </message>
+    <message>
+        <source>Display toolbars</source>
+        <translation>Mostra barre degli strumenti</translation>
+    </message>
+    <message>
+        <source>Quick start guide...</source>
+        <translation>Guida rapida...</translation>
+    </message>
+    <message>
+        <source>Reset default settings for this brush</source>
+        <translation>Ripristina le impostazioni predefinite di questo pennello</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>Studio</source>
+        <translation>Studio</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Kanvo</source>
+        <translation>Kanvo</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visualizza</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Strumenti</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Developer</source>
+        <translation>Sviluppatore</translation>
+    </message>
+</context>
+<context>
+    <name>Notification</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>Preferenze</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Brushes</source>
+        <translation>Pennelli</translation>
+    </message>
+    <message>
+        <source>Lumetra Studio</source>
+        <translation>Modalità Studio</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Load undo/redo actions</source>
+        <translation>Salva le azioni annulla/ripeti con il disegno</translation>
+    </message>
+    <message>
+        <source>This increases significantly the loading of the drawing.</source>
+        <translation>Questa opzione allunga sensibilmente il caricamento del disegno.</translation>
+    </message>
+    <message>
+        <source>Enable drawing with mouse</source>
+        <translation>Consenti di disegnare con il mouse</translation>
+    </message>
+    <message>
+        <source>Enable perturbation widget</source>
+        <translation>Attiva il rilevamento dei disturbi</translation>
+    </message>
+    <message>
+        <source>Display 3D cursor</source>
+        <translation>Mostra il cursore 3D</translation>
+    </message>
+    <message>
+        <source>Add a temp save of your drawing</source>
+        <translation>Salva una copia temporanea del disegno</translation>
+    </message>
+    <message>
+        <source>Reset Tips</source>
+        <translation>Ripristina suggerimenti</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Drawings, sketches, and creative notes</source>
+        <translation>Disegni, schizzi e appunti creativi</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Inizializzazione...</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAppWindow</name>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Salta</translation>
+    </message>
+    <message>
+        <source>New update available!</source>
+        <translation>Nuovo aggiornamento disponibile!</translation>
+    </message>
+    <message>
+        <source>Description missing.</source>
+        <translation>Goditi un&apos;esperienza migliore con il Kanvo grazie a questa versione aggiornata di Lumetra e alle sue nuove funzionalità.</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingWindow</name>
+    <message>
+        <source>Please wait</source>
+        <translation>Attendere prego</translation>
     </message>
 </context>
 </TS>

@@ -6,567 +6,985 @@
     <message>
         <source>New update is available. Would you like to install it now?</source>
         <comment>Popup MainWindow : mise à jour de l&apos;application disponible</comment>
-        <translation type="unfinished"></translation>
+        <translation>Er is een nieuwe update beschikbaar. Wilt u deze nu installeren?</translation>
     </message>
     <message>
         <source>Save</source>
         <comment>Titre de la fenêtre Enregistrer sous</comment>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Print</source>
         <comment>Titre de la fenêtre d&apos;impression</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken</translation>
     </message>
     <message>
         <source>Open</source>
         <comment>Titre de la fenêtre d&apos;ouverture de fichier</comment>
-        <translation type="unfinished"></translation>
+        <translation>Openen</translation>
     </message>
     <message>
         <source>Color picker</source>
         <comment>Titre de la fenêtre de la palette de couleurs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kleurkiezer</translation>
     </message>
     <message>
         <source>Browse</source>
         <comment>Titre du sélecteur de dossier de l&apos;export GIF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bladeren</translation>
     </message>
     <message>
         <source>Preferences</source>
         <comment>Titre du menu contextuel : préférences</comment>
-        <translation type="unfinished"></translation>
+        <translation>Voorkeuren</translation>
     </message>
     <message>
         <source>Opacity(%)</source>
         <comment>Paramètre de brosse : opacité</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dekking (%)</translation>
     </message>
     <message>
         <source>Size(mm)</source>
         <comment>Paramètre de brosse : épaisseur</comment>
-        <translation type="unfinished"></translation>
+        <translation>Grootte (mm)</translation>
     </message>
     <message>
         <source>Pen stroke smoothing</source>
         <comment>Paramètre de brosse : lissage des traits</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lijnvereffening</translation>
     </message>
     <message>
         <source>Hardness</source>
         <comment>Paramètre de brosse : dureté</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hardheid</translation>
     </message>
     <message>
         <source>Speed sensitivity</source>
         <comment>Paramètre de brosse : sensibilité à la vitesse</comment>
-        <translation type="unfinished"></translation>
+        <translation>Snelheidsgevoeligheid</translation>
     </message>
     <message>
         <source>Low</source>
         <comment>Bouton de paramètre de brosse : niveau bas</comment>
-        <translation type="unfinished"></translation>
+        <translation>Laag</translation>
     </message>
     <message>
         <source>Average</source>
         <comment>Bouton de paramètre de brosse : niveau moyen</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddeld</translation>
     </message>
     <message>
         <source>Hight</source>
         <comment>Bouton de paramètre de brosse : niveau haut</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hoog</translation>
     </message>
     <message>
         <source>Your drawing is empty</source>
         <comment>Popup : export vidéo d&apos;un dessin vide</comment>
-        <translation type="unfinished"></translation>
+        <translation>Uw tekening is leeg</translation>
     </message>
     <message>
         <source>File already exists, do you want to override it?</source>
         <comment>Popup : le fichier existe déjà</comment>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand bestaat al. Wilt u het overschrijven?</translation>
     </message>
     <message>
         <source>Invalid file name</source>
         <comment>Popup export : nom de fichier invalide</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige bestandsnaam</translation>
     </message>
     <message>
         <source>File is locked!</source>
         <comment>Popup : dessin verrouillé par une opération en cours</comment>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is vergrendeld!</translation>
     </message>
     <message>
         <source>Screenshot list is empty</source>
         <comment>Popup : aucune capture pour l&apos;export GIF</comment>
-        <translation type="unfinished"></translation>
+        <translation>De lijst met schermafbeeldingen is leeg</translation>
     </message>
     <message>
         <source>This actions will delete all the screenshots. Are you sure to continue?</source>
         <comment>Confirmation : suppression de toutes les captures GIF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hiermee worden alle schermafbeeldingen verwijderd. Weet u zeker dat u wilt doorgaan?</translation>
     </message>
     <message>
         <source>Maximum number of screenshots reached</source>
         <comment>Notification : nombre maximum de captures atteint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Maximumaantal schermafbeeldingen bereikt</translation>
     </message>
     <message>
         <source>Replay</source>
         <comment>Bouton du menu gauche : replay</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afspelen</translation>
     </message>
     <message>
         <source>Layers</source>
         <comment>Bouton du menu gauche : calques</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lagen</translation>
     </message>
     <message>
         <source>Papers</source>
         <comment>Bouton du menu gauche : papiers</comment>
-        <translation type="unfinished"></translation>
+        <translation>Papier</translation>
     </message>
     <message>
         <source>Import image</source>
         <comment>Bouton du menu gauche : import d&apos;image ; titre du choix d&apos;image</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding importeren</translation>
     </message>
     <message>
         <source>Would you like to save your drawing?</source>
         <comment>Popup : fermeture avec un dessin non enregistré</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u uw tekening opslaan?</translation>
     </message>
     <message>
         <source>New sketch</source>
         <comment>Nom par défaut d&apos;un dessin</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe schets</translation>
     </message>
     <message>
         <source>This file is corrupted, please contact the application supprort</source>
         <comment>Popup : fichier de dessin corrompu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dit bestand is beschadigd. Neem contact op met de ondersteuning van de applicatie.</translation>
     </message>
     <message>
         <source>The file may have been moved or deleted</source>
         <comment>Popup : fichier récent introuvable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is mogelijk verplaatst of verwijderd</translation>
     </message>
     <message>
         <source>An error occurs during import image process, please contact the application support</source>
         <comment>Popup : échec du chargement de l&apos;image importée</comment>
-        <translation type="unfinished"></translation>
+        <translation>Er is een fout opgetreden bij het importeren van de afbeelding. Neem contact op met de ondersteuning van de applicatie.</translation>
     </message>
     <message>
         <source>Can not import this picture. Please, make sure that your picture is less than 6 mo</source>
         <comment>Popup : image importée trop lourde</comment>
-        <translation type="unfinished"></translation>
+        <translation>Deze afbeelding kan niet worden geïmporteerd. Zorg ervoor dat ze kleiner is dan 6 MB.</translation>
     </message>
     <message>
         <source>Media export succeeded</source>
         <comment>Export média : succès</comment>
-        <translation type="unfinished"></translation>
+        <translation>Media-export geslaagd</translation>
     </message>
     <message>
         <source>Media export failed, please contact the application support</source>
         <comment>Export média : échec</comment>
-        <translation type="unfinished"></translation>
+        <translation>De media-export is mislukt. Neem contact op met de ondersteuning van de applicatie.</translation>
     </message>
     <message>
         <source>Pencil</source>
         <comment>Nom de brosse : crayon graphite</comment>
-        <translation type="unfinished"></translation>
+        <translation>Potlood</translation>
     </message>
     <message>
         <source>Ballpoint pen</source>
         <comment>Nom de brosse : stylo bille</comment>
-        <translation type="unfinished"></translation>
+        <translation>Balpen</translation>
     </message>
     <message>
         <source>Marker</source>
         <comment>Nom de brosse : marqueur</comment>
-        <translation type="unfinished"></translation>
+        <translation>Marker</translation>
     </message>
     <message>
         <source>Chalk</source>
         <comment>Nom de brosse : pastel gras</comment>
-        <translation type="unfinished"></translation>
+        <translation>Krijt</translation>
     </message>
     <message>
         <source>Felt</source>
         <comment>Nom de brosse : feutre</comment>
-        <translation type="unfinished"></translation>
+        <translation>Viltstift</translation>
     </message>
     <message>
         <source>Airbrush</source>
         <comment>Nom de brosse : aérographe</comment>
-        <translation type="unfinished"></translation>
+        <translation>Airbrush</translation>
     </message>
     <message>
         <source>Eraser</source>
         <comment>Nom de brosse : gomme</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gum</translation>
     </message>
     <message>
         <source>Loading brushes...</source>
         <comment>Écran de démarrage : lecture des brosses</comment>
-        <translation type="unfinished"></translation>
+        <translation>Penselen laden...</translation>
     </message>
     <message>
         <source>Loading pens...</source>
         <comment>Écran de démarrage : lecture des stylos</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pennen laden...</translation>
     </message>
     <message>
         <source>Loading layer </source>
         <comment>Écran de démarrage : lecture d&apos;un calque (suivi de son numéro)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Laag laden </translation>
     </message>
     <message>
         <source>(add layer)</source>
         <comment>Annuler/rétablir : calque ajouté</comment>
-        <translation type="unfinished"></translation>
+        <translation>(laag toevoegen)</translation>
     </message>
     <message>
         <source>(remove layer)</source>
         <comment>Annuler/rétablir : calque supprimé</comment>
-        <translation type="unfinished"></translation>
+        <translation>(laag verwijderen)</translation>
     </message>
     <message>
         <source>(move layer)</source>
         <comment>Annuler/rétablir : calque déplacé</comment>
-        <translation type="unfinished"></translation>
+        <translation>(laag verplaatsen)</translation>
     </message>
     <message>
         <source>(new stroke)</source>
         <comment>Annuler/rétablir : nouveau trait</comment>
-        <translation type="unfinished"></translation>
+        <translation>(nieuwe lijn)</translation>
     </message>
     <message>
         <source>Minimum required OpenGL 3.0 / ES 2.0 not found!</source>
         <comment>Popup : version OpenGL insuffisante</comment>
-        <translation type="unfinished"></translation>
+        <translation>Minimaal vereiste OpenGL 3.0 / ES 2.0 niet gevonden!</translation>
     </message>
     <message>
         <source>Loading shaders...</source>
         <comment>Écran de démarrage : compilation des shaders</comment>
-        <translation type="unfinished"></translation>
+        <translation>Shaders laden...</translation>
     </message>
     <message>
         <source>Generating FBO...</source>
         <comment>Écran de démarrage : création des framebuffers</comment>
-        <translation type="unfinished"></translation>
+        <translation>FBO&apos;s genereren...</translation>
     </message>
     <message>
         <source>Generating textures...</source>
         <comment>Écran de démarrage : création des textures</comment>
-        <translation type="unfinished"></translation>
+        <translation>Texturen genereren...</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
         <comment>Menu contextuel : annuler</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ongedaan maken</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
         <comment>Menu contextuel : rétablir</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opnieuw</translation>
     </message>
     <message>
         <source>Drawing layer </source>
         <comment>Écran de démarrage : dessin d&apos;un calque (suivi de son numéro)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Laag tekenen </translation>
     </message>
     <message>
         <source>Paper</source>
         <comment>Export PSD : nom du calque de fond</comment>
-        <translation type="unfinished"></translation>
+        <translation>Papier</translation>
     </message>
     <message>
         <source>Layer %1</source>
         <comment>Nom par défaut d&apos;un calque (%1 = numéro)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Laag %1</translation>
     </message>
     <message>
         <source>Loading your file...</source>
         <comment>Fenêtre d&apos;attente MainWindow : chargement d&apos;un dessin</comment>
-        <translation type="unfinished"></translation>
+        <translation>Uw bestand wordt geladen...</translation>
     </message>
     <message>
         <source>Do you really want to delete this layer?</source>
         <comment>Confirmation : suppression d&apos;un calque</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u deze laag echt verwijderen?</translation>
     </message>
     <message>
         <source>OK</source>
         <comment>Bouton OK</comment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
         <comment>Bouton Annuler</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source> deleted files</source>
         <comment>Fenêtre Kanvo : suit le nombre de fichiers supprimés</comment>
-        <translation type="unfinished"></translation>
+        <translation> bestanden verwijderd</translation>
     </message>
     <message>
         <source> imported files</source>
         <comment>Fenêtre Kanvo : suit le nombre de fichiers importés</comment>
-        <translation type="unfinished"></translation>
+        <translation> bestanden geïmporteerd</translation>
     </message>
     <message>
         <source>Connect</source>
         <comment>Bouton Kanvo : connecter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Disconnect</source>
         <comment>Bouton Kanvo : déconnecter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verbreken</translation>
     </message>
     <message>
         <source>Connecting</source>
         <comment>Bouton Kanvo : connexion en cours</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden...</translation>
     </message>
     <message>
         <source>Disconnecting</source>
         <comment>Bouton Kanvo : déconnexion en cours</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verbreken...</translation>
     </message>
     <message>
         <source>Your Kanvo is connected</source>
         <comment>Fenêtre Kanvo : appareil connecté</comment>
-        <translation type="unfinished"></translation>
+        <translation>Uw Kanvo is verbonden</translation>
     </message>
     <message>
         <source>Your Kanvo is disconnected</source>
         <comment>Fenêtre des dessins du Kanvo : aucun appareil détecté</comment>
-        <translation type="unfinished"></translation>
+        <translation>Uw Kanvo is niet verbonden</translation>
     </message>
     <message>
         <source>Kanvo is no longer available</source>
         <comment>Popup : Kanvo injoignable</comment>
-        <translation type="unfinished"></translation>
+        <translation>De Kanvo is niet meer beschikbaar</translation>
     </message>
     <message>
         <source>Kanvo name</source>
         <comment>Nom par défaut du Kanvo quand aucun n&apos;est détecté</comment>
-        <translation type="unfinished"></translation>
+        <translation>Naam van de Kanvo</translation>
     </message>
     <message>
         <source>Update</source>
         <comment>Bouton Kanvo : mettre à jour le firmware</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bijwerken</translation>
     </message>
     <message>
         <source>Cancel update</source>
         <comment>Bouton Kanvo : arrêter la mise à jour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Update annuleren</translation>
     </message>
     <message>
         <source>Updated</source>
         <comment>Bouton Kanvo : firmware à jour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bijgewerkt</translation>
     </message>
     <message>
         <source>Do you really want to clear your Kanvo memory?</source>
         <comment>Confirmation : effacer la mémoire du Kanvo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u het geheugen van uw Kanvo echt wissen?</translation>
     </message>
     <message>
         <source>Kanvo timeout. Please check the usb cable and restart the update</source>
         <comment>Mise à jour firmware : le Kanvo ne répond plus</comment>
-        <translation type="unfinished"></translation>
+        <translation>De Kanvo reageert niet meer. Controleer de USB-kabel en start de update opnieuw.</translation>
     </message>
     <message>
         <source>Can&apos;t reach the server. Please check your internet connection and restart the update</source>
         <comment>Mise à jour firmware : serveur injoignable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kan de server niet bereiken. Controleer uw internetverbinding en start de update opnieuw.</translation>
     </message>
     <message>
         <source>Your client has issued a malformed or illegal request</source>
         <comment>Mise à jour firmware : requête refusée par le serveur</comment>
-        <translation type="unfinished"></translation>
+        <translation>Uw client heeft een ongeldig of niet-toegestaan verzoek verstuurd</translation>
     </message>
     <message>
         <source>Update Error, please contact the application support</source>
         <comment>Mise à jour firmware : autre erreur</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het bijwerken. Neem contact op met de ondersteuning van de applicatie.</translation>
     </message>
     <message>
         <source>Kanvo disconnected. Please check the usb cable and restart the update</source>
         <comment>Mise à jour firmware : Kanvo déconnecté</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kanvo losgekoppeld. Controleer de USB-kabel en start de update opnieuw.</translation>
     </message>
     <message>
         <source>No file found</source>
         <comment>Fenêtre des dessins du Kanvo : aucun fichier</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geen bestand gevonden</translation>
     </message>
     <message>
         <source>Loading operation timed out</source>
         <comment>Fenêtre des dessins du Kanvo : délai de chargement dépassé</comment>
-        <translation type="unfinished"></translation>
+        <translation>Time-out bij het laden</translation>
     </message>
     <message>
         <source>Loading your file...</source>
         <comment>Fenêtre des dessins du Kanvo : chargement d&apos;un dessin</comment>
-        <translation type="unfinished"></translation>
+        <translation>Uw bestand wordt geladen...</translation>
     </message>
     <message>
         <source>Select a file!</source>
         <comment>Popup : sélectionner des fichiers</comment>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer een bestand!</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected files?</source>
         <comment>Confirmation : suppression des fichiers du Kanvo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u de geselecteerde bestanden echt verwijderen?</translation>
     </message>
     <message>
         <source>Deleting operation timed out</source>
         <comment>Fenêtre des dessins du Kanvo : délai de suppression dépassé</comment>
-        <translation type="unfinished"></translation>
+        <translation>Time-out bij het verwijderen</translation>
     </message>
     <message>
         <source>Maximum number of layers reached</source>
         <comment>Popup : nombre maximum de calques atteint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Maximumaantal lagen bereikt</translation>
     </message>
     <message>
         <source> is connected</source>
         <comment>Notification barre système : suit le nom du Kanvo (connecté)</comment>
-        <translation type="unfinished"></translation>
+        <translation> is verbonden</translation>
     </message>
     <message>
         <source> is disconnected</source>
         <comment>Notification barre système : suit le nom du Kanvo (déconnecté)</comment>
-        <translation type="unfinished"></translation>
+        <translation> is losgekoppeld</translation>
     </message>
     <message>
         <source>Erase with your mouse.</source>
         <comment>Astuce : gomme</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gum met uw muis.</translation>
     </message>
     <message>
         <source>Spray the paint with the airbrush by pressing the S button.</source>
         <comment>Astuce : aérographe</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spuit de verf met de airbrush door op de S-toets te drukken.</translation>
     </message>
     <message>
         <source>Edit that setting if you want to give a smoother look  to your strokes.</source>
         <comment>Astuce : lissage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pas deze instelling aan als u uw lijnen vloeiender wilt maken.</translation>
     </message>
     <message>
         <source>Your strokes will be more thin on your screen if you draw it faster on your Kanvo.</source>
         <comment>Astuce : sensibilité à la vitesse</comment>
-        <translation type="unfinished"></translation>
+        <translation>Uw lijnen worden dunner op het scherm als u sneller tekent op uw Kanvo.</translation>
     </message>
     <message>
         <source>Drag’n drop your layers with your cursor into the list to change the order of appearance.</source>
         <comment>Astuce : liste des calques</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sleep uw lagen met de cursor in de lijst om de volgorde te wijzigen.</translation>
     </message>
     <message>
         <source>Double-click to open the color picker.</source>
         <comment>Astuce : palette de couleurs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dubbelklik om de kleurkiezer te openen.</translation>
     </message>
     <message>
         <source>Press S to spray</source>
         <comment>Texte du curseur de l&apos;aérographe</comment>
-        <translation type="unfinished"></translation>
+        <translation>Druk op S om te spuiten</translation>
     </message>
     <message>
         <source>You have reached the maximum number of characters: max 8 characters</source>
         <comment>Renommage du Kanvo : 8 caractères maximum</comment>
-        <translation type="unfinished"></translation>
+        <translation>U hebt het maximumaantal tekens bereikt: maximaal 8 tekens</translation>
     </message>
     <message>
         <source>Soft</source>
         <comment>Type de gomme : douce</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zacht</translation>
     </message>
     <message>
         <source>Hard</source>
         <comment>Type de gomme : dure</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hard</translation>
     </message>
     <message>
         <source>Display toolbars</source>
         <comment>Menu affichage : afficher les barres d&apos;outils</comment>
-        <translation type="unfinished"></translation>
+        <translation>Werkbalken weergeven</translation>
     </message>
     <message>
         <source>Hide toolbars</source>
         <comment>Menu affichage : masquer les barres d&apos;outils</comment>
-        <translation type="unfinished"></translation>
+        <translation>Werkbalken verbergen</translation>
     </message>
     <message>
         <source>Favorable magnetic environment</source>
         <comment>Titre : environnement magnétique favorable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gunstige magnetische omgeving</translation>
     </message>
     <message>
         <source>Unfavorable magnetic environment</source>
         <comment>Titre : environnement magnétique défavorable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ongunstige magnetische omgeving</translation>
     </message>
     <message>
         <source>Critical magnetic environment</source>
         <comment>Titre : environnement magnétique critique</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kritieke magnetische omgeving</translation>
     </message>
     <message>
         <source>Oooops... An error has occurred. Do you want to recover your last drawing?</source>
         <comment>Popup : récupérer le dernier dessin après un plantage</comment>
-        <translation type="unfinished"></translation>
+        <translation>Oeps… Er is een fout opgetreden. Wilt u uw laatste tekening herstellen?</translation>
     </message>
     <message>
         <source>Pick on Photos</source>
         <comment>Choisir une image dans Photos</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kiezen uit Foto&apos;s</translation>
     </message>
     <message>
         <source>Take a picture</source>
         <comment>Prendre une photo</comment>
-        <translation type="unfinished"></translation>
+        <translation>Foto maken</translation>
     </message>
     <message>
         <source>Press Kanvo right button to spray</source>
         <comment>Astuce aérographe sur mobile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Druk op de rechterknop van de Kanvo om te spuiten</translation>
     </message>
     <message>
         <source>Unclassified</source>
         <comment>Nom de dossier : non classé</comment>
-        <translation type="unfinished"></translation>
+        <translation>Niet ingedeeld</translation>
     </message>
     <message>
         <source>Artists contents</source>
         <comment>Nom de dossier : contenus d&apos;artistes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Content van kunstenaars</translation>
     </message>
     <message>
         <source>Screenless mode</source>
         <comment>Nom de dossier : mode sans écran</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modus zonder scherm</translation>
     </message>
     <message>
         <source>Untitled</source>
         <comment>Nom par défaut d&apos;un fichier de la galerie</comment>
-        <translation type="unfinished"></translation>
+        <translation>Naamloos</translation>
     </message>
     <message>
         <source>Untitled folder</source>
         <comment>Nom par défaut d&apos;un dossier de la galerie</comment>
-        <translation type="unfinished"></translation>
+        <translation>Naamloze map</translation>
+    </message>
+</context>
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Drawing, sketches and creative notes</source>
+        <translation>Tekeningen, schetsen en creatieve notities</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versie</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licentie</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Credits</translation>
+    </message>
+</context>
+<context>
+    <name>CloseWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+</context>
+<context>
+    <name>CustomProgressBar</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>FirstLaunchFunnel</name>
+    <message>
+        <source>Welcome page</source>
+        <comment>Welcome page title</comment>
+        <translation>Welkom bij Lumetra</translation>
+    </message>
+    <message>
+        <source>Precautions</source>
+        <comment>Precautions page title</comment>
+        <translation>Aandachtspunten voor de beste prestaties</translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <comment>Buttons page title</comment>
+        <translation>Zet uw Kanvo aan</translation>
+    </message>
+    <message>
+        <source>Connect the Kanvo</source>
+        <comment>Connect page title</comment>
+        <translation>Sluit de Kanvo aan</translation>
+    </message>
+    <message>
+        <source>Paper position</source>
+        <comment>Paper page title</comment>
+        <translation>Zo legt u uw papier op de Kanvo</translation>
+    </message>
+    <message>
+        <source>Leds</source>
+        <comment>Leds page title</comment>
+        <translation>Zo ziet u of de Kanvo uw pen detecteert</translation>
+    </message>
+    <message>
+        <source>The Ring ?</source>
+        <comment>Ring page title</comment>
+        <translation>Zo gebruikt u de Ring</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <translation>Volg de instructies op het scherm om uw Kanvo te verbinden en laat uw creativiteit de vrije loop.</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <comment>Precautions page description</comment>
+        <translation>Houd alle magnetische voorwerpen minstens 20 cm bij de Kanvo vandaan (metalen voorwerpen, luidsprekers, magneten, telefoons enz.).
+
+Houd de orvo-pen of de Ring uit de buurt terwijl de Kanvo opstart.
+
+Zet de Kanvo niet op een tafel met metalen onderdelen.</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <comment>Buttons page description</comment>
+        <translation>Houd de AAN/UIT-knop ingedrukt om uw Kanvo aan te zetten.
+
+Wissel tussen de modi door op de AAN/UIT-knop te drukken:
+
+USB-verbinding — witte led
+BLE-verbinding — blauwe led
+Modus zonder scherm — groene led</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <comment>Connect page description</comment>
+        <translation>Sluit de Kanvo met de USB-kabel aan op uw computer.</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <comment>Paper page description</comment>
+        <translation>Leg uw vel papier tussen de 4 markeringen.
+Verschuif het vel niet terwijl u de Kanvo gebruikt.
+
+Zet uw vel vast met de klemmen.</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <comment>Leds page description</comment>
+        <translation>De led aan de voorkant brandt wit wanneer de pen wordt gedetecteerd.
+
+Hij brandt paars wanneer de penpunt het papier raakt.</translation>
+    </message>
+    <message>
+        <source>Description is missing.</source>
+        <comment>Ring page description</comment>
+        <translation>Schuif de Ring over een geschikt tekengereedschap.
+Stel de Ring met de orvo-pen op de juiste afstand in.
+Richt de magneet zo dat hij loodrecht op uw gereedschap blijft staan.
+
+Houd de knop rechtsboven op uw Kanvo ingedrukt (een paarse led knippert langzaam).
+Zet de punt van uw gereedschap in het midden van de Kanvo en laat de knop los.
+
+Herhaal dit telkens wanneer u van gereedschap wisselt (orvo-pen of Ring).</translation>
+    </message>
+    <message>
+        <source>Download the Quick Start Guide
+</source>
+        <comment>Finish page button</comment>
+        <translation>Download de snelstartgids
+</translation>
+    </message>
+    <message>
+        <source>
+and become a Kanvo expert!</source>
+        <comment>Finish page label</comment>
+        <translation>
+en word een Kanvo-expert!</translation>
+    </message>
+</context>
+<context>
+    <name>IconWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Your drawing could not be saved to %1</source>
+        <translation>Uw tekening kon niet worden opgeslagen in %1</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nieuw</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Openen...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Opslaan als...</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Recently opened files</source>
+        <translation>Recent geopende bestanden</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Afdrukken...</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Inzoomen</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Uitzoomen</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Afspelen</translation>
+    </message>
+    <message>
+        <source>Support...</source>
+        <translation>Ondersteuning...</translation>
+    </message>
+    <message>
+        <source>About Lumetra...</source>
+        <translation>Over Lumetra...</translation>
+    </message>
+    <message>
+        <source>Switch sketch orientation</source>
+        <translation>Oriëntatie van de schets wisselen</translation>
+    </message>
+    <message>
+        <source>Tutorial...</source>
+        <translation>Handleiding...</translation>
+    </message>
+    <message>
+        <source>Status...</source>
+        <translation>Status...</translation>
+    </message>
+    <message>
+        <source>Import drawings...</source>
+        <translation>Tekeningen importeren...</translation>
+    </message>
+    <message>
+        <source>Video export...</source>
+        <translation>Video exporteren...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exporteren...</translation>
+    </message>
+    <message>
+        <source>Crash</source>
+        <translation>Crash</translation>
+    </message>
+    <message>
+        <source>Send a log report...</source>
+        <translation>Logboekrapport verzenden...</translation>
+    </message>
+    <message>
+        <source>GIF export...</source>
+        <translation>GIF exporteren...</translation>
+    </message>
+    <message>
+        <source>Display bottom bar</source>
+        <translation>Onderbalk weergeven</translation>
+    </message>
+    <message>
+        <source>3D cartesian system</source>
+        <translation>Cartesisch 3D-assenstelsel</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Schermafbeelding</translation>
+    </message>
+    <message>
+        <source>Undo/Redo stack</source>
+        <translation>Stapel ongedaan maken/opnieuw</translation>
+    </message>
+    <message>
+        <source>Import image...</source>
+        <translation>Afbeelding importeren...</translation>
+    </message>
+    <message>
+        <source>Display toolbars</source>
+        <translation>Werkbalken weergeven</translation>
+    </message>
+    <message>
+        <source>Quick start guide...</source>
+        <translation>Snelstartgids...</translation>
+    </message>
+    <message>
+        <source>Reset default settings for this brush</source>
+        <translation>Standaardinstellingen van dit penseel herstellen</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standaard</translation>
+    </message>
+    <message>
+        <source>Studio</source>
+        <translation>Studio</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>Kanvo</source>
+        <translation>Kanvo</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Beeld</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Extra</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Developer</source>
+        <translation>Ontwikkelaar</translation>
+    </message>
+</context>
+<context>
+    <name>Notification</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>Voorkeuren</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Algemeen</translation>
+    </message>
+    <message>
+        <source>Brushes</source>
+        <translation>Penselen</translation>
+    </message>
+    <message>
+        <source>Lumetra Studio</source>
+        <translation>Studiomodus</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>Load undo/redo actions</source>
+        <translation>Acties voor ongedaan maken/opnieuw met de tekening bewaren</translation>
+    </message>
+    <message>
+        <source>This increases significantly the loading of the drawing.</source>
+        <translation>Deze optie maakt het laden van de tekening aanzienlijk trager.</translation>
+    </message>
+    <message>
+        <source>Enable drawing with mouse</source>
+        <translation>Tekenen met de muis toestaan</translation>
+    </message>
+    <message>
+        <source>Enable perturbation widget</source>
+        <translation>Storingsdetectie inschakelen</translation>
+    </message>
+    <message>
+        <source>Display 3D cursor</source>
+        <translation>3D-cursor weergeven</translation>
+    </message>
+    <message>
+        <source>Add a temp save of your drawing</source>
+        <translation>Een tijdelijke kopie van uw tekening bewaren</translation>
+    </message>
+    <message>
+        <source>Reset Tips</source>
+        <translation>Tips opnieuw tonen</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Drawings, sketches, and creative notes</source>
+        <translation>Tekeningen, schetsen en creatieve notities</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Initialiseren...</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAppWindow</name>
+    <message>
+        <source>Update</source>
+        <translation>Bijwerken</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Overslaan</translation>
+    </message>
+    <message>
+        <source>New update available!</source>
+        <translation>Nieuwe update beschikbaar!</translation>
+    </message>
+    <message>
+        <source>Description missing.</source>
+        <translation>Geniet van een nog betere ervaring met de Kanvo dankzij deze bijgewerkte versie van Lumetra en de nieuwe functies.</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingWindow</name>
+    <message>
+        <source>Please wait</source>
+        <translation>Even geduld</translation>
     </message>
 </context>
 </TS>

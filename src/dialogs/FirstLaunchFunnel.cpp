@@ -232,23 +232,34 @@ void FirstLaunchFunnel::buildForm()
 
 void FirstLaunchFunnel::retranslateUi()
 {
-    static const char *const titles[] = {"Welcome page", "Precautions", "Buttons", "Connect the Kanvo",
-                                         "Paper position", "Leds", "The Ring ?"};
-    static const char *const comments[] = {nullptr,
-                                           "Precautions page description",
-                                           "Buttons page description",
-                                           "Connect page description",
-                                           "Paper page description",
-                                           "Leds page description",
-                                           "Ring page description"};
-    static const char *const titleComments[] = {"Welcome page title", "Precautions page title",
-                                                "Buttons page title", "Connect page title",
-                                                "Paper page title",   "Leds page title",
-                                                "Ring page title"};
+    struct Text {
+        const char *source;
+        const char *comment;
+    };
+    // Every description has the same source text; the comment alone tells them apart, and
+    // the catalogues (English included) hold the real texts.
+    static const Text titles[] = {
+        QT_TRANSLATE_NOOP3("FirstLaunchFunnel", "Welcome page", "Welcome page title"),
+        QT_TRANSLATE_NOOP3("FirstLaunchFunnel", "Precautions", "Precautions page title"),
+        QT_TRANSLATE_NOOP3("FirstLaunchFunnel", "Buttons", "Buttons page title"),
+        QT_TRANSLATE_NOOP3("FirstLaunchFunnel", "Connect the Kanvo", "Connect page title"),
+        QT_TRANSLATE_NOOP3("FirstLaunchFunnel", "Paper position", "Paper page title"),
+        QT_TRANSLATE_NOOP3("FirstLaunchFunnel", "Leds", "Leds page title"),
+        QT_TRANSLATE_NOOP3("FirstLaunchFunnel", "The Ring ?", "Ring page title"),
+    };
+    static const Text descriptions[] = {
+        {QT_TRANSLATE_NOOP("FirstLaunchFunnel", "Description is missing."), nullptr},
+        QT_TRANSLATE_NOOP3("FirstLaunchFunnel", "Description is missing.", "Precautions page description"),
+        QT_TRANSLATE_NOOP3("FirstLaunchFunnel", "Description is missing.", "Buttons page description"),
+        QT_TRANSLATE_NOOP3("FirstLaunchFunnel", "Description is missing.", "Connect page description"),
+        QT_TRANSLATE_NOOP3("FirstLaunchFunnel", "Description is missing.", "Paper page description"),
+        QT_TRANSLATE_NOOP3("FirstLaunchFunnel", "Description is missing.", "Leds page description"),
+        QT_TRANSLATE_NOOP3("FirstLaunchFunnel", "Description is missing.", "Ring page description"),
+    };
     for (int i = 0; i < 7; ++i) {
-        titleLabels[i]->setText(QCoreApplication::translate("FirstLaunchFunnel", titles[i], titleComments[i]));
+        titleLabels[i]->setText(QCoreApplication::translate("FirstLaunchFunnel", titles[i].source, titles[i].comment));
         descriptionLabels[i]->setText(
-            QCoreApplication::translate("FirstLaunchFunnel", "Description is missing.", comments[i]));
+            QCoreApplication::translate("FirstLaunchFunnel", descriptions[i].source, descriptions[i].comment));
     }
     downloadQSG->setText(
         QCoreApplication::translate("FirstLaunchFunnel", "Download the Quick Start Guide\n", "Finish page button"));

@@ -15,6 +15,7 @@
 #include "cursors/ToolBar3D.h"
 #include "device/Kanvo.h" // LUMETRAController.h needs the whole device class
 #include "device/LUMETRAController.h"
+#include "dialogs/FirstLaunchFunnel.h"
 #include "dialogs/Notification.h"
 #include "drawing/DrawingSheet.h"
 #include "drawing/Layer.h"
@@ -78,6 +79,7 @@ MainWindow::MainWindow(QString startupFile, QWidget *parent)
     navigationKey = Qt::Key_Space;
     forcedContactKey = Qt::Key_S;
     initFrameLessWindow();
+    initHelpDialogs();
 
     const QString status = AppInfo::getStatus();
     if (status.contains(QLatin1String("stable"))) {
@@ -118,12 +120,16 @@ MainWindow::MainWindow(QString startupFile, QWidget *parent)
     colorPalette.reset(new ColorPalettePanel(ui, &panelEngine, brushPanel->getBrushOpacitySlider()));
     brushPanel->setColorPalette(colorPalette.get());
 
+    // The brush panel's tip buttons are armed (look, connection, visibility) from the start,
+    // not only after the preferences reset the tips; the form's three stay hidden below.
+    initTips();
     ui->showColorTips->hide();
     ui->showAirbrushTips->hide();
     ui->showEraserTips->hide();
     ui->menuEdit->addAction(renderManager.getUndoAction());
     ui->menuEdit->addAction(renderManager.getRedoAction());
     brushPanel->updateBrushParam();
+    initNotifications();
 
     this->startupFile = startupFile;
     // Text connections, as the renderer's subclasses and the menu declare them. The renderer
@@ -140,10 +146,7 @@ MainWindow::MainWindow(QString startupFile, QWidget *parent)
         closeWidget.on_pbResize_clicked();
     } else {
         fpsTimer.setInterval(1000);
-        connect(&fpsTimer, &QTimer::timeout, this, [this] {
-            if (windowGL)
-                ui->LabelFPS->setText(QStringLiteral("FPS : %1").arg(windowGL->getFPS()));
-        });
+        connect(&fpsTimer, &QTimer::timeout, this, &MainWindow::updateWindowFPS);
         fpsTimer.start();
         menuDragStartX = 385;
     }
@@ -157,7 +160,8 @@ MainWindow::MainWindow(QString startupFile, QWidget *parent)
 
     qInfo() << "[MainWindow] UI junk";
     connect(ui->ToolTree3DContainer, &ToolBar3D::to2D, this, &MainWindow::catchTo2D);
-    emptyDrawingNotification = new Notification(NotificationTypes::Warning, tr_(15), NotificationButtons::Ok, this);
+    // The first of the seven message boxes (configured by initNotifications).
+    emptyDrawingNotification = notifications[0];
     emptyDrawingNotification->hide();
     ui->ToolTree3DContainer->setNotification(emptyDrawingNotification);
     ui->BottomTabsWidget->hide();
@@ -176,6 +180,7 @@ MainWindow::MainWindow(QString startupFile, QWidget *parent)
     delete ui->actionTake_screenshot;
     ui->actionTake_screenshot = nullptr;
 
+    connectHelpDialogs();
     connect(sheetControls.renderer(), &SheetRenderer::sendMouseEvent, this, &MainWindow::catchGLMouseEvent);
     if (auto *perturbationButton = findChild<QPushButton *>(QStringLiteral("pbPerturbation")))
         perturbationButton->hide();
@@ -191,6 +196,7 @@ MainWindow::MainWindow(QString startupFile, QWidget *parent)
 
     qInfo() << "[MainWindow] BrickBrother -- Initial call";
     BrickBrother::instance()->sendData();
+    startFirstLaunchFunnel();
 }
 
 MainWindow::~MainWindow()
@@ -201,6 +207,14 @@ MainWindow::~MainWindow()
     toolTree.reset();
     colorPalette.reset();
     brushPanel.reset();
+    delete firstLaunchFunnel.data();
+    for (int i = 1; i < 7; ++i) {
+        delete notifications[i];
+        notifications[i] = nullptr;
+    }
+    if (showLayersTips && !showLayersTips->parent())
+        delete showLayersTips;
+    showLayersTips = nullptr;
     perturbationCapable = false;
     // The controller goes after every window that was given it, the form after the controller.
     delete controller;
@@ -252,6 +266,8 @@ void MainWindow::catchGLSceneInitComplete()
         QMetaObject::invokeMethod(app, "loadFinished", Qt::DirectConnection);
 
     initDeviceWindows();
+    if (firstLaunchFunnel)
+        firstLaunchFunnel->setController(controller);
 }
 
 void MainWindow::stopingOpenGLRendering()

@@ -40,8 +40,14 @@
 #include "rendering/Replay3DManager.h"
 #include "rendering/ReplayVideoHost.h"
 
+class AboutWindow;
 class BrushPanel;
 class ColorPalettePanel;
+class FirstLaunchFunnel;
+class NotificationInApp;
+class PopupContainer;
+class PreferencesWindow;
+class QPushButton;
 class FrameLess;
 class LUMETRAController;
 class Notification;
@@ -98,6 +104,18 @@ public:
     bool isPenIn() const { return penIn; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // ---- notifications, tips and help (MainWindowHelp.cpp) ----
+    PreferencesWindow *getPreferencesWindow() const { return preferencesWindow; }
+    AboutWindow *getAboutWindow() const { return aboutWindow; }
+    FirstLaunchFunnel *getFirstLaunchFunnel() const;
+    PopupContainer *getPopupContainer() const { return popupContainer; }
+    PopupContainer *getTipPopup() const;
+    QPushButton *getShowLayersTips() const { return showLayersTips; }
+    // Delay before the first-launch tutorial shows (2000 ms).
+    QTimer *getFirstLaunchFunnelTimer() { return &firstLaunchFunnelTimer; }
+    // The seven reusable message boxes, rows of the table in initNotifications' order.
+    Notification *notification(int row) const { return row >= 0 && row < 7 ? notifications[row] : nullptr; }
 
     // ---- documents (MainWindowDocuments.cpp, MainWindowAutosave.cpp) ----
     // Connects the document commands, fills the recent-files menu and starts the autosave and,
@@ -205,8 +223,44 @@ public slots:
     void saveTempFile();
     bool restoreAfterCrash();
 
+    // Notifications, tips and help actions.
+    void initNotifications();
+    void initTips();
+    void showLayersTips_clicked();
+    void showSmoothingFilterTips_clicked();
+    void showSpeedSensibilityTips_clicked();
+    void on_showAirbrushTips_clicked();
+    void on_showEraserTips_clicked();
+    void on_showColorTips_clicked();
+    void updateWindowFPS();
+    void showUniqueNotification(QPointer<NotificationInApp> notificationInApp);
+    void showNotification(QString lmtrPath, QString text, QString buttonName, const char *slot);
+    void on_actionZoom_In_triggered();
+    void on_actionZoom_Out_triggered();
+    void on_actionDownload_QSG_triggered();
+    void on_actionSupport_triggered();
+    void on_actionSwitch_sketch_orientation_triggered();
+    void on_actionAbout_triggered();
+    void on_actionTutorial_triggered();
+    void on_actionShow_3D_cartesian_system_toggled(bool checked);
+    void on_actionShow_Undo_Redo_Graph_toggled(bool checked);
+    void on_pbSupport_clicked();
+    void on_pbFeedback_clicked();
+    void on_actionSend_mail_report_triggered();
+    void on_action_Crash_triggered();
+    void on_actionDisplay_tool_bars_triggered();
+    void displayToolbars();
+    void hideToolbars();
+    void displayLeftToolbar();
+    void displayRightToolbar();
+    void actionPreference_triggered();
+    void firstLaunchFunnelTimerTimedOut();
+    void catchFirstLaunchFunnelClosed();
+
 protected:
     void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -216,6 +270,14 @@ protected:
 private:
     void initFrameLessWindow();
     void initExportManager();
+    // Construction steps of the dialogs, tips and first-launch tutorial (MainWindowHelp.cpp).
+    void initHelpDialogs();
+    void connectHelpDialogs();
+    void startFirstLaunchFunnel();
+    void showTip(QPushButton *button, const QString &animation, const QString &text, void (*clearSetting)(bool),
+                 bool followWindow);
+    // Sets up the banner column when it is hidden.
+    void prepareNotificationColumn();
     void initDeviceWindows();
     void toggleReplayCategory();
     void connectControllerSignals();
@@ -253,8 +315,17 @@ private:
     std::unique_ptr<BrushPanel> brushPanel;
     std::unique_ptr<ColorPalettePanel> colorPalette;
     std::unique_ptr<ToolTree> toolTree;
-    // Shown by the 3D tool bar when a video of an empty drawing is asked (parent: this).
+    // Shown by the 3D tool bar when a video of an empty drawing is asked: notifications[0].
     Notification *emptyDrawingNotification = nullptr;
+
+    PreferencesWindow *preferencesWindow = nullptr; // Qt child
+    AboutWindow *aboutWindow = nullptr;             // Qt child
+    PopupContainer *popupContainer = nullptr;       // Qt child: the banner column
+    QPointer<PopupContainer> tipPopup;              // deletes itself
+    QPointer<NotificationInApp> updateToast;        // deletes itself
+    QPointer<FirstLaunchFunnel> firstLaunchFunnel;  // deletes itself on close
+    QPushButton *showLayersTips = nullptr;          // no parent until the layers panel places it
+    Notification *notifications[7] = {};            // the first a Qt child, the others owned here
 
     bool glSceneReady = false;
     bool isAskingToSave = false;

@@ -60,6 +60,8 @@ int runChild(int argc, char **argv)
     StartupOptions options;
     options.mainWindowDelay = 100;
     options.updateCheckTimeout = 2000;
+    // Not a first launch: the tutorial would cover the sheet this test looks at.
+    options.onApplicationCreated = [](LumetraApp &) { UserInfo::setFirstLaunchFunnel(false); };
     options.beforeEventLoop = [](LumetraApp &app) {
         QObject::connect(&app, &LumetraApp::mainWindowShown, &app, [&app] {
             auto *window = qobject_cast<MainWindow *>(app.mainWindow());

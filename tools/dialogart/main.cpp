@@ -103,17 +103,21 @@ void tipsArt()
         p.setBrush(QColor(255, 255, 255));
         p.drawPath(bubble);
     });
-    const auto indicator = [](const QColor &ring, const QColor &core) {
-        return [ring, core](QPainter &p) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(ring);
-            p.drawEllipse(QRectF(1, 1, 22, 22));
-            p.setBrush(core);
-            p.drawEllipse(QRectF(7, 7, 10, 10));
-        };
-    };
-    savePng(QStringLiteral("images/Tips/tips_indicator_active.png"), 24, 24,
-            indicator(QColor(204, 150, 96, 120), kAccent));
+    // The open tip's indicator: the idle bulb, lit.
+    savePng(QStringLiteral("images/Tips/tips_indicator_active.png"), 24, 24, [](QPainter &p) {
+        QRadialGradient glow(QPointF(12, 10), 12);
+        glow.setColorAt(0, QColor(204, 150, 96, 150));
+        glow.setColorAt(1, QColor(204, 150, 96, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(glow);
+        p.drawEllipse(QRectF(0, 0, 24, 24));
+        p.setBrush(kAccent);
+        p.setPen(roundPen(QColor(255, 230, 200), 1.5));
+        p.drawEllipse(QRectF(6.5, 3.5, 11, 11));
+        p.setPen(roundPen(QColor(255, 230, 200), 2));
+        p.drawLine(QPointF(9.5, 17.5), QPointF(14.5, 17.5));
+        p.drawLine(QPointF(10, 20.5), QPointF(14, 20.5));
+    });
 
     const int W = 350, H = 257, N = 16;
     const QColor bg(255, 255, 255);

@@ -1,0 +1,228 @@
+// Guards the interface language chosen by the system locale: under LANG=fr_FR.UTF-8 the real
+// start-up shows the main window's menus, a message box, the first-launch tutorial, the
+// preferences and the About window in French. The program runs in a child process (this
+// executable, "--french-child") with its own settings folder and the French locale; it
+// prints what it shows and saves screenshots (kept when LUMETRA_TEST_SHOTS names a folder).
+#include "LumetraApp.h"
+#include "Startup.h"
+#include "TestEnvironment.h"
+
+#include "core/UserInfo.h"
+#include "dialogs/AboutWindow.h"
+#include "dialogs/FirstLaunchFunnel.h"
+#include "dialogs/Notification.h"
+#include "dialogs/PreferencesWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowForm.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+void say(const QString &line)
+{
+    std::fprintf(stdout, "CHILD %s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+void waitFor(const std::function<bool()> &done, int ms = 8000)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+void pause(int ms)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+void shoot(const QString &name)
+{
+    const QString folder = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!folder.isEmpty())
+        QGuiApplication::primaryScreen()->grabWindow(0).save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+QString texts(const QList<QAbstractButton *> &buttons)
+{
+    QStringList out;
+    for (QAbstractButton *b : buttons) {
+        if (b->isVisible() && !b->text().isEmpty())
+            out << b->text();
+    }
+    return out.join(QLatin1Char('|'));
+}
+
+int runChild(int argc, char **argv)
+{
+    StartupOptions options;
+    options.mainWindowDelay = 100;
+    options.updateCheckTimeout = 2000;
+    options.beforeEventLoop = [](LumetraApp &app) {
+        QObject::connect(&app, &LumetraApp::mainWindowShown, &app, [&app] {
+            auto *window = qobject_cast<MainWindow *>(app.mainWindow());
+            if (!window)
+                return;
+            QTimer::singleShot(0, window, [window] {
+                Ui_MainWindow *ui = window->form();
+                say(QStringLiteral("LOCALE %1").arg(QLocale::system().name()));
+                QStringList titles;
+                for (QAction *a : ui->menubar->actions()) {
+                    if (a->isVisible())
+                        titles << a->text();
+                }
+                say(QStringLiteral("MENUS %1").arg(titles.join(QLatin1Char('|'))));
+
+                // What the screen shows for the File menu's title, against the English one.
+                QAction *file = ui->mnFile->menuAction();
+                const QRect fileRect = ui->menubar->actionGeometry(file);
+                const QImage french = ui->menubar->grab(fileRect).toImage();
+                const QString translated = file->text();
+                file->setText(QStringLiteral("File"));
+                const QImage english = ui->menubar->grab(ui->menubar->actionGeometry(file)).toImage();
+                file->setText(translated);
+                say(QStringLiteral("FILETITLE %1 %2 %3").arg(translated).arg(fileRect.width()).arg(french != english));
+
+                // The first launch: the tutorial shows by itself.
+                waitFor([window] { return window->getFirstLaunchFunnel() && window->getFirstLaunchFunnel()->isVisible(); });
+                if (FirstLaunchFunnel *t = window->getFirstLaunchFunnel()) {
+                    pause(300);
+                    say(QStringLiteral("TUTORIAL %1").arg(t->findChild<QLabel *>(QStringLiteral("WelcomePage_Title"))->text()));
+                    shoot(QStringLiteral("fr_tutorial"));
+                    t->close();
+                }
+
+                ui->mnFile->popup(ui->menubar->mapToGlobal(fileRect.bottomLeft()));
+                pause(300);
+                QStringList items;
+                for (QAction *a : ui->mnFile->actions()) {
+                    if (!a->isSeparator() && a->isVisible())
+                        items << a->text();
+                }
+                say(QStringLiteral("FILEMENU %1").arg(items.join(QLatin1Char('|'))));
+                shoot(QStringLiteral("fr_mainwindow_menu"));
+                ui->mnFile->hide();
+
+                Notification *box = window->notification(0);
+                box->show();
+                pause(400);
+                QStringList labels;
+                for (QLabel *l : box->findChildren<QLabel *>()) {
+                    if (l->isVisible() && !l->text().isEmpty())
+                        labels << l->text();
+                }
+                say(QStringLiteral("BOX %1 / %2").arg(labels.join(QLatin1Char('|')), texts(box->findChildren<QAbstractButton *>())));
+                shoot(QStringLiteral("fr_messagebox"));
+                box->hide();
+
+                PreferencesWindow *preferences = window->getPreferencesWindow();
+                preferences->show();
+                pause(400);
+                QStringList boxes;
+                for (QCheckBox *c : preferences->findChildren<QCheckBox *>()) {
+                    if (c->isVisible())
+                        boxes << c->text();
+                }
+                say(QStringLiteral("PREFERENCES %1 / %2")
+                        .arg(preferences->findChild<QLabel *>(QStringLiteral("TitleLabel"))->text(), boxes.join(QLatin1Char('|'))));
+                shoot(QStringLiteral("fr_preferences"));
+                preferences->hide();
+
+                AboutWindow *about = window->getAboutWindow();
+                about->show();
+                pause(400);
+                say(QStringLiteral("ABOUT %1").arg(about->findChild<QLabel *>(QStringLiteral("DescriptionTitleLabel"))->text()));
+                shoot(QStringLiteral("fr_about"));
+                about->hide();
+
+                ui->actionQuit->trigger();
+            });
+        });
+    };
+    return qMain(argc, argv, options);
+}
+
+} // namespace
+
+class TestFrenchInterface : public QObject
+{
+    Q_OBJECT
+private slots:
+    void frenchLocaleShowsFrenchInterface()
+    {
+        QTemporaryDir root;
+        const QString config = root.path() + QStringLiteral("/config");
+        QDir().mkpath(config);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), root.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        env.insert(QStringLiteral("PATH"), root.path() + QStringLiteral(":") + env.value(QStringLiteral("PATH")));
+        env.insert(QStringLiteral("LUMETRA_REPORT_SMTP_HOST"), QStringLiteral("127.0.0.1"));
+        env.insert(QStringLiteral("LUMETRA_REPORT_SMTP_PORT"), QStringLiteral("9"));
+        for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANGUAGE", "LC_NUMERIC"})
+            env.remove(QLatin1String(variable));
+        env.insert(QStringLiteral("LANG"), QStringLiteral("fr_FR.UTF-8"));
+
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--french-child")});
+        if (!child.waitForFinished(60000)) {
+            child.kill();
+            child.waitForFinished();
+        }
+        QStringList lines;
+        for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+            if (line.startsWith("CHILD "))
+                lines << QString::fromUtf8(line.mid(6));
+        }
+        qInfo().noquote() << lines.join(QLatin1Char('\n'));
+        QCOMPARE(child.exitCode(), 0);
+        QVERIFY(lines.contains(QStringLiteral("LOCALE fr_FR")));
+        QVERIFY(lines.contains(QStringLiteral("MENUS Fichier|Édition|Kanvo|Affichage|Outils|Aide")));
+        // The screen shows "Fichier", not "File", where the File menu's title is.
+        const QStringList title = lines.filter(QRegularExpression(QStringLiteral("^FILETITLE ")));
+        QCOMPARE(title.size(), 1);
+        QVERIFY2(title.first().startsWith(QLatin1String("FILETITLE Fichier ")) && title.first().endsWith(QLatin1String(" 1")),
+                 qPrintable(title.first()));
+        QVERIFY(lines.contains(QStringLiteral("TUTORIAL Bienvenue dans Lumetra")));
+        const QStringList menu = lines.filter(QRegularExpression(QStringLiteral("^FILEMENU ")));
+        QCOMPARE(menu.size(), 1);
+        QVERIFY2(menu.first().contains(QLatin1String("Nouveau|Ouvrir...")), qPrintable(menu.first()));
+        QVERIFY2(menu.first().contains(QLatin1String("Enregistrer sous...")), qPrintable(menu.first()));
+        QVERIFY(lines.contains(QStringLiteral("BOX Votre dessin est vide / OK")));
+        const QStringList preferences = lines.filter(QRegularExpression(QStringLiteral("^PREFERENCES ")));
+        QCOMPARE(preferences.size(), 1);
+        QVERIFY2(preferences.first().startsWith(QStringLiteral("PREFERENCES Préférences / ")), qPrintable(preferences.first()));
+        QVERIFY2(preferences.first().contains(QLatin1String("Dessiner avec la souris")), qPrintable(preferences.first()));
+        QVERIFY(lines.contains(QStringLiteral("ABOUT Dessins, croquis et notes créatives")));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], "--french-child") == 0)
+        return runChild(argc, argv);
+    TestSupport::isolateUserFolders();
+    QCoreApplication app(argc, argv);
+    TestFrenchInterface tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+#include "tst_frenchinterface.moc"

@@ -1,0 +1,233 @@
+// Guards the main window's help side: the Preferences entry opens the one preferences
+// window, a tips reset re-arms the brush panel's tip buttons exactly once, a tip opens over
+// the window and its button goes when the tip is dismissed, banners stack in the column that
+// follows the window, the View menu's zoom and toolbar entries act, the help entries open
+// the configured addresses, and the first-launch tutorial shows by itself and gets the
+// device controller once it exists.
+#include "DocumentTestSupport.h"
+#include "TestEnvironment.h"
+
+#include "mainwindow/BrushPanel.h"
+#include "mainwindow/MainWidgetContainer.h"
+#include "core/InterfaceTexts.h"
+#include "dialogs/AboutWindow.h"
+#include "dialogs/FirstLaunchFunnel.h"
+#include "dialogs/HelpLinks.h"
+#include "dialogs/NotificationInApp.h"
+#include "dialogs/PopupContainer.h"
+#include "dialogs/PreferencesWindow.h"
+#include "mainwindow/MainWindowForm.h"
+
+#include <QDesktopServices>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+
+using namespace DocumentTest;
+
+class UrlSink : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+class TestMainWindowHelp : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void firstLaunchTutorialShowsAndGetsController();
+    void preferencesEntryAndTipsReset();
+    void tipOpensFollowsAndGoes();
+    void bannersStackInFollowingColumn();
+    void viewMenuZoomAndToolbars();
+    void helpEntriesOpenAddresses();
+
+private:
+    MainWindow *window = nullptr;
+    ScriptedDialogs *dialogs = nullptr;
+    UrlSink sink;
+};
+
+void TestMainWindowHelp::initTestCase()
+{
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &sink, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &sink, "open");
+    // A fresh settings file: this is the first launch.
+    window = openWindow(&dialogs);
+    QVERIFY(window->isGLSceneReady());
+}
+
+void TestMainWindowHelp::cleanupTestCase()
+{
+    delete window;
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+}
+
+void TestMainWindowHelp::firstLaunchTutorialShowsAndGetsController()
+{
+    QPointer<FirstLaunchFunnel> tutorial = window->getFirstLaunchFunnel();
+    QVERIFY(tutorial);
+    // Built before the device side existed, it now holds the controller made since.
+    QVERIFY(window->getController());
+    QCOMPARE(tutorial->getController(), window->getController());
+    QTRY_VERIFY_WITH_TIMEOUT(tutorial->isVisible(), 5000);
+    QVERIFY(!window->getFirstLaunchFunnelTimer()->isActive());
+    tutorial->close();
+    QTRY_VERIFY(tutorial.isNull());
+    QCOMPARE(window->getFirstLaunchFunnel(), static_cast<FirstLaunchFunnel *>(nullptr));
+
+    // The Help menu's entry builds a new one, starting on the first page.
+    window->form()->actionTutorial->trigger();
+    tutorial = window->getFirstLaunchFunnel();
+    QVERIFY(tutorial && tutorial->isVisible());
+    QCOMPARE(tutorial->getController(), window->getController());
+    tutorial->close();
+    QTRY_VERIFY(tutorial.isNull());
+}
+
+void TestMainWindowHelp::preferencesEntryAndTipsReset()
+{
+    QAction *entry = nullptr;
+    for (QAction *a : window->form()->mnTools->actions()) {
+        if (a->text() == tr_(6))
+            entry = a;
+    }
+    QVERIFY(entry);
+    entry->trigger();
+    PreferencesWindow *preferences = window->getPreferencesWindow();
+    QVERIFY(preferences->isVisible());
+    preferences->hide();
+    // The same instance every time.
+    entry->trigger();
+    QCOMPARE(window->getPreferencesWindow(), preferences);
+    preferences->hide();
+
+    QPushButton *smoothing = window->getBrushPanel()->getShowSmoothingFilterTips();
+    QVERIFY(smoothing->styleSheet().startsWith(QLatin1String("border-image:url(:/Assets/Images/Tips/tips_indicator_inactive);")));
+    UserInfo::setNeedToShowSmoothingFilterTips(false);
+    smoothing->close();
+    for (int i = 0; i < 2; ++i)
+        preferences->findChild<QPushButton *>(QStringLiteral("ResetTipsButton"))->click();
+    QVERIFY(UserInfo::needToShowSmoothingFilterTips());
+    QVERIFY(smoothing->isVisible());
+    // Two resets, still one connection: one click opens one tip.
+    int containers = 0;
+    const auto countTips = [&] {
+        containers = 0;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<PopupContainer *>(w) && w->isVisible() && w != window->getPopupContainer())
+                ++containers;
+        }
+    };
+    smoothing->click();
+    countTips();
+    QCOMPARE(containers, 1);
+    window->getTipPopup()->close();
+    QTRY_VERIFY(!window->getTipPopup());
+    UserInfo::setNeedToShowSmoothingFilterTips(true);
+}
+
+void TestMainWindowHelp::tipOpensFollowsAndGoes()
+{
+    window->initTips();
+    QPushButton *speed = window->getBrushPanel()->getShowSpeedSensibilityTips();
+    QVERIFY(UserInfo::needToShowSpeedSensibilityTips());
+    window->showSpeedSensibilityTips_clicked();
+    QPointer<PopupContainer> tip = window->getTipPopup();
+    QVERIFY(tip && tip->isVisible());
+    QCOMPARE(tip->geometry(), window->geometry());
+    QVERIFY(speed->styleSheet().startsWith(QLatin1String("border-image: url(:/Assets/Images/Tips/tips_indicator_active);")));
+    QVERIFY(!UserInfo::needToShowSpeedSensibilityTips());
+
+    window->move(window->pos() + QPoint(30, 20));
+    QTRY_COMPARE(tip->pos(), window->pos());
+
+    // The next release over the window ends the tip, and its button goes with it.
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(300, 300), window->mapToGlobal(QPoint(300, 300)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window->form()->centralwidget, &release);
+    QTRY_VERIFY(tip.isNull());
+    QVERIFY(!speed->isVisible());
+    QVERIFY(!window->getTipPopup());
+    UserInfo::setNeedToShowSpeedSensibilityTips(true);
+}
+
+void TestMainWindowHelp::bannersStackInFollowingColumn()
+{
+    PopupContainer *column = window->getPopupContainer();
+    QVERIFY(!column->isVisible());
+    const QString icon = QStringLiteral(":/Assets/Images/NotificationInApp/icon_notification_update");
+    window->showNotification(icon, QStringLiteral("First"), QStringLiteral("Go"), SLOT(newLayer()));
+    QVERIFY(column->isVisible());
+    QCOMPARE(column->geometry(), window->geometry());
+    QPointer<NotificationInApp> second = new NotificationInApp(60000, icon, QStringLiteral("Second"), QStringLiteral("Go"));
+    window->showUniqueNotification(second);
+    const QList<NotificationInApp *> banners = column->findChildren<NotificationInApp *>();
+    QCOMPARE(banners.size(), 2);
+    QTRY_VERIFY(second->geometry().top() > banners.first()->geometry().top());
+    QCOMPARE(second->geometry().top() - banners.first()->geometry().bottom() - 1, 10);
+
+    window->resize(window->size() + QSize(20, 10));
+    QTRY_COMPARE(column->size(), window->size());
+
+    // The banner's action reaches the window's slot (a new layer) and the banner goes.
+    const int layers = window->getSheetRenderer()->getLayerCount();
+    QPointer<NotificationInApp> first = banners.first() == second ? banners.last() : banners.first();
+    first->actionButton()->click();
+    QTRY_VERIFY(first.isNull());
+    QCOMPARE(window->getSheetRenderer()->getLayerCount(), layers + 1);
+    second->close();
+    QTRY_VERIFY(second.isNull());
+    // A banner that is gone is passed as nothing: warned about, nothing added.
+    QTest::ignoreMessage(QtWarningMsg, "[PopupContainer] No widget to add to the column");
+    window->showUniqueNotification(second);
+    QVERIFY(column->findChildren<NotificationInApp *>().isEmpty());
+}
+
+void TestMainWindowHelp::viewMenuZoomAndToolbars()
+{
+    SheetRenderer *renderer = window->getSheetRenderer();
+    const QMatrix4x4 before = renderer->getViewMatrix();
+    window->form()->actionZoom_In->trigger();
+    const QMatrix4x4 zoomedIn = renderer->getViewMatrix();
+    QVERIFY(zoomedIn != before);
+    window->form()->actionZoom_Out->trigger();
+    QVERIFY(qFuzzyCompare(renderer->getViewMatrix(), before));
+
+    MainWidgetContainer *panels = window->form()->MainWidget;
+    QSignalSpy changed(window, &MainWindow::onToolbarsDisplayChanged);
+    QVERIFY(panels->isLeftPanelShown() && panels->isRightPanelShown());
+    window->form()->actionDisplay_tool_bars->trigger();
+    QVERIFY(!panels->isLeftPanelShown() && !panels->isRightPanelShown());
+    QCOMPARE(window->form()->actionDisplay_tool_bars->text(), tr_(99));
+    window->displayLeftToolbar();
+    // Only one panel shown: the entry shows both.
+    window->form()->actionDisplay_tool_bars->trigger();
+    QVERIFY(panels->isLeftPanelShown() && panels->isRightPanelShown());
+    QCOMPARE(window->form()->actionDisplay_tool_bars->text(), tr_(100));
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(changed.at(0).at(0).toBool(), true);
+    QCOMPARE(changed.at(1).at(0).toBool(), false);
+}
+
+void TestMainWindowHelp::helpEntriesOpenAddresses()
+{
+    sink.urls.clear();
+    window->form()->actionDownload_QSG->trigger();
+    QCOMPARE(sink.urls.value(0), HelpLinks::startPage(HelpLinks::systemLanguageCode()));
+    window->form()->pbSupport->click();
+    QCOMPARE(sink.urls.value(1), HelpLinks::helpServicePage());
+
+    window->form()->actionAbout->trigger();
+    QVERIFY(window->getAboutWindow()->isVisible());
+    window->getAboutWindow()->hide();
+}
+
+LUMETRA_TEST_MAIN(TestMainWindowHelp)
+#include "tst_mainwindowhelp.moc"

@@ -962,6 +962,61 @@ und werden Sie zum Kanvo-Profi!</translation>
     </message>
 </context>
 <context>
+    <name>Ui_PerturbationWidget</name>
+    <message>
+        <source>Magnetic Environment</source>
+        <translation>Magnetische Umgebung</translation>
+    </message>
+    <message>
+        <source>Connect your Kanvo (USB) for more information on it&apos;s state.</source>
+        <translation>Schließen Sie Ihren Kanvo (USB) an, um mehr über seinen Zustand zu erfahren.</translation>
+    </message>
+    <message>
+        <source>Your Kanvo has been incorrectly turned on</source>
+        <translation>Ihr Kanvo wurde nicht richtig eingeschaltet</translation>
+    </message>
+    <message>
+        <source>Move all magnetic disrupters 20 cm away from the Kanvo</source>
+        <translation>Entfernen Sie alle magnetischen Störquellen mindestens 20 cm vom Kanvo</translation>
+    </message>
+    <message>
+        <source>Keep your orvo pen or ring away and click here</source>
+        <translation>Halten Sie Ihren orvo-Stift oder Ring fern und klicken Sie hier</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Favorable magnetic environment</source>
+        <translation>Günstige magnetische Umgebung</translation>
+    </message>
+    <message>
+        <source>This indicator is intended to help you optimize the performance of your Kanvo.</source>
+        <translation>Diese Anzeige hilft Ihnen, die Leistung Ihres Kanvo zu optimieren.</translation>
+    </message>
+    <message>
+        <source>Unfavorable magnetic environment</source>
+        <translation>Ungünstige magnetische Umgebung</translation>
+    </message>
+    <message>
+        <source>If the disturbances persist, keep your orvo pen or ring away and click here</source>
+        <translation>Wenn die Störungen anhalten, halten Sie Ihren orvo-Stift oder Ring fern und klicken Sie hier</translation>
+    </message>
+    <message>
+        <source>Critical magnetic environment</source>
+        <translation>Kritische magnetische Umgebung</translation>
+    </message>
+    <message>
+        <source>Magnetic environment</source>
+        <translation>Magnetische Umgebung</translation>
+    </message>
+    <message>
+        <source>Do not show this again</source>
+        <translation>Nicht mehr anzeigen</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAppWindow</name>
     <message>
         <source>Update</source>

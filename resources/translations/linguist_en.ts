@@ -962,6 +962,61 @@ and become a Kanvo expert!</translation>
     </message>
 </context>
 <context>
+    <name>Ui_PerturbationWidget</name>
+    <message>
+        <source>Magnetic Environment</source>
+        <translation>Magnetic Environment</translation>
+    </message>
+    <message>
+        <source>Connect your Kanvo (USB) for more information on it&apos;s state.</source>
+        <translation>Connect your Kanvo (USB) for more information on it&apos;s state.</translation>
+    </message>
+    <message>
+        <source>Your Kanvo has been incorrectly turned on</source>
+        <translation>Your Kanvo has been incorrectly turned on</translation>
+    </message>
+    <message>
+        <source>Move all magnetic disrupters 20 cm away from the Kanvo</source>
+        <translation>Move all magnetic disrupters 20 cm away from the Kanvo</translation>
+    </message>
+    <message>
+        <source>Keep your orvo pen or ring away and click here</source>
+        <translation>Keep your orvo pen or ring away and click here</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Favorable magnetic environment</source>
+        <translation>Favorable magnetic environment</translation>
+    </message>
+    <message>
+        <source>This indicator is intended to help you optimize the performance of your Kanvo.</source>
+        <translation>This indicator is intended to help you optimize the performance of your Kanvo.</translation>
+    </message>
+    <message>
+        <source>Unfavorable magnetic environment</source>
+        <translation>Unfavorable magnetic environment</translation>
+    </message>
+    <message>
+        <source>If the disturbances persist, keep your orvo pen or ring away and click here</source>
+        <translation>If the disturbances persist, keep your orvo pen or ring away and click here</translation>
+    </message>
+    <message>
+        <source>Critical magnetic environment</source>
+        <translation>Critical magnetic environment</translation>
+    </message>
+    <message>
+        <source>Magnetic environment</source>
+        <translation>Magnetic environment</translation>
+    </message>
+    <message>
+        <source>Do not show this again</source>
+        <translation>Do not show this again</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAppWindow</name>
     <message>
         <source>Update</source>

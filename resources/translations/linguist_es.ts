@@ -962,6 +962,61 @@ y conviértete en un experto del Kanvo.</translation>
     </message>
 </context>
 <context>
+    <name>Ui_PerturbationWidget</name>
+    <message>
+        <source>Magnetic Environment</source>
+        <translation>Entorno magnético</translation>
+    </message>
+    <message>
+        <source>Connect your Kanvo (USB) for more information on it&apos;s state.</source>
+        <translation>Conecta tu Kanvo (USB) para obtener más información sobre su estado.</translation>
+    </message>
+    <message>
+        <source>Your Kanvo has been incorrectly turned on</source>
+        <translation>Tu Kanvo no se ha encendido correctamente</translation>
+    </message>
+    <message>
+        <source>Move all magnetic disrupters 20 cm away from the Kanvo</source>
+        <translation>Aleja todas las fuentes de interferencia magnética a 20 cm del Kanvo</translation>
+    </message>
+    <message>
+        <source>Keep your orvo pen or ring away and click here</source>
+        <translation>Aleja tu lápiz orvo o tu Ring y haz clic aquí</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Favorable magnetic environment</source>
+        <translation>Entorno magnético favorable</translation>
+    </message>
+    <message>
+        <source>This indicator is intended to help you optimize the performance of your Kanvo.</source>
+        <translation>Este indicador te ayuda a optimizar el rendimiento de tu Kanvo.</translation>
+    </message>
+    <message>
+        <source>Unfavorable magnetic environment</source>
+        <translation>Entorno magnético desfavorable</translation>
+    </message>
+    <message>
+        <source>If the disturbances persist, keep your orvo pen or ring away and click here</source>
+        <translation>Si las interferencias continúan, aleja tu lápiz orvo o tu Ring y haz clic aquí</translation>
+    </message>
+    <message>
+        <source>Critical magnetic environment</source>
+        <translation>Entorno magnético crítico</translation>
+    </message>
+    <message>
+        <source>Magnetic environment</source>
+        <translation>Entorno magnético</translation>
+    </message>
+    <message>
+        <source>Do not show this again</source>
+        <translation>No volver a mostrar</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAppWindow</name>
     <message>
         <source>Update</source>

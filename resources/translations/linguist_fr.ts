@@ -962,6 +962,61 @@ et devenez un expert du Kanvo !</translation>
     </message>
 </context>
 <context>
+    <name>Ui_PerturbationWidget</name>
+    <message>
+        <source>Magnetic Environment</source>
+        <translation>Environnement magnétique</translation>
+    </message>
+    <message>
+        <source>Connect your Kanvo (USB) for more information on it&apos;s state.</source>
+        <translation>Branchez votre Kanvo (USB) pour en savoir plus sur son état.</translation>
+    </message>
+    <message>
+        <source>Your Kanvo has been incorrectly turned on</source>
+        <translation>Votre Kanvo n&apos;a pas été allumé correctement</translation>
+    </message>
+    <message>
+        <source>Move all magnetic disrupters 20 cm away from the Kanvo</source>
+        <translation>Éloignez toutes les sources de perturbation magnétique à 20 cm du Kanvo</translation>
+    </message>
+    <message>
+        <source>Keep your orvo pen or ring away and click here</source>
+        <translation>Éloignez votre stylo orvo ou votre Ring, puis cliquez ici</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Favorable magnetic environment</source>
+        <translation>Environnement magnétique favorable</translation>
+    </message>
+    <message>
+        <source>This indicator is intended to help you optimize the performance of your Kanvo.</source>
+        <translation>Cet indicateur vous aide à tirer le meilleur parti de votre Kanvo.</translation>
+    </message>
+    <message>
+        <source>Unfavorable magnetic environment</source>
+        <translation>Environnement magnétique défavorable</translation>
+    </message>
+    <message>
+        <source>If the disturbances persist, keep your orvo pen or ring away and click here</source>
+        <translation>Si les perturbations persistent, éloignez votre stylo orvo ou votre Ring, puis cliquez ici</translation>
+    </message>
+    <message>
+        <source>Critical magnetic environment</source>
+        <translation>Environnement magnétique critique</translation>
+    </message>
+    <message>
+        <source>Magnetic environment</source>
+        <translation>Environnement magnétique</translation>
+    </message>
+    <message>
+        <source>Do not show this again</source>
+        <translation>Ne plus afficher</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAppWindow</name>
     <message>
         <source>Update</source>

@@ -962,6 +962,61 @@ e diventa un esperto del Kanvo!</translation>
     </message>
 </context>
 <context>
+    <name>Ui_PerturbationWidget</name>
+    <message>
+        <source>Magnetic Environment</source>
+        <translation>Ambiente magnetico</translation>
+    </message>
+    <message>
+        <source>Connect your Kanvo (USB) for more information on it&apos;s state.</source>
+        <translation>Collega il tuo Kanvo (USB) per saperne di più sul suo stato.</translation>
+    </message>
+    <message>
+        <source>Your Kanvo has been incorrectly turned on</source>
+        <translation>Il tuo Kanvo non è stato acceso correttamente</translation>
+    </message>
+    <message>
+        <source>Move all magnetic disrupters 20 cm away from the Kanvo</source>
+        <translation>Allontana tutte le fonti di disturbo magnetico ad almeno 20 cm dal Kanvo</translation>
+    </message>
+    <message>
+        <source>Keep your orvo pen or ring away and click here</source>
+        <translation>Allontana la penna orvo o il Ring e fai clic qui</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Favorable magnetic environment</source>
+        <translation>Ambiente magnetico favorevole</translation>
+    </message>
+    <message>
+        <source>This indicator is intended to help you optimize the performance of your Kanvo.</source>
+        <translation>Questo indicatore ti aiuta a ottimizzare le prestazioni del tuo Kanvo.</translation>
+    </message>
+    <message>
+        <source>Unfavorable magnetic environment</source>
+        <translation>Ambiente magnetico sfavorevole</translation>
+    </message>
+    <message>
+        <source>If the disturbances persist, keep your orvo pen or ring away and click here</source>
+        <translation>Se i disturbi persistono, allontana la penna orvo o il Ring e fai clic qui</translation>
+    </message>
+    <message>
+        <source>Critical magnetic environment</source>
+        <translation>Ambiente magnetico critico</translation>
+    </message>
+    <message>
+        <source>Magnetic environment</source>
+        <translation>Ambiente magnetico</translation>
+    </message>
+    <message>
+        <source>Do not show this again</source>
+        <translation>Non mostrare più</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAppWindow</name>
     <message>
         <source>Update</source>

@@ -962,6 +962,61 @@ en word een Kanvo-expert!</translation>
     </message>
 </context>
 <context>
+    <name>Ui_PerturbationWidget</name>
+    <message>
+        <source>Magnetic Environment</source>
+        <translation>Magnetische omgeving</translation>
+    </message>
+    <message>
+        <source>Connect your Kanvo (USB) for more information on it&apos;s state.</source>
+        <translation>Sluit uw Kanvo (USB) aan voor meer informatie over de status.</translation>
+    </message>
+    <message>
+        <source>Your Kanvo has been incorrectly turned on</source>
+        <translation>Uw Kanvo is niet goed aangezet</translation>
+    </message>
+    <message>
+        <source>Move all magnetic disrupters 20 cm away from the Kanvo</source>
+        <translation>Houd alle magnetische storingsbronnen 20 cm bij de Kanvo vandaan</translation>
+    </message>
+    <message>
+        <source>Keep your orvo pen or ring away and click here</source>
+        <translation>Houd uw orvo-pen of Ring op afstand en klik hier</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Vernieuwen</translation>
+    </message>
+    <message>
+        <source>Favorable magnetic environment</source>
+        <translation>Gunstige magnetische omgeving</translation>
+    </message>
+    <message>
+        <source>This indicator is intended to help you optimize the performance of your Kanvo.</source>
+        <translation>Deze indicator helpt u de prestaties van uw Kanvo te optimaliseren.</translation>
+    </message>
+    <message>
+        <source>Unfavorable magnetic environment</source>
+        <translation>Ongunstige magnetische omgeving</translation>
+    </message>
+    <message>
+        <source>If the disturbances persist, keep your orvo pen or ring away and click here</source>
+        <translation>Als de storingen aanhouden, houd dan uw orvo-pen of Ring op afstand en klik hier</translation>
+    </message>
+    <message>
+        <source>Critical magnetic environment</source>
+        <translation>Kritieke magnetische omgeving</translation>
+    </message>
+    <message>
+        <source>Magnetic environment</source>
+        <translation>Magnetische omgeving</translation>
+    </message>
+    <message>
+        <source>Do not show this again</source>
+        <translation>Niet meer weergeven</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAppWindow</name>
     <message>
         <source>Update</source>

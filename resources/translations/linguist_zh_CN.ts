@@ -962,6 +962,61 @@ and become a Kanvo expert!</source>
     </message>
 </context>
 <context>
+    <name>Ui_PerturbationWidget</name>
+    <message>
+        <source>Magnetic Environment</source>
+        <translation>磁场环境</translation>
+    </message>
+    <message>
+        <source>Connect your Kanvo (USB) for more information on it&apos;s state.</source>
+        <translation>通过 USB 连接您的 Kanvo，以查看其状态的详细信息。</translation>
+    </message>
+    <message>
+        <source>Your Kanvo has been incorrectly turned on</source>
+        <translation>您的 Kanvo 开机方式不正确</translation>
+    </message>
+    <message>
+        <source>Move all magnetic disrupters 20 cm away from the Kanvo</source>
+        <translation>请将所有磁干扰源移至距离 Kanvo 20 厘米以外</translation>
+    </message>
+    <message>
+        <source>Keep your orvo pen or ring away and click here</source>
+        <translation>请让 orvo 笔或 Ring 远离设备，然后点击此处</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Favorable magnetic environment</source>
+        <translation>磁场环境良好</translation>
+    </message>
+    <message>
+        <source>This indicator is intended to help you optimize the performance of your Kanvo.</source>
+        <translation>此指示器可帮助您优化 Kanvo 的性能。</translation>
+    </message>
+    <message>
+        <source>Unfavorable magnetic environment</source>
+        <translation>磁场环境不佳</translation>
+    </message>
+    <message>
+        <source>If the disturbances persist, keep your orvo pen or ring away and click here</source>
+        <translation>如果干扰持续存在，请让 orvo 笔或 Ring 远离设备，然后点击此处</translation>
+    </message>
+    <message>
+        <source>Critical magnetic environment</source>
+        <translation>磁场环境严重干扰</translation>
+    </message>
+    <message>
+        <source>Magnetic environment</source>
+        <translation>磁场环境</translation>
+    </message>
+    <message>
+        <source>Do not show this again</source>
+        <translation>不再显示</translation>
+    </message>
+</context>
+<context>
     <name>UpdateAppWindow</name>
     <message>
         <source>Update</source>

@@ -58,7 +58,7 @@ void PreferencesWindow::buildForm()
         "QWidget#LeftPanelWidget { background-color: rgba(0, 0, 0, 89); }\n"
         "QRadioButton { color: rgba(255, 255, 255, 127); font-size: 14px; }\n"
         "QRadioButton:checked { color: white; font-weight: bold; }\n"
-        "QRadioButton::indicator { width: 0px; height: 0px; }\n"
+        "QRadioButton::indicator { width: 0px; height: 0px; image: none; border: none; }\n"
         "QTabWidget, QTabWidget::pane, QTabWidget > QWidget, QWidget#OptionsTab, QWidget#BrushesTab,"
         " QWidget#LumetraStudioTab, QWidget#AccountTab { background-color: rgb(52,52,52); border: none; }\n"
         "QTabBar::tab { width: 0px; height: 0px; border: none; }\n"

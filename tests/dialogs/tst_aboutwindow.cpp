@@ -21,6 +21,15 @@ public slots:
     void open(const QUrl &url) { urls << url; }
 };
 
+
+// Saves what the widget shows when LUMETRA_TEST_SHOTS names a folder (for a person to look at).
+inline void keepShot(QWidget *w, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!folder.isEmpty())
+        w->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
 class TestAboutWindow : public QObject
 {
     Q_OBJECT
@@ -73,6 +82,8 @@ void TestAboutWindow::licenceOpensLegalPageAndStays()
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     QCOMPARE(about.findChild<QLabel *>(QStringLiteral("Version"))->text(), QStringLiteral("10"));
     QVERIFY(!about.findChild<QPushButton *>(QStringLiteral("CreditButton"))->isVisible());
+    QVERIFY(QTest::qWaitFor([&] { return about.fadeAnimation()->state() == QAbstractAnimation::Stopped; }, 2000));
+    keepShot(&about, QStringLiteral("about"));
     QVERIFY(about.findChild<QWidget *>(QStringLiteral("IconWidget"))->styleSheet().contains(QLatin1String("ico_about")));
     sink.urls.clear();
     about.findChild<QPushButton *>(QStringLiteral("LicenceButton"))->click();

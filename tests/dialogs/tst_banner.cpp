@@ -18,6 +18,15 @@ namespace {
 const QString kIcon = QStringLiteral(":/Assets/Images/NotificationInApp/icon_notification_update");
 }
 
+
+// Saves what the widget shows when LUMETRA_TEST_SHOTS names a folder (for a person to look at).
+inline void keepShot(QWidget *w, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!folder.isEmpty())
+        w->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
 class TestBanner : public QObject
 {
     Q_OBJECT
@@ -154,6 +163,7 @@ void TestBanner::columnPassesClicksThroughEmptyArea()
     container.show();
     QVERIFY(QTest::qWaitForWindowExposed(&container));
     QTRY_VERIFY(container.mask().contains(banner->geometry().translated(container.column()->pos()).center()));
+    keepShot(banner, QStringLiteral("banner"));
     QVERIFY(!container.mask().contains(QPoint(400, 100)));
 
     // A release over the column's empty area is not the container's business.

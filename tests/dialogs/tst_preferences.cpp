@@ -14,6 +14,15 @@
 #include <QTabWidget>
 #include <QtTest>
 
+
+// Saves what the widget shows when LUMETRA_TEST_SHOTS names a folder (for a person to look at).
+inline void keepShot(QWidget *w, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!folder.isEmpty())
+        w->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
 class TestPreferences : public QObject
 {
     Q_OBJECT
@@ -40,6 +49,8 @@ void TestPreferences::freshSettingsShowDefaults()
         QVERIFY2(!w.findChild<QWidget *>(QLatin1String(hidden))->isVisible(), hidden);
     QVERIFY(w.findChild<QRadioButton *>(QStringLiteral("GeneralButton"))->isChecked());
     QCOMPARE(w.findChild<QTabWidget *>(QStringLiteral("TabWidget"))->currentIndex(), 0);
+    QVERIFY(QTest::qWaitFor([&] { return w.fadeAnimation()->state() == QAbstractAnimation::Stopped; }, 2000));
+    keepShot(&w, QStringLiteral("preferences"));
 }
 
 void TestPreferences::toggleStoredBeforeSignal_data()

@@ -25,6 +25,15 @@ void sendRelease(QWidget *receiver, QPoint local)
 
 } // namespace
 
+
+// Saves what the widget shows when LUMETRA_TEST_SHOTS names a folder (for a person to look at).
+inline void keepShot(QWidget *w, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!folder.isEmpty())
+        w->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
 class TestTips : public QObject
 {
     Q_OBJECT
@@ -129,6 +138,7 @@ void TestTips::animationScaledAndOwned()
         QCOMPARE(movie->cacheMode(), QMovie::CacheAll);
         QCOMPARE(movie->state(), QMovie::Running);
         QTRY_COMPARE(movie->currentPixmap().size(), QSize(150, 110));
+        keepShot(&tip, QStringLiteral("tip"));
         QCOMPARE(tip.gifPlayer()->alignment(), Qt::AlignCenter);
     }
     QVERIFY(guard.isNull());

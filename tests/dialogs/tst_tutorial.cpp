@@ -62,6 +62,15 @@ public slots:
     void open(const QUrl &url) { urls << url; }
 };
 
+
+// Saves what the widget shows when LUMETRA_TEST_SHOTS names a folder (for a person to look at).
+inline void keepShot(QWidget *w, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!folder.isEmpty())
+        w->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
 class TestTutorial : public QObject
 {
     Q_OBJECT
@@ -103,12 +112,15 @@ void TestTutorial::arrowsNavigateAndVideosFollow()
     QVERIFY(!button(t, "WelcomePage_Prev"));
     QCOMPARE(t->moviePlayer()->state(), QMovie::NotRunning);
 
+    QVERIFY(QTest::qWaitFor([&] { return t->fadeAnimation()->state() == QAbstractAnimation::Stopped; }, 2000));
+    keepShot(t, QStringLiteral("tutorial_0"));
     button(t, "WelcomePage_Next")->click();
     QCOMPARE(t->stack()->currentIndex(), 1);
     QCOMPARE(t->moviePlayer()->state(), QMovie::Running);
     QCOMPARE(t->moviePlayer()->fileName(), QStringLiteral(":/Videos/Tutorials/tuto01_Magnetic_Objects_") + t->languageSuffix());
     QCOMPARE(t->findChild<QLabel *>(QStringLiteral("lblGIF_Precuation"))->movie(), t->moviePlayer());
     QTRY_COMPARE(t->moviePlayer()->currentPixmap().size(), QSize(615, 349));
+    keepShot(t, QStringLiteral("tutorial_1"));
 
     button(t, "PrecautionsPage_Prev")->click();
     QCOMPARE(t->stack()->currentIndex(), 0);
@@ -125,6 +137,13 @@ void TestTutorial::arrowsNavigateAndVideosFollow()
     QVERIFY(!button(t, "ConnectPage_Next")->isVisible());
     QVERIFY(t->findChild<QWidget *>(QStringLiteral("ConnectPage_Loading"))->isVisible());
     QVERIFY(!t->findChild<QWidget *>(QStringLiteral("ConnectPage_Tick"))->isVisible());
+    keepShot(t, QStringLiteral("tutorial_3_waiting"));
+    for (int page : {2, 4, 5, 6, 7}) {
+        t->stack()->setCurrentIndex(page);
+        QMetaObject::invokeMethod(t, "catchNewPageIndex", Q_ARG(int, page));
+        QTest::qWait(50);
+        keepShot(t, QStringLiteral("tutorial_%1").arg(page));
+    }
     delete t;
 }
 
@@ -150,6 +169,7 @@ void TestTutorial::connectPageWaitsForDeviceInformation()
     QVERIFY(button(t, "ConnectPage_Next")->isVisible());
     QVERIFY(t->findChild<QWidget *>(QStringLiteral("ConnectPage_Tick"))->isVisible());
     QVERIFY(!t->findChild<QWidget *>(QStringLiteral("ConnectPage_Loading"))->isVisible());
+    keepShot(t, QStringLiteral("tutorial_3_connected"));
     button(t, "ConnectPage_Next")->click();
     QCOMPARE(t->stack()->currentIndex(), 4);
     delete t;

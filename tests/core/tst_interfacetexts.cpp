@@ -120,15 +120,45 @@ private slots:
         QCOMPARE(reworded, 50);
     }
 
-    // Until they are translated, the other languages fall back to the English source texts.
-    void otherLanguagesFallBackToSource()
+    // Every language file carries every numbered text: none shows empty or falls back to the
+    // English source (the misspelt source "Hight" is the row that shows it best).
+    void everyLanguageTranslatesEveryText_data()
     {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("high");
+        QTest::newRow("fr") << "fr" << QStringLiteral("Élevé");
+        QTest::newRow("de") << "de" << QStringLiteral("Hoch");
+        QTest::newRow("es") << "es" << QStringLiteral("Alta");
+        QTest::newRow("it") << "it" << QStringLiteral("Alta");
+        QTest::newRow("nl") << "nl" << QStringLiteral("Hoog");
+        QTest::newRow("zh_CN") << "zh_CN" << QStringLiteral("高");
+    }
+
+    void everyLanguageTranslatesEveryText()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, high);
+        QStringList sources;
+        for (int id = 0; id <= 112; ++id)
+            sources << tr_(id);
         QTranslator translator;
-        translator.load(QStringLiteral(":/Translations/Translations/linguist_fr"));
+        QVERIFY(translator.load(QStringLiteral(":/Translations/Translations/linguist_") + language));
         QCoreApplication::installTranslator(&translator);
-        const QString shown = tr_(14);
+        QStringList empty;
+        int same = 0;
+        for (int id = 0; id <= 112; ++id) {
+            const QString shown = tr_(id);
+            if (shown.isEmpty())
+                empty << QString::number(id);
+            if (shown == sources[id])
+                ++same;
+        }
+        const QString shownHigh = tr_(14);
         QCoreApplication::removeTranslator(&translator);
-        QCOMPARE(shown, QStringLiteral("Hight"));
+        QVERIFY2(empty.isEmpty(), qPrintable(empty.join(QLatin1Char(' '))));
+        // Only words the language shares with English ("OK", "Marker", "Airbrush") stay as they are.
+        QVERIFY2(same <= 4, qPrintable(QString::number(same)));
+        QCOMPARE(shownHigh, high);
     }
 };
 

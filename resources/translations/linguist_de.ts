@@ -962,6 +962,49 @@ und werden Sie zum Kanvo-Profi!</translation>
     </message>
 </context>
 <context>
+    <name>ToolBar3DForm</name>
+    <message>
+        <source>Drawing</source>
+        <translation>Zeichnung</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <source>Stabilizer</source>
+        <translation>Stabilisator</translation>
+    </message>
+    <message>
+        <source>Composition</source>
+        <translation>Bildaufbau</translation>
+    </message>
+    <message>
+        <source>Camera-Object distance</source>
+        <translation>Abstand Kamera–Objekt</translation>
+    </message>
+    <message>
+        <source>Blur effect</source>
+        <translation>Unschärfeeffekt</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>.mp4</source>
+        <translation>.mp4</translation>
+    </message>
+</context>
+<context>
     <name>Ui_PerturbationWidget</name>
     <message>
         <source>Magnetic Environment</source>

@@ -962,6 +962,49 @@ and become a Kanvo expert!</translation>
     </message>
 </context>
 <context>
+    <name>ToolBar3DForm</name>
+    <message>
+        <source>Drawing</source>
+        <translation>Drawing</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>Stabilizer</source>
+        <translation>Stabilizer</translation>
+    </message>
+    <message>
+        <source>Composition</source>
+        <translation>Composition</translation>
+    </message>
+    <message>
+        <source>Camera-Object distance</source>
+        <translation>Camera-Object distance</translation>
+    </message>
+    <message>
+        <source>Blur effect</source>
+        <translation>Blur effect</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>.mp4</source>
+        <translation>.mp4</translation>
+    </message>
+</context>
+<context>
     <name>Ui_PerturbationWidget</name>
     <message>
         <source>Magnetic Environment</source>

@@ -962,6 +962,49 @@ y conviértete en un experto del Kanvo.</translation>
     </message>
 </context>
 <context>
+    <name>ToolBar3DForm</name>
+    <message>
+        <source>Drawing</source>
+        <translation>Dibujo</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Stabilizer</source>
+        <translation>Estabilizador</translation>
+    </message>
+    <message>
+        <source>Composition</source>
+        <translation>Composición</translation>
+    </message>
+    <message>
+        <source>Camera-Object distance</source>
+        <translation>Distancia cámara-objeto</translation>
+    </message>
+    <message>
+        <source>Blur effect</source>
+        <translation>Efecto de desenfoque</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Enfoque</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>.mp4</source>
+        <translation>.mp4</translation>
+    </message>
+</context>
+<context>
     <name>Ui_PerturbationWidget</name>
     <message>
         <source>Magnetic Environment</source>

@@ -962,6 +962,49 @@ et devenez un expert du Kanvo !</translation>
     </message>
 </context>
 <context>
+    <name>ToolBar3DForm</name>
+    <message>
+        <source>Drawing</source>
+        <translation>Dessin</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Stabilizer</source>
+        <translation>Stabilisateur</translation>
+    </message>
+    <message>
+        <source>Composition</source>
+        <translation>Composition</translation>
+    </message>
+    <message>
+        <source>Camera-Object distance</source>
+        <translation>Distance caméra-objet</translation>
+    </message>
+    <message>
+        <source>Blur effect</source>
+        <translation>Effet de flou</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Mise au point</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>.mp4</source>
+        <translation>.mp4</translation>
+    </message>
+</context>
+<context>
     <name>Ui_PerturbationWidget</name>
     <message>
         <source>Magnetic Environment</source>

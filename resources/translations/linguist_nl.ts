@@ -962,6 +962,49 @@ en word een Kanvo-expert!</translation>
     </message>
 </context>
 <context>
+    <name>ToolBar3DForm</name>
+    <message>
+        <source>Drawing</source>
+        <translation>Tekening</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Vrij</translation>
+    </message>
+    <message>
+        <source>Stabilizer</source>
+        <translation>Stabilisator</translation>
+    </message>
+    <message>
+        <source>Composition</source>
+        <translation>Compositie</translation>
+    </message>
+    <message>
+        <source>Camera-Object distance</source>
+        <translation>Afstand camera-object</translation>
+    </message>
+    <message>
+        <source>Blur effect</source>
+        <translation>Vervagingseffect</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Scherpstelling</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Opnemen</translation>
+    </message>
+    <message>
+        <source>.mp4</source>
+        <translation>.mp4</translation>
+    </message>
+</context>
+<context>
     <name>Ui_PerturbationWidget</name>
     <message>
         <source>Magnetic Environment</source>

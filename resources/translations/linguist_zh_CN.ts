@@ -962,6 +962,49 @@ and become a Kanvo expert!</source>
     </message>
 </context>
 <context>
+    <name>ToolBar3DForm</name>
+    <message>
+        <source>Drawing</source>
+        <translation>绘图</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>相机</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>自由</translation>
+    </message>
+    <message>
+        <source>Stabilizer</source>
+        <translation>稳定器</translation>
+    </message>
+    <message>
+        <source>Composition</source>
+        <translation>构图</translation>
+    </message>
+    <message>
+        <source>Camera-Object distance</source>
+        <translation>相机与物体的距离</translation>
+    </message>
+    <message>
+        <source>Blur effect</source>
+        <translation>模糊效果</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>对焦</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>录制</translation>
+    </message>
+    <message>
+        <source>.mp4</source>
+        <translation>.mp4</translation>
+    </message>
+</context>
+<context>
     <name>Ui_PerturbationWidget</name>
     <message>
         <source>Magnetic Environment</source>

@@ -875,6 +875,10 @@ und werden Sie zum Kanvo-Profi!</translation>
         <source>Developer</source>
         <translation>Entwickler</translation>
     </message>
+    <message>
+        <source>Your drawing was not saved: a drawing file name ends with %1 (%2)</source>
+        <translation>Ihre Zeichnung wurde nicht gespeichert: Der Name einer Zeichnungsdatei endet auf %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Notification</name>

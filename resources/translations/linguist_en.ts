@@ -875,6 +875,10 @@ and become a Kanvo expert!</translation>
         <source>Developer</source>
         <translation>Developer</translation>
     </message>
+    <message>
+        <source>Your drawing was not saved: a drawing file name ends with %1 (%2)</source>
+        <translation>Your drawing was not saved: a drawing file name ends with %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Notification</name>

@@ -875,6 +875,10 @@ y conviértete en un experto del Kanvo.</translation>
         <source>Developer</source>
         <translation>Desarrollador</translation>
     </message>
+    <message>
+        <source>Your drawing was not saved: a drawing file name ends with %1 (%2)</source>
+        <translation>Tu dibujo no se ha guardado: el nombre de un archivo de dibujo termina en %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Notification</name>

@@ -875,6 +875,10 @@ et devenez un expert du Kanvo !</translation>
         <source>Developer</source>
         <translation>Développeur</translation>
     </message>
+    <message>
+        <source>Your drawing was not saved: a drawing file name ends with %1 (%2)</source>
+        <translation>Votre dessin n&apos;a pas été enregistré : le nom d&apos;un fichier de dessin se termine par %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Notification</name>

@@ -875,6 +875,10 @@ e diventa un esperto del Kanvo!</translation>
         <source>Developer</source>
         <translation>Sviluppatore</translation>
     </message>
+    <message>
+        <source>Your drawing was not saved: a drawing file name ends with %1 (%2)</source>
+        <translation>Il disegno non è stato salvato: il nome di un file di disegno termina con %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Notification</name>

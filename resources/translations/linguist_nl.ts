@@ -875,6 +875,10 @@ en word een Kanvo-expert!</translation>
         <source>Developer</source>
         <translation>Ontwikkelaar</translation>
     </message>
+    <message>
+        <source>Your drawing was not saved: a drawing file name ends with %1 (%2)</source>
+        <translation>Uw tekening is niet opgeslagen: de naam van een tekenbestand eindigt op %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Notification</name>

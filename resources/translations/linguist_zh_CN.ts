@@ -875,6 +875,10 @@ and become a Kanvo expert!</source>
         <source>Developer</source>
         <translation>开发者</translation>
     </message>
+    <message>
+        <source>Your drawing was not saved: a drawing file name ends with %1 (%2)</source>
+        <translation>您的绘图未保存：绘图文件名须以 %1 结尾（%2）</translation>
+    </message>
 </context>
 <context>
     <name>Notification</name>

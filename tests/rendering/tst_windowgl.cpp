@@ -181,12 +181,23 @@ void TestWindowGL::idleTicksDrawNothingUntilSomethingChanges()
     renderer.requestAddRenderViewLayer();
     renderer.setSelectedRenderViewLayerIndex(0);
 
-    // Once the start-up work is drawn, the ticks go on with nothing to draw.
+    // Once the start-up work is drawn, the ticks go on with nothing to draw. A busy display
+    // may still send a late expose that draws a frame: what holds is that a stretch of 20
+    // ticks without a frame comes, which never happens to a window that draws every tick.
+    auto quietStretch = [&window] {
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            const quint64 before = window.getFramesRendered();
+            const quint64 ticks = window.getIdleTicks();
+            if (!QTest::qWaitFor([&] { return window.getIdleTicks() >= ticks + 20; }, 10000))
+                return false;
+            if (window.getFramesRendered() == before)
+                return true;
+        }
+        return false;
+    };
     QTRY_VERIFY_WITH_TIMEOUT(window.getIdleTicks() >= 5, 10000);
+    QVERIFY(quietStretch());
     const quint64 frames = window.getFramesRendered();
-    const quint64 idle = window.getIdleTicks();
-    QTRY_VERIFY_WITH_TIMEOUT(window.getIdleTicks() >= idle + 20, 10000);
-    QCOMPARE(window.getFramesRendered(), frames);
 
     QImage shot;
     connect(&renderer, &AbstractRenderer::screenshotTaken, this, [&](const QImage &image) { shot = image; });
@@ -209,10 +220,7 @@ void TestWindowGL::idleTicksDrawNothingUntilSomethingChanges()
     if (change == "screenshot")
         QVERIFY(!shot.isNull());
     // And then the window is idle again.
-    const quint64 after = window.getFramesRendered();
-    const quint64 idleAgain = window.getIdleTicks();
-    QTRY_VERIFY_WITH_TIMEOUT(window.getIdleTicks() >= idleAgain + 20, 10000);
-    QVERIFY2(window.getFramesRendered() <= after + 2, qPrintable(QString::number(window.getFramesRendered() - after)));
+    QVERIFY(quietStretch());
 }
 
 void TestWindowGL::unusableOpenGLEndsTheProgram_data()

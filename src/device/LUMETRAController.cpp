@@ -13,9 +13,20 @@
 #include <QRect>
 #include <QSysInfo>
 
+// The tray icons are compiled into this static library; Qt needs them registered by hand.
+static void initDeviceIcons()
+{
+    static bool done = false;
+    if (!done) {
+        Q_INIT_RESOURCE(device_icons);
+        done = true;
+    }
+}
+
 LUMETRAController::LUMETRAController() : QObject(nullptr)
 {
     registerKanvoMetaTypes();
+    initDeviceIcons();
     tray = new TrayNotifier(this);
     discovery = new KanvoManager(true, KanvoIdentification_None, KanvoComType_USB);
     updater = new Updater(0);

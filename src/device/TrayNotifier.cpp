@@ -30,6 +30,7 @@ void TrayNotifier::setToolTip(const QString &t)
 
 void TrayNotifier::setIcon(const QIcon &image)
 {
+    iconImage = image;
     if (icon)
         icon->setIcon(image);
 }

@@ -37,6 +37,8 @@ public:
     int messageCount() const { return messages; }
     QString lastTitle() const { return title; }
     QString lastText() const { return text; }
+    // The picture last given by setIcon (kept also without a tray).
+    QIcon currentIcon() const { return iconImage; }
 
 private:
     std::unique_ptr<TrayIcon> icon;
@@ -44,4 +46,5 @@ private:
     int messages = 0;
     QString title;
     QString text;
+    QIcon iconImage;
 };

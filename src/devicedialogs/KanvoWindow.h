@@ -1,0 +1,93 @@
+// The device panel: name, firmware version, free memory, drawing count and battery of the
+// device the controller opened; connects and disconnects it, renames it, clears its memory,
+// runs a firmware update and leads to the drawings browser. Kept by the main window for the
+// whole run; talks to the device only through the controller.
+#pragma once
+
+#include "device/Kanvo.h" // Updater.h needs the whole device class
+#include "device/KanvoTypes.h"
+#include "device/Updater.h"
+#include "dialogs/Notification.h"
+
+#include <QDialog>
+#include <QGraphicsDropShadowEffect>
+#include <QTimer>
+
+class LUMETRAController;
+class QAbstractAnimation;
+class Ui_KanvoWindow;
+
+class KanvoWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    static constexpr int DetailsDelayMs = 700;
+    static constexpr int UsbConnectionTimeoutMs = 10000;
+    static constexpr int BleConnectionTimeoutMs = 90000;
+    static constexpr int MaxNameLength = 8;
+
+    KanvoWindow(QWidget *parent, LUMETRAController *controller);
+    ~KanvoWindow() override;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // Tests shorten the waits.
+    void setDetailsDelay(int ms) { detailsDelayMs = ms; }
+    void setConnectionTimeout(int ms) { connectionTimeoutMs = ms; }
+    int getConnectionTimeout() const { return connectionTimeoutMs; }
+    bool isUpdating() const { return updating; }
+    Notification *nameLimitNotice() { return &nameLimit; }
+
+    // "x.xx Mo": kilobytes / 1000 with two decimals.
+    static QString memoryText(int kilobytes);
+
+signals:
+    void activateDrawingSheet();
+    void showStandaloneWindow();
+
+public slots:
+    void refreshKanvoInfos();
+    void refreshBatteryStatus(BatteryStatus status);
+    void refreshBatteryLevel(int btrLevel);
+    void refreshDiskStatus();
+    void disconnectionTimerTimeout();
+    void connectionTimerTimeout();
+    void catchUpdateBegin();
+    void catchUpdateStatus(float updatePercentage);
+    void catchUpdateEnd();
+    void catchUpdaterError(UpdaterError error);
+    void catchUpdateIsNeeded(UpdaterNotification notification);
+    void catchHttpRequestTimout();
+    void stopScan();
+    void on_btnConnect_clicked();
+    void on_btnUpdate_clicked();
+    void on_btnClearMemo_clicked();
+    void on_btnImportDrawings_clicked();
+    void catchAnimTransitionIsFinished();
+    void on_btnClose_clicked();
+
+private:
+    bool deviceConnected() const;
+    void connectControllerSignals();
+    void disconnectControllerSignals();
+    void connectUpdaterSignals();
+    void disconnectUpdaterSignals();
+    void sendSubscriptions();
+    void commitName();
+    void resetUpdateControls();
+
+    LUMETRAController *controller;
+    Ui_KanvoWindow *form;
+    QGraphicsDropShadowEffect shadow;
+    QWidget *popupParent;
+    int updateNotification = UpdaterNotification_Up_To_Date;
+    bool updating = false;
+    QTimer disconnectionTimer;
+    QTimer connectionTimer;
+    int connectionTimeoutMs = UsbConnectionTimeoutMs;
+    int detailsDelayMs = DetailsDelayMs;
+    Notification nameLimit;
+    QAbstractAnimation *fadeAnimation;
+    bool closing = false;
+    QList<QMetaObject::Connection> updaterConnections;
+};

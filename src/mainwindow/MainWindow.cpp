@@ -15,6 +15,7 @@
 #include "cursors/ToolBar3D.h"
 #include "device/Kanvo.h" // LUMETRAController.h needs the whole device class
 #include "device/LUMETRAController.h"
+#include "devicedialogs/HIDWindow.h"
 #include "dialogs/FirstLaunchFunnel.h"
 #include "dialogs/Notification.h"
 #include "drawing/DrawingSheet.h"
@@ -78,6 +79,9 @@ MainWindow::MainWindow(QString startupFile, QWidget *parent)
     cancelImportKey = Qt::Key_Escape;
     navigationKey = Qt::Key_Space;
     forcedContactKey = Qt::Key_S;
+    hidWindow = new HIDWindow(this);
+    hidWindowTimer.setSingleShot(true);
+    connect(&hidWindowTimer, &QTimer::timeout, this, &MainWindow::HIDWindowTimerTimedOut);
     initFrameLessWindow();
     initHelpDialogs();
 
@@ -216,6 +220,12 @@ MainWindow::~MainWindow()
         delete showLayersTips;
     showLayersTips = nullptr;
     perturbationCapable = false;
+    delete kanvoWindow;
+    kanvoWindow = nullptr;
+    delete standaloneWindow;
+    standaloneWindow = nullptr;
+    delete updateFirmWindow;
+    updateFirmWindow = nullptr;
     // The controller goes after every window that was given it, the form after the controller.
     delete controller;
     controller = nullptr;

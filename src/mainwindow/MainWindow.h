@@ -31,6 +31,8 @@
 #include "rendering/SheetRendererControls.h"
 #include "core/ui/CustomProgressBar.h"
 #include "device/Transform.h"
+#include "device/Kanvo.h" // Updater.h needs the whole device class
+#include "device/Updater.h"
 #include "export/AbstractExporter.h"
 #include "export/GIFCreator.h"
 #include "export/GIFCreatorWindow.h"
@@ -42,6 +44,10 @@
 
 class AboutWindow;
 class BrushPanel;
+class HIDWindow;
+class KanvoWindow;
+class StandaloneWindow;
+class UpdateFirmWindow;
 class ColorPalettePanel;
 class FirstLaunchFunnel;
 class NotificationInApp;
@@ -49,6 +55,7 @@ class PopupContainer;
 class PreferencesWindow;
 class QPushButton;
 class FrameLess;
+class Kanvo;
 class LUMETRAController;
 class Notification;
 class QShortcut;
@@ -86,6 +93,20 @@ public:
     Replay3DManager *getReplay3DManager() { return &replay3DManager; }
     MediaCreator *getMediaCreator() { return &mediaCreator; }
     LUMETRAController *getController() const { return controller; }
+    // The device windows: made with the controller once OpenGL is ready (the tablet-mode
+    // announcement with the window); null before.
+    KanvoWindow *getKanvoWindow() const { return kanvoWindow; }
+    StandaloneWindow *getStandaloneWindow() const { return standaloneWindow; }
+    UpdateFirmWindow *getUpdateFirmWindow() const { return updateFirmWindow; }
+    HIDWindow *getHIDWindow() const { return hidWindow; }
+    QTimer *getHIDWindowTimer() { return &hidWindowTimer; }
+    bool isHIDCapable() const { return hidCapable; }
+    bool isPerturbationCapable() const { return perturbationCapable; }
+    QString getFirmwareVersion() const { return firmwareVersion; }
+    int getBatteryLevel() const { return batteryLevel; }
+    // What the device's firmware (generation, major, minor, patch) allows: the tablet mode
+    // and the magnetic-environment window.
+    static void firmwareCapabilities(const uchar *firmware, bool *hid, bool *perturbation);
     bool isGLSceneReady() const { return glSceneReady; }
 
     // Deletes the drawing view (and its container) and forgets it. The application object
@@ -184,6 +205,22 @@ public slots:
     void catchObjectOut();
     void catchHandshake(uchar id);
 
+    // Device status (MainWindowDevice.cpp).
+    void catchKanvoDisconnected();
+    void catchKanvoInfosAreAvailable();
+    void catchProductInfosAreAvailableSignal();
+    void displayBatteryLevel(int batteryLevel);
+    void catchKanvoRefresh();
+    void displayImportSketchesNotification();
+    void displayUpdateWindow(UpdaterNotification notification);
+    void catchUpdaterErrorSignal();
+    void HIDWindowTimerTimedOut();
+    void on_actionStatus_triggered();
+    void on_actionImport_drawings_triggered();
+    void on_pbImportSketches_clicked();
+    void catchShowStandaloneWindow();
+    void playStandaloneFile();
+
     // Documents.
     void on_actionNew_triggered();
     void newPage();
@@ -281,6 +318,11 @@ private:
     void initDeviceWindows();
     void toggleReplayCategory();
     void connectControllerSignals();
+    // The opened device when it is connected, else null with the slot's warning logged.
+    Kanvo *connectedKanvo(const char *slot) const;
+    void initPerturbationWidget();
+    void releasePerturbationWidget();
+    void setImportIcon(bool active);
     // Whether a command that drops the document may go on: asks to save unsaved work.
     bool askToSaveDrawing();
     // Writes the open drawing to its file (asks for a name when it has none).
@@ -312,6 +354,10 @@ private:
     QWidget *glContainer = nullptr;
     QTimer *autosaveTimer = nullptr;
     LUMETRAController *controller = nullptr; // made once OpenGL is ready
+    KanvoWindow *kanvoWindow = nullptr;           // deleted by the destructor
+    StandaloneWindow *standaloneWindow = nullptr; // deleted by the destructor
+    UpdateFirmWindow *updateFirmWindow = nullptr; // deleted by the destructor
+    HIDWindow *hidWindow = nullptr;               // Qt child
     std::unique_ptr<BrushPanel> brushPanel;
     std::unique_ptr<ColorPalettePanel> colorPalette;
     std::unique_ptr<ToolTree> toolTree;

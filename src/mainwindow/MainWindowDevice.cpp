@@ -1,20 +1,53 @@
-// The device side of the main window: the controller made once OpenGL is ready, and its
-// signals wired to the window's slots and to the pen transform.
+// The device side of the main window: the controller and the device windows made once
+// OpenGL is ready, the controller's signals wired to the window's slots and to the pen
+// transform, and the window's reactions to what the device reports.
 #include "MainWindow.h"
 
+#include "MainWindowForm.h"
+
+#include "core/InterfaceTexts.h"
+#include "core/UserInfo.h"
 #include "device/Kanvo.h" // LUMETRAController.h needs the whole device class
 #include "device/LUMETRAController.h"
+#include "devicedialogs/FileLoadingWindow.h"
+#include "devicedialogs/HIDWindow.h"
+#include "devicedialogs/KanvoWindow.h"
+#include "devicedialogs/StandaloneWindow.h"
+#include "devicedialogs/UpdateFirmWindow.h"
+#include "dialogs/Notification.h"
+#include "rendering/SheetRenderer.h"
 
 #include <QDebug>
+#include <QIcon>
+#include <QPushButton>
+
+namespace {
+const char *const ImportActiveIcon = ":/Assets/Images/TopBar/Images/TopBar/icon_import_active.png";
+const char *const ImportInactiveIcon = ":/Assets/Images/TopBar/Images/TopBar/icon_import_inactive.png";
+} // namespace
 
 void MainWindow::initDeviceWindows()
 {
     controller = new LUMETRAController();
+    kanvoWindow = new KanvoWindow(this, controller);
+    standaloneWindow = new StandaloneWindow(this, controller);
+    updateFirmWindow = new UpdateFirmWindow(this, controller);
+    connect(standaloneWindow->getFileLoadingWindow(), &FileLoadingWindow::loadImportedFile, this,
+            &MainWindow::catchLoadImportedFile);
+    connect(standaloneWindow, &StandaloneWindow::activateDrawingSheet, this, &MainWindow::catchActivateDrawingSheet);
+    connect(standaloneWindow, &StandaloneWindow::playStandaloneFile, this, &MainWindow::playStandaloneFile);
+    connect(kanvoWindow, &KanvoWindow::activateDrawingSheet, this, &MainWindow::catchActivateDrawingSheet);
+    connect(kanvoWindow, &KanvoWindow::showStandaloneWindow, this, &MainWindow::catchShowStandaloneWindow);
     connectControllerSignals();
 }
 
 void MainWindow::connectControllerSignals()
 {
+    connect(controller, &LUMETRAController::kanvoIsDisconnectedSignal, this, &MainWindow::catchKanvoDisconnected);
+    connect(controller, &LUMETRAController::kanvoInfosAreAvailableSignal, this, &MainWindow::catchKanvoInfosAreAvailable);
+    connect(controller, &LUMETRAController::productInfosAreAvailableSignal, this,
+            &MainWindow::catchProductInfosAreAvailableSignal);
+    connect(controller, &LUMETRAController::batteryLevelChangedSignal, this, &MainWindow::displayBatteryLevel);
     connect(controller, &LUMETRAController::objectInSignal, this, &MainWindow::catchObjectIn);
     connect(controller, &LUMETRAController::objectOutSignal, this, &MainWindow::catchObjectOut);
     connect(controller, &LUMETRAController::handshakeSignal, this, &MainWindow::catchHandshake);
@@ -22,9 +55,210 @@ void MainWindow::connectControllerSignals()
     connect(controller, &LUMETRAController::onKanvoButton2PressedSignal, this, &MainWindow::catchKanvoButton2Pressed);
     connect(controller, &LUMETRAController::button1LongPressedSignal, this, &MainWindow::catchButton1LongPressed);
     connect(controller, &LUMETRAController::button2LongPressedSignal, this, &MainWindow::catchButton2LongPressed);
+    connect(controller, &LUMETRAController::kanvoRefreshSignal, this, &MainWindow::catchKanvoRefresh);
     connect(controller, &LUMETRAController::pen3DSignal, &transform, &Transform::getPen3D);
     connect(&transform, SIGNAL(pen3D(QVector3D, float, float, QVector3D, char, float)), this,
             SLOT(catchPen3DGL(QVector3D, float, float, QVector3D, char, float)));
     connect(controller, &LUMETRAController::obj3DSignal, &transform, &Transform::getObj3D);
     connect(&transform, &Transform::obj3D, this, &MainWindow::catchObj3DGL);
+    connect(controller, &LUMETRAController::updateIsNeededSignal, this, &MainWindow::displayUpdateWindow);
+    connect(controller, &LUMETRAController::updaterErrorSignal, this, &MainWindow::catchUpdaterErrorSignal);
+    connect(controller, &LUMETRAController::diskStatusReceivedSignal, this,
+            &MainWindow::displayImportSketchesNotification);
+}
+
+Kanvo *MainWindow::connectedKanvo(const char *slot) const
+{
+    Kanvo *kanvo = controller ? controller->getKanvo() : nullptr;
+    if (kanvo && kanvo->getConnectionState() == 1)
+        return kanvo;
+    if (slot)
+        qWarning().nospace() << "[MainWindow::" << slot << "] null Kanvo detected, it may be disconnected";
+    return nullptr;
+}
+
+void MainWindow::setImportIcon(bool active)
+{
+    ui->pbImportSketches->setIcon(QIcon(QString::fromLatin1(active ? ImportActiveIcon : ImportInactiveIcon)));
+}
+
+void MainWindow::firmwareCapabilities(const uchar *fw, bool *hid, bool *perturbation)
+{
+    *hid = false;
+    *perturbation = false;
+    if (!fw)
+        return;
+    const uchar a = fw[0], b = fw[1], c = fw[2], d = fw[3];
+    if (a <= 2 || a == 255)
+        return;
+    *hid = true;
+    *perturbation = a > 3 || b != 0 || c > 13 || (c == 13 && d != 0);
+}
+
+void MainWindow::catchKanvoInfosAreAvailable()
+{
+    Kanvo *kanvo = connectedKanvo("catchKanvoInfosAreAvailable");
+    if (!kanvo)
+        return;
+    const int x = int(kanvo->getClientZoneX());
+    const int y = int(kanvo->getClientZoneY());
+    const int width = int(kanvo->getClientZoneWidth());
+    const int height = int(kanvo->getClientZoneHeight());
+    // A zone without area would collapse every sample onto one point (or divide by zero):
+    // the mapping in use stays.
+    if (width > 0 && height > 0)
+        transform.setAreas(x, y, x + width - 1, y + height - 1, -1, -1, 0, 0, 0, 0);
+    else
+        qWarning() << "[MainWindow::catchKanvoInfosAreAvailable] Invalid drawing zone" << x << y << width << height
+                   << "reported, the current mapping is kept";
+
+    perturbationCapable = false;
+    const uchar *fw = controller->getFirmwareVersion();
+    if (!fw) {
+        qWarning() << "[MainWindow::catchKanvoInfosAreAvailable] Invalid firmware detected (null).";
+        return;
+    }
+    firmwareCapabilities(fw, &hidCapable, &perturbationCapable);
+    initPerturbationWidget();
+    firmwareVersion = QStringLiteral("%1.%2.%3.%4").arg(fw[0]).arg(fw[1]).arg(fw[2]).arg(fw[3]);
+    UserInfo::setKanvoFirmwareVersion(firmwareVersion);
+}
+
+void MainWindow::initPerturbationWidget()
+{
+    if (!UserInfo::isPerturbationWidgetEnabled())
+        return;
+    auto *button = findChild<QPushButton *>(QStringLiteral("pbPerturbation"));
+    if (!perturbationCapable || !controller) {
+        if (button)
+            button->hide();
+        return;
+    }
+    Kanvo *kanvo = connectedKanvo("initPerturbationWidget");
+    if (!kanvo)
+        return;
+    // The localisation status stream feeds the magnetic-environment indicator.
+    kanvo->subscribe(0x800);
+    if (button)
+        button->show();
+}
+
+void MainWindow::releasePerturbationWidget()
+{
+    if (Kanvo *kanvo = connectedKanvo(nullptr))
+        kanvo->unsubscribe(0x800, true);
+    if (auto *button = findChild<QPushButton *>(QStringLiteral("pbPerturbation")))
+        button->hide();
+}
+
+void MainWindow::catchProductInfosAreAvailableSignal()
+{
+    if (controller)
+        UserInfo::setKanvoSerialNumber(QString::number(controller->getSerialNumber()));
+}
+
+void MainWindow::displayBatteryLevel(int level)
+{
+    qInfo().nospace() << "[Kanvo] Battery level: " << level << "%";
+    batteryLevel = level;
+}
+
+void MainWindow::catchKanvoRefresh()
+{
+    qDebug() << "Kanvo refresh";
+}
+
+void MainWindow::displayImportSketchesNotification()
+{
+    Kanvo *kanvo = connectedKanvo("displayImportSketchesNotification");
+    if (kanvo)
+        setImportIcon(kanvo->getFilesNumber() >= 1);
+}
+
+void MainWindow::displayUpdateWindow(UpdaterNotification notification)
+{
+    if (notification == UpdaterNotification_Update_Needed) {
+        if (!updaterError && updateFirmWindow && !updateFirmWindow->isVisible() && !(kanvoWindow && kanvoWindow->isVisible()))
+            updateFirmWindow->show();
+    } else if (notification == UpdaterNotification_Up_To_Date || notification == UpdaterNotification_Check_Failed) {
+        if (hidCapable && UserInfo::isHIDWindowVisible() && !(updateFirmWindow && updateFirmWindow->isVisible()))
+            hidWindowTimer.start(2000);
+    }
+}
+
+void MainWindow::catchUpdaterErrorSignal()
+{
+    updaterError = true;
+}
+
+void MainWindow::HIDWindowTimerTimedOut()
+{
+    hidWindowTimer.stop();
+    if (hidWindow)
+        hidWindow->show();
+}
+
+void MainWindow::catchKanvoDisconnected()
+{
+    qInfo().nospace() << "[Kanvo] Battery level: " << batteryLevel << "%";
+    setImportIcon(false);
+    releasePerturbationWidget();
+    hidCapable = false;
+    // An unplugged or stalled device never says "pen out": end the stroke and hand the view
+    // back to the mouse here, whatever the sheet's access (a device window may hold it).
+    SheetRenderer *renderer = sheetControls.renderer();
+    if (penIn || (isDrawingSheetWritable() && renderer && renderer->isPenIn()))
+        catchObjectOut();
+}
+
+void MainWindow::on_actionStatus_triggered()
+{
+    if (!isDrawingSheetWritable()) {
+        Notification::warning(tr_(18), this);
+        return;
+    }
+    if (!kanvoWindow)
+        return;
+    setDrawingSheetAccesToReadOnly();
+    pageCommandsEnabled = false;
+    kanvoWindow->show();
+}
+
+void MainWindow::on_actionImport_drawings_triggered()
+{
+    if (!isDrawingSheetWritable()) {
+        Notification::warning(tr_(18), this);
+        return;
+    }
+    Kanvo *kanvo = connectedKanvo("on_actionImport_drawings_triggered");
+    if (!kanvo || !standaloneWindow)
+        return;
+    setDrawingSheetAccesToReadOnly();
+    if (controller->getSubscriptionMode() == 1)
+        kanvo->unsubscribe(0x10, true);
+    else if (controller->getSubscriptionMode() == 0)
+        kanvo->unsubscribe(0x08, true);
+    pageCommandsEnabled = false;
+    standaloneWindow->show();
+}
+
+void MainWindow::catchShowStandaloneWindow()
+{
+    if (kanvoWindow)
+        kanvoWindow->close();
+    on_actionImport_drawings_triggered();
+}
+
+void MainWindow::on_pbImportSketches_clicked()
+{
+    Kanvo *kanvo = connectedKanvo("on_pbImportSketches_clicked");
+    if (kanvo && kanvo->getFilesNumber() >= 1)
+        on_actionImport_drawings_triggered();
+}
+
+void MainWindow::playStandaloneFile()
+{
+    newPage();
+    if (standaloneWindow)
+        standaloneWindow->replayLoadedFile();
 }

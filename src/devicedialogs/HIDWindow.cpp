@@ -1,7 +1,7 @@
 #include "HIDWindow.h"
 
 #include "DeviceDialogsResources.h"
-#include "core/FadeInAnimation.h"
+#include "core/ui/FadeInAnimation.h"
 #include "core/UserInfo.h"
 
 #include <QAbstractAnimation>

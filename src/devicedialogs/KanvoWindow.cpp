@@ -1,6 +1,6 @@
 #include "KanvoWindow.h"
 
-#include "core/FadeInAnimation.h"
+#include "core/ui/FadeInAnimation.h"
 #include "core/InterfaceTexts.h"
 #include "device/Kanvo.h"
 #include "device/KanvoManager.h"

@@ -4,7 +4,7 @@
 #include "DeviceDialogsResources.h"
 #include "FileDeletingWindow.h"
 #include "FileLoadingWindow.h"
-#include "core/FadeInAnimation.h"
+#include "core/ui/FadeInAnimation.h"
 #include "core/InterfaceTexts.h"
 #include "core/UserInfo.h"
 #include "device/Converter.h"
@@ -12,7 +12,7 @@
 #include "device/LUMETRAController.h"
 #include "device/RecordingReader.h"
 #include "dialogs/Notification.h"
-#include "rendering/gl/LumetraTextureLoader.h"
+#include "gl/LumetraTextureLoader.h"
 
 #include <QAbstractAnimation>
 #include <QCoreApplication>

@@ -2,14 +2,21 @@
 
 namespace DeviceDialogsLook {
 
-void applyFramelessLook(QDialog *dialog, QWidget *panel, QGraphicsDropShadowEffect *shadow)
+QGraphicsDropShadowEffect *applyShadow(QWidget *panel)
 {
-    dialog->setWindowFlags((dialog->windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::FramelessWindowHint);
-    dialog->setAttribute(Qt::WA_TranslucentBackground);
+    auto *shadow = new QGraphicsDropShadowEffect(panel);
     shadow->setOffset(0, 0);
     shadow->setBlurRadius(10);
     shadow->setColor(QColor(0, 0, 0, 102));
     panel->setGraphicsEffect(shadow);
+    return shadow;
+}
+
+QGraphicsDropShadowEffect *applyFramelessLook(QDialog *dialog, QWidget *panel)
+{
+    dialog->setWindowFlags((dialog->windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::FramelessWindowHint);
+    dialog->setAttribute(Qt::WA_TranslucentBackground);
+    return applyShadow(panel);
 }
 
 QString progressWindowStyle(const QString &objectName)

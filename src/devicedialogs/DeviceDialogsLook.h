@@ -17,8 +17,10 @@ template <typename W> W *make(QWidget *parent, const char *name, QRect geometry)
     return w;
 }
 
+// A drop shadow (offset 0, 0; blur 10; black at alpha 102) set on panel, which owns it.
+QGraphicsDropShadowEffect *applyShadow(QWidget *panel);
 // Frameless, translucent, no help button, the shadow on the inner panel.
-void applyFramelessLook(QDialog *dialog, QWidget *panel, QGraphicsDropShadowEffect *shadow);
+QGraphicsDropShadowEffect *applyFramelessLook(QDialog *dialog, QWidget *panel);
 
 // Style of the loading and deleting windows.
 QString progressWindowStyle(const QString &objectName);

@@ -45,7 +45,7 @@ FileDeletingWindow::FileDeletingWindow(QWidget *parent, FileManager *fileManager
     lblOprationSucceeded->setText(t("successfully deleted"));
     QMetaObject::connectSlotsByName(this);
 
-    DeviceDialogsLook::applyFramelessLook(this, Window, &shadow);
+    shadow = DeviceDialogsLook::applyFramelessLook(this, Window);
     lblCurrentFile->setText(QStringLiteral("0/0"));
     lblOk->hide();
     lblOprationSucceeded->hide();
@@ -53,7 +53,6 @@ FileDeletingWindow::FileDeletingWindow(QWidget *parent, FileManager *fileManager
 
 FileDeletingWindow::~FileDeletingWindow()
 {
-    Window->setGraphicsEffect(nullptr);
 }
 
 void FileDeletingWindow::setDeletedCount(int index, int total)

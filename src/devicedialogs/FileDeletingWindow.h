@@ -32,7 +32,7 @@ protected:
 
 private:
     FileManager *fileManager;
-    QGraphicsDropShadowEffect shadow;
+    QGraphicsDropShadowEffect *shadow; // owned by the panel it shades
     QWidget *Window;
     QLabel *lblWindowTitle;
     QPushButton *btnClose;

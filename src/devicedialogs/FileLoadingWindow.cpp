@@ -59,7 +59,7 @@ FileLoadingWindow::FileLoadingWindow(QWidget *parent, FileManager *fileManager) 
     pbOpenFolder->setText(t("Open now"));
     QMetaObject::connectSlotsByName(this);
 
-    DeviceDialogsLook::applyFramelessLook(this, Window, &shadow);
+    shadow = DeviceDialogsLook::applyFramelessLook(this, Window);
     lblCurrentFile->clear();
     progressBar->setValue(0);
     hideResults();
@@ -74,7 +74,6 @@ FileLoadingWindow::FileLoadingWindow(QWidget *parent, FileManager *fileManager) 
 
 FileLoadingWindow::~FileLoadingWindow()
 {
-    Window->setGraphicsEffect(nullptr);
 }
 
 void FileLoadingWindow::hideResults()

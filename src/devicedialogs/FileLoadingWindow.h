@@ -47,7 +47,7 @@ private:
     void hideResults();
 
     FileManager *fileManager;
-    QGraphicsDropShadowEffect shadow;
+    QGraphicsDropShadowEffect *shadow; // owned by the panel it shades
     int filesToLoad = 0;
     bool loading = true;
     QWidget *Window;

@@ -1,5 +1,6 @@
 #include "HIDWindow.h"
 
+#include "DeviceDialogsLook.h"
 #include "DeviceDialogsResources.h"
 #include "core/ui/FadeInAnimation.h"
 #include "core/UserInfo.h"
@@ -87,10 +88,7 @@ HIDWindow::HIDWindow(QWidget *parent) : QDialog(parent), form(new Ui_HIDWindow)
     installEventFilter(this);
     setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    shadow.setOffset(0, 0);
-    shadow.setBlurRadius(10);
-    shadow.setColor(QColor(0, 0, 0, 102));
-    form->window->setGraphicsEffect(&shadow);
+    shadow = DeviceDialogsLook::applyShadow(form->window);
     fadeAnimation = fadeInAnimation(this);
     fadeAnimation->setParent(this);
     connect(fadeAnimation, &QAbstractAnimation::finished, this, &HIDWindow::catchAnimTransitionIsFinished);
@@ -98,7 +96,6 @@ HIDWindow::HIDWindow(QWidget *parent) : QDialog(parent), form(new Ui_HIDWindow)
 
 HIDWindow::~HIDWindow()
 {
-    form->window->setGraphicsEffect(nullptr);
     delete form;
 }
 

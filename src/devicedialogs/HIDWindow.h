@@ -26,7 +26,7 @@ public slots:
 
 private:
     Ui_HIDWindow *form;
-    QGraphicsDropShadowEffect shadow;
+    QGraphicsDropShadowEffect *shadow; // owned by the panel it shades
     QAbstractAnimation *fadeAnimation;
     bool closing = false;
 };

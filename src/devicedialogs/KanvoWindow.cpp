@@ -5,6 +5,7 @@
 #include "device/Kanvo.h"
 #include "device/KanvoManager.h"
 #include "device/LUMETRAController.h"
+#include "DeviceDialogsLook.h"
 #include "DeviceDialogsResources.h"
 
 #include <QAbstractAnimation>
@@ -163,10 +164,7 @@ KanvoWindow::KanvoWindow(QWidget *parent, LUMETRAController *controller)
     installEventFilter(this);
     setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    shadow.setOffset(0, 0);
-    shadow.setBlurRadius(10);
-    shadow.setColor(QColor(0, 0, 0, 102));
-    form->Window->setGraphicsEffect(&shadow);
+    shadow = DeviceDialogsLook::applyShadow(form->Window);
 
     form->letKanvoName->setAttribute(Qt::WA_MacShowFocusRect, false);
     form->letKanvoName->installEventFilter(this);
@@ -202,8 +200,6 @@ KanvoWindow::KanvoWindow(QWidget *parent, LUMETRAController *controller)
 
 KanvoWindow::~KanvoWindow()
 {
-    // The shadow is a member: take it off its widget before Qt deletes the widget tree.
-    form->Window->setGraphicsEffect(nullptr);
     delete form;
 }
 
@@ -265,7 +261,7 @@ void KanvoWindow::refreshKanvoInfos()
     if (controller && controller->getKanvoManager() && controller->getKanvoManager()->getComType() == 4)
         controller->getKanvoManager()->startDiscovery();
     disconnectionTimer.stop();
-    form->letKanvoName->setText(tr_(70));
+    showName(tr_(70));
     form->letKanvoName->setEnabled(false);
     form->lblConnectionState->clear();
     form->btnConnect->setText(tr_(63));
@@ -291,6 +287,14 @@ void KanvoWindow::refreshKanvoInfos()
         disconnect(controller, &LUMETRAController::diskStatusReceivedSignal, this, &KanvoWindow::refreshDiskStatus);
 }
 
+void KanvoWindow::showName(const QString &text)
+{
+    // The eight-character limit is the device's, for a new name: texts shown while nobody
+    // renames (the placeholder, a longer stored name) are not cut by it.
+    form->letKanvoName->setMaxLength(32767);
+    form->letKanvoName->setText(text);
+}
+
 void KanvoWindow::refreshBatteryStatus(BatteryStatus) {}
 
 void KanvoWindow::refreshBatteryLevel(int btrLevel)
@@ -312,7 +316,7 @@ void KanvoWindow::disconnectionTimerTimeout()
     connectionTimer.stop();
     disconnectionTimer.stop();
     if (Kanvo *kanvo = controller ? controller->getKanvo() : nullptr) {
-        form->letKanvoName->setText(kanvo->getName());
+        showName(kanvo->getName());
         const uchar *fw = kanvo->getFirmwareVersion();
         if (fw)
             form->lblKanvoVersion->setText(QStringLiteral("%1.%2.%3.%4").arg(fw[0]).arg(fw[1]).arg(fw[2]).arg(fw[3]));
@@ -529,13 +533,14 @@ bool KanvoWindow::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::MouseButtonDblClick:
         if (watched == name && deviceConnected()) {
+            name->setMaxLength(MaxNameLength);
             name->setEnabled(true);
             name->setFocus(Qt::OtherFocusReason);
         }
         break;
     case QEvent::MouseButtonRelease:
         if (watched == this && name->isEnabled()) {
-            if (name->text().size() <= name->maxLength())
+            if (name->text().size() <= MaxNameLength)
                 commitName();
             name->clearFocus();
             name->setEnabled(false);
@@ -551,7 +556,7 @@ bool KanvoWindow::eventFilter(QObject *watched, QEvent *event)
             break;
         }
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            if (watched == name && name->text().size() <= name->maxLength() && deviceConnected()) {
+            if (watched == name && name->text().size() <= MaxNameLength && deviceConnected()) {
                 commitName();
                 name->clearFocus();
                 name->setEnabled(false);
@@ -560,7 +565,7 @@ bool KanvoWindow::eventFilter(QObject *watched, QEvent *event)
             if (watched == this)
                 close();
         } else if (key->key() != Qt::Key_Backspace) {
-            if (name->isEnabled() && name->text().size() >= name->maxLength())
+            if (name->isEnabled() && name->text().size() >= MaxNameLength)
                 nameLimit.show();
         }
         break;

@@ -74,11 +74,12 @@ private:
     void disconnectUpdaterSignals();
     void sendSubscriptions();
     void commitName();
+    void showName(const QString &text);
     void resetUpdateControls();
 
     LUMETRAController *controller;
     Ui_KanvoWindow *form;
-    QGraphicsDropShadowEffect shadow;
+    QGraphicsDropShadowEffect *shadow; // owned by the panel it shades
     QWidget *popupParent;
     int updateNotification = UpdaterNotification_Up_To_Date;
     bool updating = false;

@@ -156,7 +156,7 @@ StandaloneWindow::StandaloneWindow(QWidget *parent, LUMETRAController *controlle
     initDeviceDialogsResources();
     form->setupUi(this);
     installEventFilter(this);
-    DeviceDialogsLook::applyFramelessLook(this, form->Window, &shadow);
+    shadow = DeviceDialogsLook::applyFramelessLook(this, form->Window);
     form->pbSelectAll->setEnabled(false);
     columns = 4;
     loadingWindow = new FileLoadingWindow(this, fileManager());
@@ -181,7 +181,6 @@ StandaloneWindow::~StandaloneWindow()
     disconnectFileManager();
     delete loadingWindow;
     delete deletingWindow;
-    form->Window->setGraphicsEffect(nullptr);
     delete form;
 }
 

@@ -109,7 +109,7 @@ private:
     bool closing = false;
     int maxLayerCount = 0;
     QAbstractAnimation *fadeAnimation = nullptr;
-    QGraphicsDropShadowEffect shadow;
+    QGraphicsDropShadowEffect *shadow; // owned by the panel it shades
     Ui_StandaloneWindow *form;
     QList<QMetaObject::Connection> fileManagerConnections;
     std::function<QString(QWidget *, QString)> chooseFolder;

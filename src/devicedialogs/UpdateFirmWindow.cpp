@@ -1,5 +1,6 @@
 #include "UpdateFirmWindow.h"
 
+#include "DeviceDialogsLook.h"
 #include "DeviceDialogsResources.h"
 #include "core/UserInfo.h"
 #include "device/Kanvo.h"
@@ -189,10 +190,7 @@ UpdateFirmWindow::UpdateFirmWindow(QWidget *parent, LUMETRAController *controlle
     form->setupUi(this);
     setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    shadow.setOffset(0, 0);
-    shadow.setBlurRadius(10);
-    shadow.setColor(QColor(0, 0, 0, 102));
-    form->Window->setGraphicsEffect(&shadow);
+    shadow = DeviceDialogsLook::applyShadow(form->Window);
     form->WaitingProgressBar->hide();
     form->UpdateProgressBar->setValue(0);
     form->LoadingWidget->load(QStringLiteral(":/Assets/Images/General/loader_searching.svg"));
@@ -202,7 +200,6 @@ UpdateFirmWindow::UpdateFirmWindow(QWidget *parent, LUMETRAController *controlle
 
 UpdateFirmWindow::~UpdateFirmWindow()
 {
-    form->Window->setGraphicsEffect(nullptr);
     delete form;
 }
 

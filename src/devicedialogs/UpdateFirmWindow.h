@@ -53,7 +53,7 @@ private:
 
     Ui_UpdateFirmWindow *form;
     LUMETRAController *controller;
-    QGraphicsDropShadowEffect shadow;
+    QGraphicsDropShadowEffect *shadow; // owned by the panel it shades
     bool updating = false;
     bool updateRequested = false;
     QTimer waitTimer;

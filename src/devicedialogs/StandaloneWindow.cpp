@@ -591,14 +591,13 @@ void StandaloneWindow::catchAllFilesDeleted()
 {
     deletingWindow->showDone();
     resetWindow();
-    // Drawings may remain (not all were selected, or some refused): ask the device again
-    // and say so only once it answers.
-    if (FileManager *fm = fileManager(); fm && deviceConnected()) {
+    // Drawings may remain (not all were selected, or some were refused). The file manager
+    // follows the end of a deletion with the device's disk status, which reloads the grid;
+    // until then the window says it is loading, not that the card is empty.
+    if (deviceConnected())
         showInfo(tr_(82), true);
-        fm->requestDiskStatus();
-    } else {
+    else
         showInfo(tr_(80), false);
-    }
 }
 
 void StandaloneWindow::catchFormatDiskResponse(bool ok)

@@ -16,6 +16,9 @@
 #include "device/Kanvo.h" // LUMETRAController.h needs the whole device class
 #include "device/LUMETRAController.h"
 #include "devicedialogs/HIDWindow.h"
+#include "devicedialogs/KanvoWindow.h"
+#include "devicedialogs/StandaloneWindow.h"
+#include "devicedialogs/UpdateFirmWindow.h"
 #include "dialogs/FirstLaunchFunnel.h"
 #include "dialogs/Notification.h"
 #include "drawing/DrawingSheet.h"

@@ -1,0 +1,316 @@
+// Guards the main window's reactions to the device, with the simulated device on a
+// pseudo-terminal: a tablet unplugged in the middle of a stroke that leaves the pen "in"
+// (the stroke open, the mouse drawing nothing, a replugged tablet continuing the old
+// stroke), a drawing zone without area taken as the mapping, capabilities read from the
+// wrong firmware bytes, update offers shown over the device panel or after an updater error,
+// device windows opened over a locked sheet or left holding it.
+#include "GlTestContext.h"
+#include "MemoryCardKanvo.h"
+#include "PenScript.h"
+#include "PtyPort.h"
+#include "TestEnvironment.h"
+
+#include "core/InterfaceTexts.h"
+#include "core/UserInfo.h"
+#include "device/DataBloc.h"
+#include "device/Kanvo.h"
+#include "device/KanvoManager.h"
+#include "device/KanvoManagerUSB.h"
+#include "device/LUMETRAController.h"
+#include "device/SerialPortEnumerator.h"
+#include "devicedialogs/HIDWindow.h"
+#include "devicedialogs/KanvoWindow.h"
+#include "devicedialogs/StandaloneWindow.h"
+#include "devicedialogs/UpdateFirmWindow.h"
+#include "drawing/DrawingSheet.h"
+#include "drawing/Layer.h"
+#include "drawing/Stroke.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowResources.h"
+#include "rendering/SheetRenderer.h"
+#include "rendering/WindowGL.h"
+
+#include <QAction>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+
+namespace {
+
+struct Plugged
+{
+    explicit Plugged(const QVector<PenSample> &script = {})
+    {
+        pty.open();
+        QObject::connect(&pty, &PtyPort::bytesReceived, &device, &SimulatedKanvo::receive);
+        QObject::connect(&device, &SimulatedKanvo::bytesToHost, &pty, &PtyPort::write);
+        device.setScript(script);
+        device.setSampleInterval(3);
+        qputenv(SerialPortEnumerator::ExtraPortsVariable, pty.slaveName().toLocal8Bit());
+    }
+    ~Plugged() { qunsetenv(SerialPortEnumerator::ExtraPortsVariable); }
+    PtyPort pty;
+    MemoryCardKanvo device;
+};
+
+QVector<PenSample> oneLongStroke(int samples)
+{
+    QVector<PenSample> s;
+    for (int i = 0; i < samples; ++i) {
+        PenSample p;
+        p.x = qint16(5000 + i * 20);
+        p.y = qint16(9000 + i * 10);
+        p.height = 0;
+        p.contact = 1;
+        p.timestamp = quint16(i * 2);
+        s << p;
+    }
+    return s;
+}
+
+int strokeCount(MainWindow *w)
+{
+    int n = 0;
+    for (const QPointer<DrawingLib::Layer> &layer : *w->getRenderManager()->getDrawingSheet()->layers)
+        if (layer)
+            n += layer->strokes.size();
+    return n;
+}
+
+DrawingLib::Stroke *lastStroke(MainWindow *w)
+{
+    DrawingLib::Layer *layer = w->getRenderManager()->getDrawingSheet()->currentLayer;
+    return layer && !layer->strokes.isEmpty() ? layer->strokes.last() : nullptr;
+}
+
+} // namespace
+
+class TestMainWindowDevice : public QObject
+{
+    Q_OBJECT
+    MainWindow *window = nullptr;
+    std::unique_ptr<Plugged> plugged;
+
+    LUMETRAController *controller() const { return window->getController(); }
+
+    void plug(const QVector<PenSample> &script = {})
+    {
+        plugged.reset(new Plugged(script));
+        QTRY_VERIFY_WITH_TIMEOUT(controller()->getKanvo() && controller()->getKanvo()->getConnectionState() == 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->getFirmwareVersion().isEmpty(), 5000);
+    }
+
+    void unplug()
+    {
+        QSignalSpy gone(controller(), &LUMETRAController::kanvoIsDisconnectedSignal);
+        plugged.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(gone.count() >= 1, 10000);
+    }
+
+    void mouse(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons)
+    {
+        QMouseEvent event(type, at, at, window->getWindowGL()->mapToGlobal(at.toPoint()), button, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(window->getWindowGL(), &event);
+    }
+
+    void dragAcrossView()
+    {
+        const QSize size = window->getWindowGL()->size();
+        const QPointF from(size.width() * 0.4, size.height() * 0.45), to(size.width() * 0.6, size.height() * 0.55);
+        mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        for (int i = 1; i <= 10; ++i)
+            mouse(QEvent::MouseMove, from + (to - from) * (i / 10.0), Qt::NoButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    }
+
+    // Pen in, the script streamed until `samples` samples reached the window.
+    void penDraws(int samples)
+    {
+        QSignalSpy pen(controller(), &LUMETRAController::pen3DSignal);
+        plugged->device.sendBloc(DATABLOC_OBJECT_EVENT, QByteArray("\x01\x01", 2));
+        QTRY_VERIFY(window->isPenIn());
+        controller()->sendSubscribeCmd(); // plays the script from its start
+        QTRY_VERIFY_WITH_TIMEOUT(pen.count() >= samples, 10000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TestSupport::skipSoftwareAnisotropicFiltering();
+        initMainWindowResources();
+        UserInfo::setEnableMouseDraw(true);
+        window = new MainWindow(QString());
+        window->setWindowState(Qt::WindowNoState);
+        window->setGeometry(0, 0, 1326, 780);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY_WITH_TIMEOUT(window->isGLSceneReady(), 10000);
+        QVERIFY(controller());
+        controller()->getKanvoManager()->usbManager()->setPollInterval(15);
+        window->getWindowGL()->setFrameInterval(500);
+        QVERIFY(window->getKanvoWindow() && window->getStandaloneWindow() && window->getUpdateFirmWindow());
+        window->getKanvoWindow()->setDetailsDelay(10);
+    }
+
+    void cleanupTestCase()
+    {
+        plugged.reset();
+        delete window;
+        window = nullptr;
+    }
+
+    void cleanup()
+    {
+        for (QWidget *w : {static_cast<QWidget *>(window->getKanvoWindow()), static_cast<QWidget *>(window->getStandaloneWindow()),
+                           static_cast<QWidget *>(window->getUpdateFirmWindow()), static_cast<QWidget *>(window->getHIDWindow())})
+            if (w->isVisible())
+                w->close();
+        if (plugged)
+            unplug();
+        window->getRenderManager()->getDrawingSheet()->setAccess(1);
+    }
+
+    void capabilities_data()
+    {
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<bool>("hid");
+        QTest::addColumn<bool>("perturbation");
+        QTest::newRow("2.9.9.9") << QByteArray("\x02\x09\x09\x09", 4) << false << false;
+        QTest::newRow("255.1.0.0") << QByteArray("\xff\x01\x00\x00", 4) << false << false;
+        QTest::newRow("3.0.13.0") << QByteArray("\x03\x00\x0d\x00", 4) << true << false;
+        QTest::newRow("3.0.13.1") << QByteArray("\x03\x00\x0d\x01", 4) << true << true;
+        QTest::newRow("3.0.14.0") << QByteArray("\x03\x00\x0e\x00", 4) << true << true;
+        QTest::newRow("3.1.0.0") << QByteArray("\x03\x01\x00\x00", 4) << true << true;
+        QTest::newRow("4.0.0.0") << QByteArray("\x04\x00\x00\x00", 4) << true << true;
+    }
+
+    void capabilities()
+    {
+        QFETCH(QByteArray, firmware);
+        QFETCH(bool, hid);
+        QFETCH(bool, perturbation);
+        bool gotHid = !hid, gotPerturbation = !perturbation;
+        MainWindow::firmwareCapabilities(reinterpret_cast<const uchar *>(firmware.constData()), &gotHid, &gotPerturbation);
+        QCOMPARE(gotHid, hid);
+        QCOMPARE(gotPerturbation, perturbation);
+    }
+
+    void unpluggedMidStroke()
+    {
+        plug(oneLongStroke(400));
+        const int before = strokeCount(window);
+        penDraws(30);
+        QCOMPARE(strokeCount(window), before + 1);
+        DrawingLib::Stroke *interrupted = lastStroke(window);
+        QVERIFY(interrupted);
+
+        unplug();
+        QVERIFY(!window->isPenIn());
+        QVERIFY(!window->getSheetRenderer()->isPenIn());
+        const int dots = interrupted->dots.size();
+
+        // The mouse has the view back.
+        dragAcrossView();
+        QCOMPARE(strokeCount(window), before + 2);
+
+        // Plugged again: the pen starts a stroke of its own; the interrupted one stays as it was.
+        plug(oneLongStroke(60));
+        penDraws(60);
+        plugged->device.sendBloc(DATABLOC_OBJECT_EVENT, QByteArray("\x01\x02", 2));
+        QTRY_VERIFY(!window->isPenIn());
+        QCOMPARE(strokeCount(window), before + 3);
+        QCOMPARE(interrupted->dots.size(), dots);
+    }
+
+    void drawingZoneMapping_data()
+    {
+        QTest::addColumn<QRect>("zone");
+        QTest::addColumn<QPoint>("corner"); // device point expected at the sheet's (-1, -1)
+        QTest::newRow("device zone") << QRect(100, 50, 200, 150) << QPoint(100, 50);
+        QTest::newRow("no width keeps the last mapping") << QRect(100, 50, 0, 150) << QPoint(100, 50);
+        QTest::newRow("default zone") << QRect(1700, 2630, 14800, 21000) << QPoint(1700, 2630);
+    }
+
+    void drawingZoneMapping()
+    {
+        QFETCH(QRect, zone);
+        QFETCH(QPoint, corner);
+        plugged.reset(new Plugged);
+        plugged->device.zoneX = qint16(zone.x());
+        plugged->device.zoneY = qint16(zone.y());
+        plugged->device.zoneWidth = qint16(zone.width());
+        plugged->device.zoneHeight = qint16(zone.height());
+        if (zone.width() <= 0)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Invalid drawing zone"));
+        QSignalSpy infos(window->getController(), &LUMETRAController::kanvoInfosAreAvailableSignal);
+        QTRY_VERIFY_WITH_TIMEOUT(infos.count() >= 1, 10000);
+        QSignalSpy mapped(window->getTransform(), &Transform::pen3D);
+        window->getTransform()->getPen3D(QVector3D(corner.x(), corner.y(), 0), QVector3D(), 0, 0);
+        QCOMPARE(mapped.count(), 1);
+        const QVector3D at = mapped.first().at(0).value<QVector3D>();
+        QVERIFY2(qAbs(at.x() + 1) < 1e-3 && qAbs(at.y() + 1) < 1e-3, qPrintable(QStringLiteral("%1 %2").arg(at.x()).arg(at.y())));
+    }
+
+    void updateOffersAndTabletMode()
+    {
+        plugged.reset(new Plugged);
+        plugged->device.firmware[0] = 3;
+        plugged->device.firmware[2] = 13;
+        plugged->device.firmware[3] = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(window->getFirmwareVersion() == QStringLiteral("3.0.13.0"), 10000);
+        QVERIFY(window->isHIDCapable());
+        QVERIFY(!window->isPerturbationCapable());
+        QCOMPARE(UserInfo::getKanvoFirmwareVersion(), QStringLiteral("3.0.13.0"));
+
+        // An offer while the device panel is open is not shown.
+        window->getKanvoWindow()->show();
+        emit controller()->updateIsNeededSignal(UpdaterNotification_Update_Needed);
+        QVERIFY(!window->getUpdateFirmWindow()->isVisible());
+        window->getKanvoWindow()->close();
+        emit controller()->updateIsNeededSignal(UpdaterNotification_Update_Needed);
+        QVERIFY(window->getUpdateFirmWindow()->isVisible());
+        window->getUpdateFirmWindow()->close();
+
+        // Up to date: the tablet-mode announcement follows, once.
+        emit controller()->updateIsNeededSignal(UpdaterNotification_Up_To_Date);
+        QVERIFY(window->getHIDWindowTimer()->isActive());
+        QCOMPARE(window->getHIDWindowTimer()->interval(), 2000);
+        window->getHIDWindowTimer()->setInterval(1);
+        QTRY_VERIFY(window->getHIDWindow()->isVisible());
+        QVERIFY(!window->getHIDWindowTimer()->isActive());
+
+        // After an updater error no offer opens the wizard any more.
+        emit controller()->updaterErrorSignal(UpdaterError_Update_error);
+        emit controller()->updateIsNeededSignal(UpdaterNotification_Update_Needed);
+        QVERIFY(!window->getUpdateFirmWindow()->isVisible());
+
+        unplug();
+        QVERIFY(!window->isHIDCapable());
+    }
+
+    void deviceWindowsHoldTheSheet()
+    {
+        plugged.reset(new Plugged);
+        plugged->device.addFile(MemoryCardKanvo::recordedDrawing(oneLongStroke(5)), MemoryCardKanvo::thumbnailImage(20, 28, 1));
+        QTRY_VERIFY_WITH_TIMEOUT(controller()->getKanvo() && controller()->getFileManager()->getFilesNumber() == 1, 10000);
+        QTRY_VERIFY(plugged->device.streamMask() & 0x08);
+
+        window->findChild<QAction *>(QStringLiteral("actionStatus"))->trigger();
+        QVERIFY(window->getKanvoWindow()->isVisible());
+        QVERIFY(!window->isDrawingSheetWritable());
+        window->getKanvoWindow()->close();
+        QVERIFY(window->isDrawingSheetWritable());
+
+        // The import button opens the drawings browser with the pen stream paused.
+        window->findChild<QPushButton *>(QStringLiteral("pbImportSketches"))->click();
+        QVERIFY(window->getStandaloneWindow()->isVisible());
+        QVERIFY(!window->isDrawingSheetWritable());
+        QTRY_VERIFY(!(plugged->device.streamMask() & 0x08));
+        window->getStandaloneWindow()->close();
+        QVERIFY(window->isDrawingSheetWritable());
+        QTRY_VERIFY(plugged->device.streamMask() & 0x08);
+    }
+};
+
+LUMETRA_TEST_MAIN(TestMainWindowDevice)
+#include "tst_mainwindowdevice.moc"

@@ -14,6 +14,7 @@
 #include "drawing/Layer.h"
 #include "drawing/SerializationManager.h"
 
+#include <QAbstractAnimation>
 #include <QDir>
 #include <QGridLayout>
 #include <QTemporaryDir>
@@ -243,6 +244,46 @@ private slots:
         QVERIFY(info() != tr_(80));
         QTRY_COMPARE_WITH_TIMEOUT(browser->getVignetteButtons().size(), remaining, 8000);
         QVERIFY(info() != tr_(80) || !infoShown());
+    }
+
+    void downloadTimeoutWarnsAndReloads()
+    {
+        openWith(2);
+        controller->getFileManager()->setStepTimeouts(200, 150);
+        select({2});
+        // The device stops answering: the download of the file times out.
+        QObject::disconnect(&card->pty, &PtyPort::bytesReceived, &card->device, &SimulatedKanvo::receive);
+        ModalAnswerer answerer;
+        QSignalSpy timedOut(controller->getFileManager(), &FileManager::operationTimeout);
+        child<QPushButton>(browser.get(), "pbImport")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(timedOut.count(), 1, 5000);
+        QCOMPARE(answerer.texts, QStringList{tr_(81)});
+        QVERIFY(!browser->getFileLoadingWindow()->isVisible());
+        QVERIFY(browser->getConvertedFiles().isEmpty());
+        QVERIFY(browser->getSelectedFiles().isEmpty());
+    }
+
+    void closingCancelsTheThumbnails()
+    {
+        card.reset(new PluggedCard);
+        for (int i = 1; i <= 3; ++i)
+            card->device.addFile(drawing(1), MemoryCardKanvo::thumbnailImage(20, 20, i));
+        card->device.silentThumbnails = {1, 2, 3};
+        controller = openedController();
+        controller->getFileManager()->setStepTimeouts(3000, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(controller->getKanvo() && controller->getFileManager()->getFilesNumber() == 3, 5000);
+        browser.reset(new StandaloneWindow(nullptr, controller.get()));
+        QSignalSpy activate(browser.get(), &StandaloneWindow::activateDrawingSheet);
+        QSignalSpy canceled(controller->getFileManager(), &FileManager::operationCanceled);
+        browser->show();
+        QCOMPARE(info(), tr_(82));
+        keepScreenshot(browser.get(), QStringLiteral("drawings_browser_loading"));
+        QTRY_COMPARE(browser->findChild<QAbstractAnimation *>()->state(), QAbstractAnimation::Stopped);
+        child<QPushButton>(browser.get(), "btnClose")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(canceled.count(), 1, 3000);
+        QTRY_VERIFY(!browser->isVisible());
+        QCOMPARE(activate.count(), 1);
+        QCOMPARE(controller->getFileManager()->getActiveOperation(), ActiveOperation_None);
     }
 
     void noDeviceAndNoDrawings()

@@ -436,17 +436,22 @@ void StandaloneWindow::on_pbImport_clicked()
         return;
     convertedFiles.clear();
     failedFiles.clear();
+    downloadedIds.clear();
     loadingWindow->catchFileImportProgress(0, 0.0f, 0.0f);
     loadingWindow->setFilesToLoad(selectedFiles.size());
     fm->loadFiles(QVector<int>(selectedFiles));
     loadingWindow->show();
 }
 
-void StandaloneWindow::catchFile2PSisLoaded(int, int, int) {}
+void StandaloneWindow::catchFile2PSisLoaded(int fileID, int, int)
+{
+    downloadedIds.append(fileID);
+}
 
 void StandaloneWindow::catchFileNotLoaded(int fileID, int, int)
 {
     qInfo().nospace() << "[Standalone] File " << fileID << " not loaded";
+    failedFiles << QStringLiteral("#%1").arg(fileID);
 }
 
 void StandaloneWindow::catchAllFiles2PSAreLoaded()
@@ -465,16 +470,14 @@ void StandaloneWindow::catchAllFiles2PSAreLoaded()
         if (failed > 0 || !corruptedFiles.isEmpty()) {
             loadingWindow->setImportedCount(convertedFiles.size(), selected);
             loadingWindow->setCorruptedCount(qMax(failed, corruptedFiles.size()));
-            QStringList names = failedFiles;
-            for (int i = fm->files.size(); i < selected; ++i)
-                names << QStringLiteral("#%1").arg(selectedFiles.at(i));
-            loadingWindow->setFailedNames(names);
-            qWarning().noquote() << "[Standalone] Drawings not imported:" << names.join(QStringLiteral(", "));
+            loadingWindow->setFailedNames(failedFiles);
+            qWarning().noquote() << "[Standalone] Drawings not imported:" << failedFiles.join(QStringLiteral(", "));
         }
     }
     if (fm)
         fm->files.clear();
     corruptedFiles.clear();
+    downloadedIds.clear();
 }
 
 int StandaloneWindow::layerLimit() const
@@ -498,8 +501,7 @@ bool StandaloneWindow::convert2PS2LMTR(int index)
     const QByteArray recording = fm->files.at(index);
     const int n = index + 1;
     // The device number of this drawing, for the names of failures.
-    const QString deviceName =
-        index < selectedFiles.size() ? QStringLiteral("#%1").arg(selectedFiles.at(index)) : QStringLiteral("#%1").arg(n);
+    const QString deviceName = QStringLiteral("#%1").arg(index < downloadedIds.size() ? downloadedIds.at(index) : n);
     const QString path = UserInfo::getSavePath() + QStringLiteral("/lmtr_file_") + QString::number(n) + QStringLiteral("_") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss")) +
                          QStringLiteral(".lmtr");

@@ -104,6 +104,7 @@ private:
     QVector<int> corruptedFiles;
     QStringList convertedFiles;
     QStringList failedFiles;
+    QVector<int> downloadedIds; // device numbers of the downloaded files, in download order
     int columns = 4;
     bool replayMode = false;
     bool closing = false;

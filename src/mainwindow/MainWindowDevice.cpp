@@ -134,19 +134,14 @@ void MainWindow::initPerturbationWidget()
             button->hide();
         return;
     }
-    Kanvo *kanvo = connectedKanvo("initPerturbationWidget");
-    if (!kanvo)
+    if (!connectedKanvo("initPerturbationWidget"))
         return;
-    // The localisation status stream feeds the magnetic-environment indicator.
-    kanvo->subscribe(0x800);
-    if (button)
-        button->show();
+    // A capable device: the magnetic-environment window, its indicator button and the
+    // localisation stream it reads are set up here once that window is part of the build.
 }
 
 void MainWindow::releasePerturbationWidget()
 {
-    if (Kanvo *kanvo = connectedKanvo(nullptr))
-        kanvo->unsubscribe(0x800, true);
     if (auto *button = findChild<QPushButton *>(QStringLiteral("pbPerturbation")))
         button->hide();
 }

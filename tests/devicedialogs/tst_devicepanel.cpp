@@ -62,8 +62,9 @@ private slots:
     {
         // Names are limited to eight characters when the user renames, not when shown.
         QCOMPARE(child<QLineEdit>("letKanvoName")->text(), QStringLiteral("Kanvo Sim"));
-        QCOMPARE(text("lblMemoryLeft"), QStringLiteral("1048.58 Mo"));
-        QCOMPARE(text("lblDrawingsNumber"), QStringLiteral("2"));
+        // The card's figures may follow the details: the disk status answer rewrites them.
+        QTRY_COMPARE(text("lblMemoryLeft"), QStringLiteral("1048.58 Mo"));
+        QTRY_COMPARE(text("lblDrawingsNumber"), QStringLiteral("2"));
         QTRY_COMPARE(text("lblBatteryLevel"), QStringLiteral("87 %"));
         QCOMPARE(child<QPushButton>("btnConnect")->text(), tr_(64));
         QVERIFY(child<QPushButton>("btnClearMemo")->isEnabled());

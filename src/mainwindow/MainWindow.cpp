@@ -17,6 +17,7 @@
 #include "device/LUMETRAController.h"
 #include "devicedialogs/HIDWindow.h"
 #include "devicedialogs/KanvoWindow.h"
+#include "devicedialogs/PerturbationWidget.h"
 #include "devicedialogs/StandaloneWindow.h"
 #include "devicedialogs/UpdateFirmWindow.h"
 #include "dialogs/FirstLaunchFunnel.h"
@@ -229,6 +230,8 @@ MainWindow::~MainWindow()
     standaloneWindow = nullptr;
     delete updateFirmWindow;
     updateFirmWindow = nullptr;
+    delete perturbationWidget;
+    perturbationWidget = nullptr;
     // The controller goes after every window that was given it, the form after the controller.
     delete controller;
     controller = nullptr;

@@ -45,6 +45,7 @@
 class AboutWindow;
 class BrushPanel;
 class HIDWindow;
+class PerturbationWidget;
 class KanvoWindow;
 class StandaloneWindow;
 class UpdateFirmWindow;
@@ -102,6 +103,7 @@ public:
     QTimer *getHIDWindowTimer() { return &hidWindowTimer; }
     bool isHIDCapable() const { return hidCapable; }
     bool isPerturbationCapable() const { return perturbationCapable; }
+    PerturbationWidget *getPerturbationWidget() const { return perturbationWidget; }
     QString getFirmwareVersion() const { return firmwareVersion; }
     int getBatteryLevel() const { return batteryLevel; }
     // What the device's firmware (generation, major, minor, patch) allows: the tablet mode
@@ -220,6 +222,8 @@ public slots:
     void on_pbImportSketches_clicked();
     void catchShowStandaloneWindow();
     void playStandaloneFile();
+    void catchEnablePerturbationWidgetStatusChanged(bool status);
+    void on_pbPerturbation_clicked();
 
     // Documents.
     void on_actionNew_triggered();
@@ -322,6 +326,8 @@ private:
     Kanvo *connectedKanvo(const char *slot) const;
     void initPerturbationWidget();
     void releasePerturbationWidget();
+    // Hands the magnetic-environment window the device's client size and sensor positions.
+    void initPerturbationClient();
     void setImportIcon(bool active);
     // Whether a command that drops the document may go on: asks to save unsaved work.
     bool askToSaveDrawing();
@@ -358,6 +364,8 @@ private:
     StandaloneWindow *standaloneWindow = nullptr; // deleted by the destructor
     UpdateFirmWindow *updateFirmWindow = nullptr; // deleted by the destructor
     HIDWindow *hidWindow = nullptr;               // Qt child
+    PerturbationWidget *perturbationWidget = nullptr; // while a capable device is connected
+    QList<QMetaObject::Connection> perturbationConnections;
     std::unique_ptr<BrushPanel> brushPanel;
     std::unique_ptr<ColorPalettePanel> colorPalette;
     std::unique_ptr<ToolTree> toolTree;

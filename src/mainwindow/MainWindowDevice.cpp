@@ -8,13 +8,16 @@
 #include "core/InterfaceTexts.h"
 #include "core/UserInfo.h"
 #include "device/Kanvo.h" // LUMETRAController.h needs the whole device class
+#include "device/Kanvo_p.h"
 #include "device/LUMETRAController.h"
 #include "devicedialogs/FileLoadingWindow.h"
 #include "devicedialogs/HIDWindow.h"
 #include "devicedialogs/KanvoWindow.h"
+#include "devicedialogs/PerturbationWidget.h"
 #include "devicedialogs/StandaloneWindow.h"
 #include "devicedialogs/UpdateFirmWindow.h"
 #include "dialogs/Notification.h"
+#include "online/BrickBrother.h"
 #include "rendering/SheetRenderer.h"
 
 #include <QDebug>
@@ -119,9 +122,16 @@ void MainWindow::catchKanvoInfosAreAvailable()
         return;
     }
     firmwareCapabilities(fw, &hidCapable, &perturbationCapable);
-    initPerturbationWidget();
+    if (!perturbationWidget) {
+        initPerturbationWidget();
+        if (perturbationCapable)
+            initPerturbationClient();
+    } else if (perturbationCapable) {
+        initPerturbationClient();
+    }
     firmwareVersion = QStringLiteral("%1.%2.%3.%4").arg(fw[0]).arg(fw[1]).arg(fw[2]).arg(fw[3]);
     UserInfo::setKanvoFirmwareVersion(firmwareVersion);
+    BrickBrother::instance()->kanvoFirmwareVersion = firmwareVersion;
 }
 
 void MainWindow::initPerturbationWidget()
@@ -134,22 +144,91 @@ void MainWindow::initPerturbationWidget()
             button->hide();
         return;
     }
-    if (!connectedKanvo("initPerturbationWidget"))
+    Kanvo *kanvo = connectedKanvo("initPerturbationWidget");
+    if (!kanvo)
         return;
-    // A capable device: the magnetic-environment window, its indicator button and the
-    // localisation stream it reads are set up here once that window is part of the build.
+    kanvo->subscribe(0x800); // the localisation status stream
+    if (button)
+        button->show();
+    if (!perturbationWidget)
+        perturbationWidget = new PerturbationWidget(this, button, controller);
+    // Made each time this runs, as the window is created once per capable device.
+    perturbationConnections
+        << connect(controller, &LUMETRAController::locStatusSignal, perturbationWidget, &PerturbationWidget::onlocStatus)
+        << connect(controller, &LUMETRAController::kanvoIsConnectedSignal, perturbationWidget,
+                   &PerturbationWidget::on_kanvoOpened)
+        << connect(controller, &LUMETRAController::kanvoIsDisconnectedSignal, perturbationWidget,
+                   &PerturbationWidget::on_kanvoClosed)
+        << connect(controller, &LUMETRAController::penInClientZoneSignal, perturbationWidget,
+                   &PerturbationWidget::catchPenInClientZone)
+        << connect(controller, &LUMETRAController::penOutClientZoneSignal, perturbationWidget,
+                   &PerturbationWidget::catchPenOutClientZone)
+        << connect(perturbationWidget, &PerturbationWidget::requestKanvoRefresh, controller,
+                   &LUMETRAController::checkFirmwareVersion);
 }
 
 void MainWindow::releasePerturbationWidget()
 {
-    if (auto *button = findChild<QPushButton *>(QStringLiteral("pbPerturbation")))
+    auto *button = findChild<QPushButton *>(QStringLiteral("pbPerturbation"));
+    if (perturbationWidget) {
+        if (Kanvo *kanvo = connectedKanvo(nullptr))
+            kanvo->unsubscribe(0x800, true);
+        for (const QMetaObject::Connection &c : qAsConst(perturbationConnections))
+            disconnect(c);
+        perturbationConnections.clear();
+        delete perturbationWidget;
+        perturbationWidget = nullptr;
+    }
+    if (button)
         button->hide();
+}
+
+void MainWindow::initPerturbationClient()
+{
+    Kanvo *kanvo = connectedKanvo(nullptr);
+    if (!perturbationWidget || !kanvo)
+        return;
+    const QList<QVector3D> sensors = kanvo->getEngine() ? kanvo->getEngine()->getSensorsPositions() : QList<QVector3D>();
+    perturbationWidget->init_client(kanvo->getClientWidth(), kanvo->getClientHeight(), sensors);
+}
+
+void MainWindow::catchEnablePerturbationWidgetStatusChanged(bool status)
+{
+    if (!status) {
+        qInfo() << "[Preferences] User turn off perturbations detection";
+        releasePerturbationWidget();
+        return;
+    }
+    qInfo() << "[Preferences] User turn on perturbations detection";
+    if (!connectedKanvo(nullptr))
+        return;
+    if (!perturbationWidget) {
+        initPerturbationWidget();
+        if (!perturbationCapable || !perturbationWidget)
+            return;
+    } else if (!perturbationCapable) {
+        return;
+    }
+    initPerturbationClient();
+}
+
+void MainWindow::on_pbPerturbation_clicked()
+{
+    if (!perturbationWidget)
+        perturbationWidget = new PerturbationWidget(this, findChild<QPushButton *>(QStringLiteral("pbPerturbation")));
+    qInfo() << "[Perturbation] User opened perturbations widget: showing perturbations widget...";
+    perturbationWidget->expand(true);
+    qInfo() << "[Perturbation] Perturbations widget showed";
 }
 
 void MainWindow::catchProductInfosAreAvailableSignal()
 {
-    if (controller)
-        UserInfo::setKanvoSerialNumber(QString::number(controller->getSerialNumber()));
+    if (!controller)
+        return;
+    const QString serial = QString::number(controller->getSerialNumber());
+    UserInfo::setKanvoSerialNumber(serial);
+    BrickBrother::instance()->kanvoSerialNumber = serial;
+    BrickBrother::instance()->sendData();
 }
 
 void MainWindow::displayBatteryLevel(int level)

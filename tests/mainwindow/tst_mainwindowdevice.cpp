@@ -288,6 +288,36 @@ private slots:
         QVERIFY(!window->isHIDCapable());
     }
 
+    void magneticWindowFollowsTheDevice_data()
+    {
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<bool>("window");
+        QTest::newRow("3.0.13.0 not capable") << QByteArray("\x03\x00\x0d\x00", 4) << false;
+        QTest::newRow("3.0.13.1 capable") << QByteArray("\x03\x00\x0d\x01", 4) << true;
+    }
+
+    void magneticWindowFollowsTheDevice()
+    {
+        QFETCH(QByteArray, firmware);
+        QFETCH(bool, window);
+        QSignalSpy infos(controller(), &LUMETRAController::kanvoInfosAreAvailableSignal);
+        plugged.reset(new Plugged);
+        for (int i = 0; i < 4; ++i)
+            plugged->device.firmware[i] = quint8(firmware.at(i));
+        QTRY_VERIFY_WITH_TIMEOUT(infos.count() >= 1, 10000);
+        const QString version = QStringLiteral("%1.%2.%3.%4").arg(uchar(firmware[0])).arg(uchar(firmware[1]))
+                                    .arg(uchar(firmware[2])).arg(uchar(firmware[3]));
+        QTRY_COMPARE_WITH_TIMEOUT(this->window->getFirmwareVersion(), version, 10000);
+        auto *button = this->window->findChild<QPushButton *>(QStringLiteral("pbPerturbation"));
+        QCOMPARE(this->window->getPerturbationWidget() != nullptr, window);
+        QCOMPARE(button->isVisible(), window);
+        if (window)
+            QTRY_VERIFY(plugged->device.streamMask() & 0x800); // the localisation stream
+        unplug();
+        QVERIFY(!this->window->getPerturbationWidget());
+        QVERIFY(!button->isVisible());
+    }
+
     void deviceWindowsHoldTheSheet()
     {
         plugged.reset(new Plugged);

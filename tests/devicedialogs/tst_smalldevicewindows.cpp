@@ -71,6 +71,11 @@ private slots:
         // The device opened meanwhile: the wait is over and no warning will follow.
         QTRY_VERIFY_WITH_TIMEOUT(controller->getKanvo() && controller->getKanvo()->getConnectionState() == 1, 5000);
         QVERIFY(!list.connectionTimerForTests().isActive());
+        // The list shows the names known at the last discovery event; the next one (as a new
+        // scan would send) brings the device's own name.
+        QTRY_COMPARE(controller->getKanvo()->getName(), QStringLiteral("Kanvo Sim"));
+        emit controller->kanvoIsDiscoveredSignal(controller->getKanvo());
+        QCOMPARE(names->item(0)->text(), QStringLiteral("Kanvo Sim"));
         names->itemClicked(names->item(0));
         QCOMPARE(list.selectedPosition(), 0);
         connectButton->click();

@@ -257,8 +257,13 @@ void LUMETRAController::catchKanvoInfos()
                              .arg(firmware[1])
                              .arg(firmware[2])
                              .arg(firmware[3]);
+    // A write that fails (the device just went away) releases the device at once.
     kanvo->sendRequest(1);
+    if (!kanvo)
+        return;
     kanvo->sendRequest(9);
+    if (!kanvo)
+        return;
     disconnectionTold = false;
     notify(kanvo->getName() + QLatin1Char(' ') + tr_(87));
     emit kanvoInfosAreAvailableSignal();

@@ -2,6 +2,8 @@
 // drawings browser), the import button's active state and the tray icons of the three
 // release channels. Output: files below the folder given as the only argument
 // (resources/icons), in the folder layout of the resource paths.
+#include "ArtKit.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -40,10 +42,7 @@ bool save(const QString &relPath, int w, int h, const std::function<void(QPainte
     return true;
 }
 
-QPen roundPen(const QColor &c, qreal w)
-{
-    return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
+using ArtKit::roundPen;
 
 // The application's mark on a dark rounded square, with the channel's colour in a corner.
 void trayMark(QPainter &p, qreal s, const QColor &tag)

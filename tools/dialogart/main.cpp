@@ -2,6 +2,8 @@
 // release channels, the tutorial's pictures and its six animations (English and French
 // captions), the banner icon, the check-box and tick pictures and the searching indicator.
 // Output below the folder given as the only argument (the source tree's resources/).
+#include "ArtKit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -77,10 +79,7 @@ void saveGif(const QString &relPath, int w, int h, int frames, const QColor &bac
     ++g_written;
 }
 
-QPen roundPen(const QColor &c, qreal w)
-{
-    return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
+using ArtKit::roundPen;
 
 qreal ease(qreal t)
 {

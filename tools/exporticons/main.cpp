@@ -1,6 +1,8 @@
 // Draws the icons of the export windows (the GIF bar's buttons, the thumbnails' trash, the
 // dialogs' radio indicators and speed slider). Output: PNG files below the folder given as the
 // only argument (resources/icons), in the folder layout of the resource paths.
+#include "ArtKit.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -18,27 +20,10 @@ int g_written = 0;
 
 bool save(const QString &relPath, int w, int h, const std::function<void(QPainter &)> &draw)
 {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    {
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        draw(p);
-    }
-    const QString path = g_root + QLatin1Char('/') + relPath;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!img.save(path, "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    ++g_written;
-    return true;
+    return ArtKit::savePicture(g_root, relPath, w, h, draw, &g_written);
 }
 
-QPen roundPen(const QColor &c, qreal w)
-{
-    return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
+using ArtKit::roundPen;
 
 // The GIF buttons: a small film frame with a sign, 64 x 40 (shown at 32 x 20).
 void gifButton(const QString &name, const std::function<void(QPainter &)> &sign)

@@ -1,6 +1,8 @@
 // Draws every icon and small picture of the dialogs and the main window frame, so that
 // the project ships no artwork it did not make. Output: PNG files below the folder given
 // as the only argument (resources/icons), in the folder layout of the resource paths.
+#include "ArtKit.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -21,27 +23,10 @@ int g_written = 0;
 
 bool save(const QString &relPath, int w, int h, const std::function<void(QPainter &)> &draw)
 {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    {
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        draw(p);
-    }
-    const QString path = g_root + QLatin1Char('/') + relPath;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!img.save(path, "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    ++g_written;
-    return true;
+    return ArtKit::savePicture(g_root, relPath, w, h, draw, &g_written);
 }
 
-QPen roundPen(const QColor &c, qreal w)
-{
-    return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
+using ArtKit::roundPen;
 
 // Notification kinds: a coloured disc with its sign, 50 x 50.
 void notificationIcon(const QString &name, const QColor &disc, const std::function<void(QPainter &)> &sign)

@@ -2,6 +2,8 @@
 // make. Paper thumbnails and brush previews are cut and stamped from the textures that the
 // texture generator wrote (they show what the renderer will draw); the icons are drawn here.
 // Argument: the resources folder; reads textures/, writes panels/.
+#include "ArtKit.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -57,10 +59,7 @@ QImage texture(const QString &relPath)
     return img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-QPen roundPen(const QColor &c, qreal w)
-{
-    return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
+using ArtKit::roundPen;
 
 // A crop of the paper's centre, scaled down to the papers grid cell (85 x 60).
 void paperThumbnail(const char *name, const char *textureName)

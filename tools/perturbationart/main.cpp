@@ -2,6 +2,8 @@
 // the tablet seen from above, the "do not show again" box) and synthesises its two-note
 // notification chime as 16-bit mono WAV. Output below the folder given as the only
 // argument (resources/).
+#include "ArtKit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -20,27 +22,10 @@ int g_written = 0;
 
 bool save(const QString &relPath, int w, int h, const std::function<void(QPainter &)> &draw)
 {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    {
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        draw(p);
-    }
-    const QString path = g_root + QLatin1Char('/') + relPath;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!img.save(path, "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    ++g_written;
-    return true;
+    return ArtKit::savePicture(g_root, relPath, w, h, draw, &g_written);
 }
 
-QPen roundPen(const QColor &c, qreal w)
-{
-    return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
+using ArtKit::roundPen;
 
 const QColor kTile(208, 208, 208);
 

@@ -1,6 +1,8 @@
 // Draws the pictures of the splash screen, the update offer and the waiting window, so
 // that the project ships no artwork it did not make. Output below the folder given as
 // the only argument (resources/images), in the folder layout of the resource paths.
+#include "ArtKit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,10 +40,7 @@ bool save(const QString &relPath, int w, int h, const std::function<void(QPainte
     return true;
 }
 
-QPen roundPen(const QColor &c, qreal w)
-{
-    return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
+using ArtKit::roundPen;
 
 // A flowing pen stroke: a cubic curve drawn as many short segments of varying width,
 // like a line drawn with pressure.

@@ -1,15 +1,12 @@
 #include "DeviceDialogsLook.h"
 
+#include "core/ui/DialogLook.h"
+
 namespace DeviceDialogsLook {
 
 QGraphicsDropShadowEffect *applyShadow(QWidget *panel)
 {
-    auto *shadow = new QGraphicsDropShadowEffect(panel);
-    shadow->setOffset(0, 0);
-    shadow->setBlurRadius(10);
-    shadow->setColor(QColor(0, 0, 0, 102));
-    panel->setGraphicsEffect(shadow);
-    return shadow;
+    return DialogLook::applyShadow(panel, panel);
 }
 
 QGraphicsDropShadowEffect *applyFramelessLook(QDialog *dialog, QWidget *panel)

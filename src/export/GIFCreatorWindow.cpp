@@ -1,5 +1,6 @@
 #include "GIFCreatorWindow.h"
 
+#include "core/ui/DialogLook.h"
 #include "core/InterfaceTexts.h"
 #include "core/UserInfo.h"
 
@@ -82,11 +83,8 @@ GIFCreatorWindow::GIFCreatorWindow(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    shadow = new QGraphicsDropShadowEffect;
-    shadow->setOffset(0, 0);
-    shadow->setBlurRadius(10);
-    shadow->setColor(QColor(0, 0, 0, 102));
-    ui->Window->setGraphicsEffect(shadow);
+    // No shadow where the window system does not composite (the margin would show black).
+    shadow = DialogLook::applyShadow(this, ui->Window);
 
     ui->NameLineEdit->setAttribute(Qt::WA_MacShowFocusRect, false);
     ui->NameLineEdit->setMaxLength(25);

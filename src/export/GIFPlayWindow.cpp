@@ -1,5 +1,6 @@
 #include "GIFPlayWindow.h"
 
+#include "core/ui/DialogLook.h"
 #include "ExportResources.h"
 
 #include <QIcon>
@@ -46,11 +47,8 @@ GIFPlayWindow::GIFPlayWindow(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    shadow = new QGraphicsDropShadowEffect;
-    shadow->setOffset(0, 0);
-    shadow->setBlurRadius(10);
-    shadow->setColor(QColor(0, 0, 0, 102));
-    ui->Window->setGraphicsEffect(shadow);
+    // No shadow where the window system does not composite (the margin would show black).
+    shadow = DialogLook::applyShadow(this, ui->Window);
 }
 
 GIFPlayWindow::~GIFPlayWindow()

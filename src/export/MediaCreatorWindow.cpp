@@ -1,5 +1,6 @@
 #include "MediaCreatorWindow.h"
 
+#include "core/ui/DialogLook.h"
 #include "core/ui/FadeInAnimation.h"
 #include "core/InterfaceTexts.h"
 #include "core/UserInfo.h"
@@ -100,11 +101,8 @@ MediaCreatorWindow::MediaCreatorWindow(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    shadow = new QGraphicsDropShadowEffect;
-    shadow->setOffset(0, 0);
-    shadow->setBlurRadius(10);
-    shadow->setColor(QColor(0, 0, 0, 102));
-    ui->Window->setGraphicsEffect(shadow);
+    // No shadow where the window system does not composite (the margin would show black).
+    shadow = DialogLook::applyShadow(this, ui->Window);
 
     ui->NameLineEdit->setAttribute(Qt::WA_MacShowFocusRect, false);
     ui->NameLineEdit->setValidator(nameValidator);

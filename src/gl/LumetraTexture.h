@@ -55,4 +55,9 @@ enum LumetraTexture : qint32 {
     TEXTURE_PAPER_NORMAL_MAP = 42,
     TEXTURE_COUNTDOWN_FRAME = 43,
     TEXTURE_PEN3D_ALBEDO = 44,
+
+    // The lined papers as a landscape sheet shows them (kind 3), never chosen by themselves:
+    // the renderer takes them in place of their paper while the sheet lies in landscape.
+    TEXTURE_PAPER_LINE_WHITE_LANDSCAPE = 45,
+    TEXTURE_PAPER_LINE_SEPIA_LANDSCAPE = 46,
 };

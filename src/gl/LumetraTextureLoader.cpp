@@ -60,6 +60,17 @@ void LumetraTextureLoader::initializeCapabilities()
     m_textureSize = m_textureSizeOverride > 0 ? m_textureSizeOverride : DefaultTextureSize;
 }
 
+LumetraTexture LumetraTextureLoader::paperPicture(LumetraTexture paper, bool landscape)
+{
+    if (!landscape)
+        return paper;
+    if (paper == TEXTURE_PAPER_LINE_WHITE)
+        return TEXTURE_PAPER_LINE_WHITE_LANDSCAPE;
+    if (paper == TEXTURE_PAPER_LINE_SEPIA)
+        return TEXTURE_PAPER_LINE_SEPIA_LANDSCAPE;
+    return paper;
+}
+
 void LumetraTextureLoader::setRow(LumetraTexture texture, const QString &path, int kind, int name)
 {
     TextureRecord record;
@@ -104,6 +115,8 @@ void LumetraTextureLoader::initTextureTable(bool npotSupported)
     setRow(TEXTURE_PAPER_LINE_WHITE, papers + QLatin1String("texture_line_white"), KindPaper);
     setRow(TEXTURE_PAPER_LINE_SQUARE, papers + QLatin1String("texture_line_square"), KindPaper);
     setRow(TEXTURE_PAPER_LINE_SEPIA, papers + QLatin1String("texture_line_sepia"), KindPaper);
+    setRow(TEXTURE_PAPER_LINE_WHITE_LANDSCAPE, papers + QLatin1String("texture_line_white_landscape"), KindPaper);
+    setRow(TEXTURE_PAPER_LINE_SEPIA_LANDSCAPE, papers + QLatin1String("texture_line_sepia_landscape"), KindPaper);
     setRow(TEXTURE_PAPER_RICE_GREY, papers + QLatin1String("texture_rice_grey"), KindPaper);
     setRow(TEXTURE_PAPER_RICE_SEPIA, papers + QLatin1String("texture_rice_sepia"), KindPaper);
     setRow(TEXTURE_PAPER_RICE_DARK, papers + QLatin1String("texture_rice_dark"), KindPaper);

@@ -58,6 +58,9 @@ public:
     // The texture to bind for a table identifier, loaded on first use. At most one
     // texture per kind stays resident: asking for another deletes the previous one.
     GLuint getTexture(const LumetraTexture &texture);
+    // The picture that shows a paper the right way up on a sheet in the given orientation: the
+    // lined papers have one for each; the other papers look alike either way.
+    static LumetraTexture paperPicture(LumetraTexture paper, bool landscape);
     // Makes the texture of an identifier from an image (the identifier need not be in
     // the table). With reload false an existing texture is returned as it is.
     GLuint loadTexture(LumetraTexture texture, const QImage &image, bool reload);

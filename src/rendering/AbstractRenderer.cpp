@@ -799,7 +799,8 @@ void AbstractRenderer::drawPaper(const DrawingLib::Vertex *quad, LumetraTexture 
     } else if (paperTexture >= LumetraTexture(27) && paperTexture <= LumetraTexture(35)) {
         program->setUniformValue(textureStyleLocation, GLint(1));
         program->setUniformValue(alphaLocation, GLfloat(1.0f));
-        GLuint name = LumetraTextureLoader::instance()->getTexture(paperTexture);
+        GLuint name = LumetraTextureLoader::instance()->getTexture(
+            LumetraTextureLoader::paperPicture(paperTexture, orientation == Qt::Horizontal));
         glBindTexture(GL_TEXTURE_2D, name == LumetraTextureLoader::InvalidTexture ? 0 : name);
     } else {
         program->setUniformValue(textureStyleLocation, GLint(0));

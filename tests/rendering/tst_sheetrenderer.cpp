@@ -180,6 +180,8 @@ private slots:
     void orientationChangeSwapsTheSheet();
 
     void viewStartsInLandscapeAfterInitialisation();
+    void linedPaperLiesAsItsThumbnail_data();
+    void linedPaperLiesAsItsThumbnail();
     void strokesShowWhereTheSheetSaysOverThePaper_data();
     void strokesShowWhereTheSheetSaysOverThePaper();
     void cursorGetsThePenInSceneUnits_data();
@@ -548,6 +550,71 @@ void TestSheetRenderer::orientationChangeSwapsTheSheet()
     QCOMPARE(r.getOrientation(), 2);
     QCOMPARE(r.getSheetPixelSize(), QSize(592, 840));
     QCOMPARE(changed.size(), 2);
+}
+
+void TestSheetRenderer::linedPaperLiesAsItsThumbnail_data()
+{
+    QTest::addColumn<bool>("landscape");
+    QTest::newRow("portrait") << false;
+    QTest::newRow("landscape") << true;
+}
+
+// Lined paper, as its thumbnail shows it: rules across the sheet, the red margin down its left.
+void TestSheetRenderer::linedPaperLiesAsItsThumbnail()
+{
+    QFETCH(bool, landscape);
+    ViewFixture &view = this->view(landscape);
+    QVERIFY(view.exposed);
+    QVERIFY(view.initialized);
+    SheetRenderer &r = *view.renderer;
+    r.setPaper(TEXTURE_PAPER_LINE_WHITE);
+    view.frame();
+    view.frame();
+    if (!qEnvironmentVariableIsEmpty("LUMETRA_TEST_SHOTS"))
+        view.shot.save(qEnvironmentVariable("LUMETRA_TEST_SHOTS")
+                       + QStringLiteral("/lined-%1.png").arg(landscape ? "landscape" : "portrait"));
+
+    // The sheet: everything that is not the view's grey.
+    QRect sheet;
+    for (int y = 0; y < VH; ++y)
+        for (int x = 0; x < VW; ++x) {
+            const Pixel p = view.pixel(x, y);
+            if (std::abs(p.r - 230) > 4 || std::abs(p.b - 230) > 4)
+                sheet |= QRect(x, y, 1, 1);
+        }
+    QVERIFY(sheet.width() > 100 && sheet.height() > 100);
+    QCOMPARE(sheet.width() > sheet.height(), landscape);
+    sheet.adjust(3, 3, -3, -3);
+
+    auto rule = [](const Pixel &p) { return p.b > p.r + 10; };
+    auto margin = [](const Pixel &p) { return p.r > p.g + 12; };
+    auto densest = [&](bool rows, auto &&test, int *where) {
+        double best = 0;
+        const int lines = rows ? sheet.height() : sheet.width();
+        const int along = rows ? sheet.width() : sheet.height();
+        for (int i = 0; i < lines; ++i) {
+            int hits = 0;
+            for (int j = 0; j < along; ++j)
+                hits += test(rows ? view.pixel(sheet.left() + j, sheet.top() + i)
+                                  : view.pixel(sheet.left() + i, sheet.top() + j));
+            if (double(hits) / along > best) {
+                best = double(hits) / along;
+                *where = i;
+            }
+        }
+        return best;
+    };
+    int at = 0;
+    const double ruleRows = densest(true, rule, &at);
+    const double ruleColumns = densest(false, rule, &at);
+    const double marginRows = densest(true, margin, &at);
+    const double marginColumns = densest(false, margin, &at);
+    const QString figures = QStringLiteral("rules: rows %1 columns %2; margin: rows %3 columns %4 at %5 of %6")
+                                .arg(ruleRows).arg(ruleColumns).arg(marginRows).arg(marginColumns).arg(at)
+                                .arg(sheet.width());
+    QVERIFY2(ruleRows > 0.6 && ruleColumns < 0.3, qPrintable(figures));
+    QVERIFY2(marginColumns > 0.3 && marginRows < 0.15, qPrintable(figures));
+    QVERIFY2(at < sheet.width() / 4, qPrintable(figures));
 }
 
 void TestSheetRenderer::strokesShowWhereTheSheetSaysOverThePaper_data()

@@ -332,6 +332,26 @@ void ruleLines(QImage &image, const QColor &line, const QColor &margin, bool squ
     p.end();
 }
 
+// The sheet shows a paper's texture through its frame: on a portrait sheet the picture's
+// columns 0..W (W = 148/210 of its width) run from the sheet's right edge to its left, its rows
+// from top to bottom; on a landscape sheet the same columns run from top to bottom and the rows
+// from the right edge to the left. A paper drawn as it should look (x to the right, y down, the
+// sheet's corner at the origin) is laid into the picture so that each sheet shows it that way.
+QImage portraitLie(const QImage &drawn)
+{
+    const int visible = int(std::lround(drawn.width() * 148.0 / 210.0));
+    QImage picture = drawn.copy();
+    QPainter p(&picture);
+    p.drawImage(0, 0, drawn.copy(0, 0, visible, drawn.height()).mirrored(true, false));
+    p.end();
+    return picture;
+}
+
+QImage landscapeLie(const QImage &drawn)
+{
+    return drawn.transformed(QTransform().rotate(-90));
+}
+
 bool save(const QImage &image, const QString &path, const char *format, int quality = -1)
 {
     QImageWriter writer(path, format);
@@ -399,7 +419,8 @@ int main(int argc, char **argv)
     {
         QImage lines = paperBase(size, PaperStyle{white.base, warmFibre, 3.0, 2.0, 2600, 6, 26, 3001});
         ruleLines(lines, QColor(140, 175, 215), QColor(220, 120, 120), false);
-        ok &= paper("texture_line_white", lines);
+        ok &= paper("texture_line_white", portraitLie(lines));
+        ok &= paper("texture_line_white_landscape", landscapeLie(lines));
     }
     {
         QImage squares = paperBase(size, PaperStyle{white.base, warmFibre, 3.0, 2.0, 2600, 6, 26, 3101});
@@ -409,7 +430,8 @@ int main(int argc, char **argv)
     {
         QImage lines = paperBase(size, sepia);
         ruleLines(lines, QColor(160, 125, 85), QColor(175, 90, 70), false);
-        ok &= paper("texture_line_sepia", lines);
+        ok &= paper("texture_line_sepia", portraitLie(lines));
+        ok &= paper("texture_line_sepia_landscape", landscapeLie(lines));
     }
     ok &= paper("texture_rice_grey", paperBase(size, riceGrey));
     ok &= paper("texture_rice_sepia", paperBase(size, riceSepia));

@@ -9,6 +9,13 @@
 namespace {
 const char *const kMark = ":/Assets/Images/ToolBar/Papers/ico_texture_active";
 
+// A thumbnail and the gap the list's style leaves right of and below it.
+constexpr int ThumbWidth = 85;
+constexpr int ThumbHeight = 60;
+constexpr int CellWidth = ThumbWidth + 10;
+constexpr int CellHeight = ThumbHeight + 10;
+constexpr int Rows = 5;
+
 struct PaperCell
 {
     LumetraTexture texture;
@@ -16,7 +23,7 @@ struct PaperCell
 };
 
 // Row by row, column 0 then column 1.
-const PaperCell kGrid[5][2] = {
+const PaperCell kGrid[Rows][2] = {
     {{TEXTURE_PAPER_TRANSPARENT, "none"}, {TEXTURE_PAPER_RICE_GREY, "rice_grey"}},
     {{TEXTURE_PAPER_RICE_SEPIA, "rice_sepia"}, {TEXTURE_PAPER_RICE_DARK, "rice_dark"}},
     {{TEXTURE_PAPER_LINE_SEPIA, "line_sepia"}, {TEXTURE_PAPER_LINE_SQUARE, "line_square"}},
@@ -29,7 +36,9 @@ PapersList::PapersList(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("PapersList"));
     setWindowTitle(QStringLiteral("Form"));
-    setFixedSize(225, 140);
+    // Every row in view: the panel around the list scrolls, the list itself does not.
+    const int height = Rows * CellHeight + 10;
+    setFixedSize(225, height);
     setStyleSheet(QStringLiteral(
         "QTreeWidget {\n\tshow-decoration-selected: 0;\n\tbackground: transparent;\n\tborder: none;\n"
         "\tmargin: 0px 0px 10px 0px;\n\tpadding: 0px 13px 0px 13px;\n}\n\n"
@@ -40,15 +49,18 @@ PapersList::PapersList(QWidget *parent) : QWidget(parent)
 
     treeWidget = new QTreeWidget(this);
     treeWidget->setObjectName(QStringLiteral("treeWidget"));
-    treeWidget->setGeometry(0, 0, 225, 140);
+    treeWidget->setGeometry(0, 0, 225, height);
     treeWidget->setColumnCount(2);
-    treeWidget->setColumnWidth(0, 95);
-    treeWidget->setColumnWidth(1, 95);
     treeWidget->header()->setVisible(false);
-    treeWidget->header()->setDefaultSectionSize(60);
     treeWidget->header()->setMinimumSectionSize(60);
     treeWidget->header()->setStretchLastSection(false);
-    treeWidget->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Widths set after the header's sizes, which would otherwise take them back.
+    treeWidget->setColumnWidth(0, CellWidth);
+    treeWidget->setColumnWidth(1, CellWidth);
+    // The chosen paper shows by its check mark: no selection block, no focus frame.
+    treeWidget->setSelectionMode(QAbstractItemView::NoSelection);
+    treeWidget->setFocusPolicy(Qt::NoFocus);
+    treeWidget->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     treeWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     treeWidget->setAutoScroll(false);
     treeWidget->setIndentation(0);
@@ -69,14 +81,14 @@ void PapersList::addPaper(LumetraTexture texture, const QString &thumbnail, int 
 {
     auto *cell = new RadioPictureWidget(texture, treeWidget);
     cell->setImages(thumbnail, QLatin1String(kMark));
-    cell->resizeAll(85, 60);
+    cell->resizeAll(ThumbWidth, ThumbHeight);
     cell->setForegroundHidden(true);
     if (selected) {
         cell->setForegroundHidden(false);
         emit onNewPaperSelected(texture);
         markedCell = cell;
     }
-    row->setSizeHint(column, QSize(85, 60));
+    row->setSizeHint(column, QSize(CellWidth, CellHeight));
     treeWidget->setItemWidget(row, column, cell);
 }
 

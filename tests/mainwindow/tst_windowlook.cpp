@@ -7,6 +7,9 @@
 
 #include "core/ui/DialogLook.h"
 #include "dialogs/Notification.h"
+#include "mainwindow/MainWindowForm.h"
+#include "mainwindow/PapersList.h"
+#include "mainwindow/RadioPictureWidget.h"
 
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -14,6 +17,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTreeWidget>
 #include <QSignalSpy>
 
 namespace {
@@ -147,6 +153,86 @@ private slots:
             view->orientationChanged();
         }
         engine->setPaper(TEXTURE_PAPER_TRANSPARENT);
+    }
+
+    // The papers list: two whole columns of thumbnails side by side, every row shown, and the
+    // chosen paper marked by its check alone.
+    void papersListShowsEveryPaperWhole()
+    {
+        PapersList *papers = window->findChild<PapersList *>();
+        QVERIFY(papers);
+        QTreeWidget *tools = window->form()->ToolTreeWidget;
+        QVERIFY(tools);
+        tools->expandAll();
+        QCoreApplication::processEvents();
+        QTreeWidget *tree = papers->getTree();
+        QWidget *viewport = tree->viewport();
+        // A real click on the second row's right paper.
+        QWidget *target = tree->itemWidget(tree->topLevelItem(1), 1);
+        QVERIFY(target);
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier,
+                          target->mapTo(viewport, QPoint(target->width() / 2, target->height() / 2)));
+        QCOMPARE(papers->getMarkedCell(), target);
+        QTest::qWait(50);
+        saveShot(papers->grab().toImage(), QStringLiteral("papers-list"));
+        saveShot(screenOf(window), QStringLiteral("papers-window"));
+        for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+            QRect cells[2];
+            for (int column = 0; column < 2; ++column) {
+                QWidget *cell = tree->itemWidget(tree->topLevelItem(row), column);
+                QVERIFY(cell);
+                cells[column] = QRect(cell->mapTo(viewport, QPoint(0, 0)), cell->size());
+                QVERIFY2(viewport->rect().contains(cells[column]),
+                         qPrintable(QStringLiteral("row %1 column %2 at %3,%4 %5x%6 outside %7x%8")
+                                        .arg(row).arg(column).arg(cells[column].x()).arg(cells[column].y())
+                                        .arg(cells[column].width()).arg(cells[column].height())
+                                        .arg(viewport->width()).arg(viewport->height())));
+            }
+            QVERIFY2(cells[0].right() < cells[1].left(), qPrintable(QStringLiteral("row %1: %2 over %3")
+                                                                         .arg(row).arg(cells[0].right()).arg(cells[1].left())));
+        }
+        // No selection block: around the chosen cell the list keeps its own ground.
+        RadioPictureWidget *chosen = papers->getMarkedCell();
+        QVERIFY(chosen && !chosen->isForegroundHidden());
+        const QImage list = papers->grab().toImage();
+        const QPoint beside = chosen->mapTo(papers, QPoint(chosen->width() + 4, chosen->height() / 2));
+        const QRgb ground = list.pixel(beside);
+        QVERIFY2(qBlue(ground) < qRed(ground) + 30, qPrintable(QStringLiteral("%1").arg(QColor(ground).name())));
+        // The list is as tall as its rows, and the panel's row as tall as the list.
+        QVERIFY(!tree->verticalScrollBar()->isVisible());
+        tools->scrollTo(tools->indexAt(papers->geometry().topLeft() + QPoint(5, 5)), QAbstractItemView::PositionAtTop);
+        QTest::qWait(50);
+        saveShot(screenOf(window), QStringLiteral("papers-window-scrolled"));
+        const QRect shown = papers->visibleRegion().boundingRect();
+        QCOMPARE(shown.height(), papers->height());
+        tools->scrollToTop();
+        papers->setDefaultPaper(TEXTURE_PAPER_TRANSPARENT);
+    }
+
+    // A short window: the left panel scrolls to its last setting.
+    void shortWindowKeepsTheLeftPanelReachable()
+    {
+        const QSize before = window->size();
+        window->resize(window->width(), 530);
+        QTRY_VERIFY(window->height() >= 530);
+        QScrollArea *panel = window->form()->scrollArea;
+        QWidget *content = panel->widget();
+        QWidget *params = window->form()->BrushParams;
+        QTest::qWait(50);
+        saveShot(screenOf(window), QStringLiteral("window-530"));
+        int bottom = 0;
+        for (QWidget *child : content->findChildren<QWidget *>())
+            if (child->isVisibleTo(content))
+                bottom = qMax(bottom, child->mapTo(content, QPoint(0, child->height())).y());
+        QVERIFY2(content->height() >= bottom, qPrintable(QStringLiteral("content %1, settings end at %2 (params %3+%4)")
+                                                              .arg(content->height()).arg(bottom).arg(params->y())
+                                                              .arg(params->height())));
+        if (panel->viewport()->height() < bottom)
+            QVERIFY(panel->verticalScrollBar()->isVisible() && panel->verticalScrollBar()->maximum() > 0);
+        panel->verticalScrollBar()->setValue(panel->verticalScrollBar()->maximum());
+        QTest::qWait(50);
+        saveShot(screenOf(window), QStringLiteral("window-530-scrolled"));
+        window->resize(before);
     }
 
     void messageBoxWithoutCompositorHasNoBlackMargin()

@@ -59,6 +59,12 @@ void BrushPanel::initBrushParamWidgets()
 {
     showSmoothingFilterTips = new QPushButton();
     showSpeedSensibilityTips = new QPushButton();
+    // The same small indicator as the window's other tips buttons, not a bare button.
+    for (QPushButton *tips : {showSmoothingFilterTips.data(), showSpeedSensibilityTips.data()}) {
+        tips->setFlat(true);
+        tips->setStyleSheet(QStringLiteral(
+            "QPushButton { border: none; background: transparent; image: url(:/Assets/Images/Tips/tips_indicator_inactive); }"));
+    }
 
     brushParamUIManager = new BrushParamUIManager(ui->BrushParams);
     brushOpacitySlider = brushParamUIManager->addSliderParam(tr_(7), 0, 100, 50, 0.0, 100.0);

@@ -59,8 +59,9 @@ const char *const kMenuStyle =
     "QMenu::separator {\n\theight: 1px;\n\tbackground: rgb(96,96,96);\n\tmargin: 4px 8px;\n}\n";
 
 const char *const kBrushPanelStyle =
-    "QScrollBar:vertical {\n\twidth: 6px;\n\tmargin: 0px 2px 0px 2px;\n\tbackground: rgba(0,0,0,204);\n}\n"
-    "QScrollBar::handle:vertical {\n\tbackground: rgba(255,255,255,127);\n}\n"
+    // Wide and light enough to be seen as a scroll bar, not as the panel's edge.
+    "QScrollBar:vertical {\n\twidth: 10px;\n\tmargin: 0px 1px 0px 1px;\n\tbackground: rgba(0,0,0,204);\n}\n"
+    "QScrollBar::handle:vertical {\n\tbackground: rgb(150,150,150);\n\tborder-radius: 4px;\n\tmin-height: 24px;\n}\n"
     "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical {\n\tbackground: transparent;\n\theight: 0px;\n}\n"
     "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {\n\tbackground: transparent;\n}\n"
     "QWidget#BrushesWidgetsRoot, QScrollArea#scrollArea, QWidget#qt_scrollarea_viewport {\n"

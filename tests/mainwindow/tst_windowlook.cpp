@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -227,11 +228,34 @@ private slots:
         QVERIFY2(content->height() >= bottom, qPrintable(QStringLiteral("content %1, settings end at %2 (params %3+%4)")
                                                               .arg(content->height()).arg(bottom).arg(params->y())
                                                               .arg(params->height())));
-        if (panel->viewport()->height() < bottom)
-            QVERIFY(panel->verticalScrollBar()->isVisible() && panel->verticalScrollBar()->maximum() > 0);
+        QScrollBar *bar = panel->verticalScrollBar();
+        if (panel->viewport()->height() < bottom) {
+            QVERIFY(bar->isVisible() && bar->maximum() > 0);
+            // A bar that reads as one: its handle several pixels wide and lighter than the panel.
+            bar->setValue(0);
+            const QImage drawn = bar->grab().toImage();
+            int wide = 0;
+            for (int x = 0; x < drawn.width(); ++x)
+                wide += qGray(drawn.pixel(x, 8)) > 110;
+            QVERIFY2(wide >= 6, qPrintable(QString::number(wide)));
+        }
         panel->verticalScrollBar()->setValue(panel->verticalScrollBar()->maximum());
         QTest::qWait(50);
         saveShot(screenOf(window), QStringLiteral("window-530-scrolled"));
+        // The tips indicators of the settings rows are small pictures, not bare white buttons.
+        int tips = 0;
+        for (QPushButton *button : params->findChildren<QPushButton *>()) {
+            if (button->size() != QSize(25, 25) || !button->isVisibleTo(params))
+                continue;
+            ++tips;
+            const QImage drawn = window->grab(QRect(button->mapTo(window, QPoint(0, 0)), button->size())).toImage();
+            int white = 0;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x)
+                    white += qGray(drawn.pixel(x, y)) > 235;
+            QVERIFY2(white < drawn.width() * drawn.height() / 5, qPrintable(QString::number(white)));
+        }
+        QVERIFY(tips >= 1);
         window->resize(before);
     }
 

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -116,6 +117,16 @@ void showFolder(QLabel *label, const QString &folder)
 QString chooseFolder(QWidget *parent, const QString &title, const QString &start)
 {
     return QFileDialog::getExistingDirectory(parent, title, start, QFileDialog::ShowDirsOnly);
+}
+
+void browseForFolder(QWidget *parent, const FolderChooser &chooser, const QString &title, QLabel *label)
+{
+    const QString chosen = chooser(parent, title, startFolder());
+    if (chosen.isEmpty())
+        return;
+    const QString folder = QDir(chosen).absolutePath();
+    UserInfo::setSavePath(folder);
+    showFolder(label, folder);
 }
 
 } // namespace ExportDialogs

@@ -48,5 +48,8 @@ QString startFolder();
 void showFolder(QLabel *label, const QString &folder);
 // The folder chooser of the application: a directory dialog showing folders only.
 QString chooseFolder(QWidget *parent, const QString &title, const QString &start);
+// The dialogs' Browse button: asks chooser for a folder titled title; a chosen one becomes the
+// saved "SavePath" and is shown in label. Nothing changes when the choice is cancelled.
+void browseForFolder(QWidget *parent, const FolderChooser &chooser, const QString &title, QLabel *label);
 
 } // namespace ExportDialogs

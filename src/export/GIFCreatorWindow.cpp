@@ -153,12 +153,7 @@ QString GIFCreatorWindow::getFilePath()
 
 void GIFCreatorWindow::on_BrowseLocationButton_clicked()
 {
-    const QString chosen = folderChooser(this, tr_(5), ExportDialogs::startFolder());
-    if (chosen.isEmpty())
-        return;
-    const QString folder = QDir(chosen).absolutePath();
-    UserInfo::setSavePath(folder);
-    ExportDialogs::showFolder(ui->BrowseLocationLabel, folder);
+    ExportDialogs::browseForFolder(this, folderChooser, tr_(5), ui->BrowseLocationLabel);
 }
 
 void GIFCreatorWindow::on_CloseButton_clicked()

@@ -242,12 +242,7 @@ ExportParameters MediaCreatorWindow::getMediaExportParameters(Qt::Orientation or
 
 void MediaCreatorWindow::on_BrowseLocationButton_clicked()
 {
-    const QString chosen = folderChooser(this, tr_(5), ExportDialogs::startFolder());
-    if (chosen.isEmpty())
-        return;
-    const QString folder = QDir(chosen).absolutePath();
-    UserInfo::setSavePath(folder);
-    ExportDialogs::showFolder(ui->BrowseLocationLabel, folder);
+    ExportDialogs::browseForFolder(this, folderChooser, tr_(5), ui->BrowseLocationLabel);
 }
 
 void MediaCreatorWindow::on_ResolutionHigthButton_clicked()

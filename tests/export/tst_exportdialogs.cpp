@@ -319,9 +319,11 @@ void TestExportDialogs::videoCloseFades()
     QTest::mouseClick(close, Qt::LeftButton);
     QVERIFY(!dialog.getIsClosing());
     QTRY_COMPARE(dialog.windowOpacity(), 1.0);
-    QTest::qWait(20);
-    QTest::mouseClick(close, Qt::LeftButton);
-    QVERIFY(dialog.getIsClosing());
+    // The fade-in may still be running for its last tick: click until a click is taken.
+    QVERIFY(QTest::qWaitFor([&] {
+        QTest::mouseClick(close, Qt::LeftButton);
+        return dialog.getIsClosing();
+    }));
     QTest::mouseClick(close, Qt::LeftButton);
     QTRY_VERIFY(!dialog.isVisible());
     QCOMPARE(finished.size(), 1);

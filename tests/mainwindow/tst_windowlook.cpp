@@ -202,10 +202,9 @@ private slots:
         // The list is as tall as its rows, and the panel's row as tall as the list.
         QVERIFY(!tree->verticalScrollBar()->isVisible());
         tools->scrollTo(tools->indexAt(papers->geometry().topLeft() + QPoint(5, 5)), QAbstractItemView::PositionAtTop);
-        QTest::qWait(50);
+        // The list's place in the scrolled tool tree is laid out by the event loop.
+        QTRY_COMPARE(papers->visibleRegion().boundingRect().height(), papers->height());
         saveShot(screenOf(window), QStringLiteral("papers-window-scrolled"));
-        const QRect shown = papers->visibleRegion().boundingRect();
-        QCOMPARE(shown.height(), papers->height());
         tools->scrollToTop();
         papers->setDefaultPaper(TEXTURE_PAPER_TRANSPARENT);
     }

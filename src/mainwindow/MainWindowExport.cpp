@@ -194,7 +194,7 @@ void MainWindow::printImage(QImage image)
     printer.setFullPage(true);
     if (!commandDialogs->runPrintDialog(&printer, this, tr_(2)))
         return;
-    const QImage scaled = image.scaled(printer.pageRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QImage scaled = image.scaled(printer.pageLayout().paintRectPixels(printer.resolution()).size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QPainter painter;
     if (!painter.begin(&printer)) {
         qWarning() << "failed to open file, is it writable?";

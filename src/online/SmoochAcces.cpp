@@ -355,6 +355,8 @@ void SmoochAcces::networkReplyFinished(QNetworkReply *reply)
         sendNextRequest();
 }
 
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED
 void SmoochAcces::networkAccessibleUpdated(QNetworkAccessManager::NetworkAccessibility state)
 {
     accessible = state != QNetworkAccessManager::NotAccessible;
@@ -380,6 +382,7 @@ void SmoochAcces::networkAccessibleUpdated(QNetworkAccessManager::NetworkAccessi
         }
     }
 }
+QT_WARNING_POP
 
 void SmoochAcces::parseMessages(const QJsonObject &conversation)
 {

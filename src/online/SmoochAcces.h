@@ -84,7 +84,15 @@ signals:
 
 public slots:
     void addRequestToThePool(SmoochRequest *request);
+    // Qt 5.15 marks the accessibility report deprecated; it is still the only one it gives.
+#ifndef Q_MOC_RUN
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+#endif
     void networkAccessibleUpdated(QNetworkAccessManager::NetworkAccessibility accessible);
+#ifndef Q_MOC_RUN
+    QT_WARNING_POP
+#endif
     void createWebHook(const QString &webhook, SmoochRole role = 0);
     void listWebHooks();
     void getWebHook(const QString &hookID);

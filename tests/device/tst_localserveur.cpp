@@ -43,7 +43,8 @@ QByteArray exchange(QTcpSocket &socket, const QByteArray &out, int answerSize = 
 {
     // The server answers from this thread's event loop: wait by running it.
     socket.write(out);
-    QTest::qWaitFor([&] { return socket.bytesAvailable() >= answerSize; }, 10000);
+    if (!QTest::qWaitFor([&] { return socket.bytesAvailable() >= answerSize; }, 10000))
+        qWarning() << "short answer:" << socket.bytesAvailable() << "of" << answerSize << "bytes";
     return socket.readAll();
 }
 } // namespace

@@ -392,8 +392,8 @@ private slots:
             const QString shots = qEnvironmentVariable("LUMETRA_SCREENSHOTS");
             if (!shots.isEmpty()) {
                 dialog->show();
-                QTest::qWaitForWindowExposed(dialog);
-                dialog->grab().save(shots + "/video-options.png");
+                if (QTest::qWaitForWindowExposed(dialog))
+                    dialog->grab().save(shots + "/video-options.png");
             }
             options->setFolderChooser([folder](QWidget *, const QString &, const QString &) { return folder; });
             dialog->findChild<QPushButton *>(QStringLiteral("BrowseLocationButton"))->click();

@@ -966,7 +966,7 @@ und werden Sie zum Kanvo-Profi!</translation>
     </message>
 </context>
 <context>
-    <name>ToolBar3DForm</name>
+    <name>ToolBar3D</name>
     <message>
         <source>Drawing</source>
         <translation>Zeichnung</translation>
@@ -1009,7 +1009,7 @@ und werden Sie zum Kanvo-Profi!</translation>
     </message>
 </context>
 <context>
-    <name>Ui_PerturbationWidget</name>
+    <name>PerturbationWidget</name>
     <message>
         <source>Magnetic Environment</source>
         <translation>Magnetische Umgebung</translation>

@@ -966,7 +966,7 @@ y conviértete en un experto del Kanvo.</translation>
     </message>
 </context>
 <context>
-    <name>ToolBar3DForm</name>
+    <name>ToolBar3D</name>
     <message>
         <source>Drawing</source>
         <translation>Dibujo</translation>
@@ -1009,7 +1009,7 @@ y conviértete en un experto del Kanvo.</translation>
     </message>
 </context>
 <context>
-    <name>Ui_PerturbationWidget</name>
+    <name>PerturbationWidget</name>
     <message>
         <source>Magnetic Environment</source>
         <translation>Entorno magnético</translation>

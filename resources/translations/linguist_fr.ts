@@ -966,7 +966,7 @@ et devenez un expert du Kanvo !</translation>
     </message>
 </context>
 <context>
-    <name>ToolBar3DForm</name>
+    <name>ToolBar3D</name>
     <message>
         <source>Drawing</source>
         <translation>Dessin</translation>
@@ -1009,7 +1009,7 @@ et devenez un expert du Kanvo !</translation>
     </message>
 </context>
 <context>
-    <name>Ui_PerturbationWidget</name>
+    <name>PerturbationWidget</name>
     <message>
         <source>Magnetic Environment</source>
         <translation>Environnement magnétique</translation>

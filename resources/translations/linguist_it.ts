@@ -966,7 +966,7 @@ e diventa un esperto del Kanvo!</translation>
     </message>
 </context>
 <context>
-    <name>ToolBar3DForm</name>
+    <name>ToolBar3D</name>
     <message>
         <source>Drawing</source>
         <translation>Disegno</translation>
@@ -1009,7 +1009,7 @@ e diventa un esperto del Kanvo!</translation>
     </message>
 </context>
 <context>
-    <name>Ui_PerturbationWidget</name>
+    <name>PerturbationWidget</name>
     <message>
         <source>Magnetic Environment</source>
         <translation>Ambiente magnetico</translation>

@@ -966,7 +966,7 @@ en word een Kanvo-expert!</translation>
     </message>
 </context>
 <context>
-    <name>ToolBar3DForm</name>
+    <name>ToolBar3D</name>
     <message>
         <source>Drawing</source>
         <translation>Tekening</translation>
@@ -1009,7 +1009,7 @@ en word een Kanvo-expert!</translation>
     </message>
 </context>
 <context>
-    <name>Ui_PerturbationWidget</name>
+    <name>PerturbationWidget</name>
     <message>
         <source>Magnetic Environment</source>
         <translation>Magnetische omgeving</translation>

@@ -966,7 +966,7 @@ and become a Kanvo expert!</source>
     </message>
 </context>
 <context>
-    <name>ToolBar3DForm</name>
+    <name>ToolBar3D</name>
     <message>
         <source>Drawing</source>
         <translation>绘图</translation>
@@ -1009,7 +1009,7 @@ and become a Kanvo expert!</source>
     </message>
 </context>
 <context>
-    <name>Ui_PerturbationWidget</name>
+    <name>PerturbationWidget</name>
     <message>
         <source>Magnetic Environment</source>
         <translation>磁场环境</translation>

@@ -1,7 +1,8 @@
 // What the 3D tool bar reaches beyond itself: the track recorder, the sheet renderer's 3D
 // options and plane levels, the drawing's plane levels and emptiness, and the 3D layers list.
-// The main window implements it over its render manager; the tool bar holds it without
-// owning it (the bar sits below the renderer and the main window).
+// Whoever initialises the bar implements it over a render manager; the application never does,
+// so there the bar runs without a host. The bar holds it without owning it (the bar sits below
+// the renderer and the main window).
 #pragma once
 
 #include <QPointer>

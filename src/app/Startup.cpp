@@ -147,9 +147,6 @@ int qMain(int argc, char **argv, const StartupOptions &options)
 
     qInfo() << "[Main] Setting OpenGL Context Attributes";
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, true);
-    // Every mouse move is a sample of a stroke: merged moves (the X11 default when they come
-    // faster than they are handled) would cut the stroke's path short into a straight dash.
-    QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
 
     qInfo() << "[Main] Setting default surface format.";
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();
@@ -161,6 +158,10 @@ int qMain(int argc, char **argv, const StartupOptions &options)
     qInfo() << "[Main] LumetraApp initialization";
     int appArgc = argc;
     LumetraApp app(QString(), appArgc, argv);
+    // Every mouse move is a sample of a stroke: merged moves (the X11 default when they come
+    // faster than they are handled) would cut the stroke's path short into a straight dash.
+    // The X11 platform switches merging on while the application is built, so this comes after.
+    QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
     app.setMainWindowDelay(options.mainWindowDelay);
     if (options.onApplicationCreated)
         options.onApplicationCreated(app);

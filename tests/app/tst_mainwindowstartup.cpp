@@ -67,6 +67,8 @@ int runChild(int argc, char **argv)
             auto *window = qobject_cast<MainWindow *>(app.mainWindow());
             say(QStringLiteral("MAINWINDOW %1 %2").arg(window != nullptr).arg(window && window->isVisible()));
             say(QStringLiteral("SPLASH %1").arg(app.splashScreen() != nullptr));
+            // Merged mouse moves would cut a quick stroke's path short.
+            say(QStringLiteral("MERGEDMOVES %1").arg(QCoreApplication::testAttribute(Qt::AA_CompressHighFrequencyEvents)));
             if (!window)
                 return;
             QTimer::singleShot(1500, window, [window] {
@@ -175,6 +177,7 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.lines.contains(QStringLiteral("MAINWINDOW 1 1")));
         QVERIFY(run.lines.contains(QStringLiteral("SPLASH 0")));
+        QVERIFY(run.lines.contains(QStringLiteral("MERGEDMOVES 0")));
         QVERIFY(run.lines.contains(QStringLiteral("GLREADY 1")));
         QVERIFY(run.lines.contains(QStringLiteral("CONTROLLER 1")));
         QVERIFY(run.lines.contains(QStringLiteral("FILE ") + drawing));

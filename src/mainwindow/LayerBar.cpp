@@ -68,7 +68,8 @@ void LayerBar::setCommonFields(QLabel *preview, QLineEdit *name)
 {
     previewLabel = preview;
     nameField = name;
-    setLayerPreview(previewBackground(isLandscape()));
+    previewLandscape = isLandscape();
+    setLayerPreview(previewBackground(previewLandscape));
 }
 
 void LayerBar::changeLayerName(QString name)

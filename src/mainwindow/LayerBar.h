@@ -41,6 +41,9 @@ public slots:
     virtual void changeLayerVisibility(bool isLayerChecked) = 0;
     bool setLayerPreview(QPixmap layerPreview);
     QPixmap getLayerPreview();
+    // The orientation of the sheet the shown thumbnail was made for.
+    bool isPreviewLandscape() const { return previewLandscape; }
+    void setPreviewLandscape(bool landscape) { previewLandscape = landscape; }
 
     void catchLayerNameEdited(QString newName);
     void catchOpacityChanged(int opacity);
@@ -66,4 +69,5 @@ protected:
     QWidget *listWidget;
     QLabel *previewLabel = nullptr;
     QLineEdit *nameField = nullptr;
+    bool previewLandscape = false;
 };

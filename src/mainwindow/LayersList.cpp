@@ -139,20 +139,26 @@ void LayersList::catchScreenshotTaken(int layerIndex, QImage preview)
         if (!layer->visible)
             picture = LayerBar::makeHiddenPreview(landscape, picture);
     }
+    layerBars.at(layerIndex)->setPreviewLandscape(landscape);
     if (layerBars.at(layerIndex)->setLayerPreview(picture))
         qInfo() << "[Layer] Layer preview updated";
 }
 
 void LayersList::updateLayerScreenOrientation()
 {
+    // Only thumbnails made for the other orientation turn: the sheet's turn is announced both
+    // by the renderer and, at start-up, by the main window, and a second quarter turn of every
+    // thumbnail would lay them across the sheet for good.
+    const bool landscape = isLandscape();
     QTransform turn;
-    turn.rotate(isLandscape() ? -90 : 90, Qt::ZAxis);
+    turn.rotate(landscape ? -90 : 90, Qt::ZAxis);
     for (LayerBar *row : qAsConst(layerBars)) {
-        if (!row)
+        if (!row || row->isPreviewLandscape() == landscape)
             continue;
         const QPixmap shown = row->getLayerPreview();
         if (!shown.isNull())
             row->setLayerPreview(shown.transformed(turn, Qt::FastTransformation));
+        row->setPreviewLandscape(landscape);
     }
 }
 

@@ -12,6 +12,9 @@
 #include "drawing/DrawingSheet.h"
 #include "drawing/SerializationManager.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/LayerBar.h"
+#include "mainwindow/LayersList.h"
+#include "mainwindow/LayersListManager.h"
 #include "mainwindow/MainWindowForm.h"
 #include "rendering/SheetRenderer.h"
 #include "rendering/WindowGL.h"
@@ -76,6 +79,20 @@ int runChild(int argc, char **argv)
                 say(QStringLiteral("FILE %1").arg(window->getCurrentFilePath()));
                 say(QStringLiteral("CONTROLLER %1").arg(window->getController() != nullptr));
                 Ui_MainWindow *ui = window->form();
+                // The first layer's thumbnail lies as the sheet does (landscape: its picture
+                // is wider than high).
+                const QVector<LayersList *> &lists = window->getLayersListManager()->getLists();
+                if (!lists.isEmpty() && !lists.first()->getLayerBars().isEmpty()) {
+                    const QImage thumb = lists.first()->getLayerBars().first()->getLayerPreview().toImage();
+                    QRect opaque;
+                    for (int y = 0; y < thumb.height(); ++y)
+                        for (int x = 0; x < thumb.width(); ++x)
+                            if (thumb.pixelColor(x, y).alpha() > 0)
+                                opaque |= QRect(x, y, 1, 1);
+                    say(QStringLiteral("THUMBNAIL %1 %2")
+                            .arg(window->getSheetRenderer()->getOrientation() == 1 ? "landscape" : "portrait",
+                                 opaque.width() > opaque.height() ? "landscape" : "portrait"));
+                }
                 say(QStringLiteral("PANELS %1 %2 %3")
                         .arg(ui->BrushesWidgetsRoot->isVisible())
                         .arg(ui->ToolsWidgetRoot->isVisible())
@@ -178,6 +195,7 @@ private slots:
         QVERIFY(run.lines.contains(QStringLiteral("MAINWINDOW 1 1")));
         QVERIFY(run.lines.contains(QStringLiteral("SPLASH 0")));
         QVERIFY(run.lines.contains(QStringLiteral("MERGEDMOVES 0")));
+        QVERIFY(run.lines.contains(QStringLiteral("THUMBNAIL landscape landscape")));
         QVERIFY(run.lines.contains(QStringLiteral("GLREADY 1")));
         QVERIFY(run.lines.contains(QStringLiteral("CONTROLLER 1")));
         QVERIFY(run.lines.contains(QStringLiteral("FILE ") + drawing));

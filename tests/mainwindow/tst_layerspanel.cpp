@@ -628,10 +628,14 @@ void TestLayersPanel::orientationTurnsThumbnailsWithoutAskingAgain()
     QCOMPARE(before.pixelColor(2, 20).alpha(), 0);
 
     renderer->setOrientation(1);
-    manager->updateLayerScreenOrientation();
-    const QImage after = lists[1]->getLayerBars().at(1)->getLayerPreview().toImage();
-    QCOMPARE(after.pixelColor(20, 2).alpha(), 0);
-    QVERIFY(after.pixelColor(2, 20).alpha() > 0);
+    // The turn is announced more than once (the renderer and, at start-up, the main window):
+    // the thumbnails turn once.
+    for (int announced = 0; announced < 3; ++announced) {
+        manager->updateLayerScreenOrientation();
+        const QImage after = lists[1]->getLayerBars().at(1)->getLayerPreview().toImage();
+        QCOMPARE(after.pixelColor(20, 2).alpha(), 0);
+        QVERIFY(after.pixelColor(2, 20).alpha() > 0);
+    }
     QVERIFY(lists[0]->getPendingPreviews().empty() && lists[1]->getPendingPreviews().empty());
 
     // Thumbnails asked from now on are landscape, 40 x 28.

@@ -55,6 +55,10 @@ void MainWindow::initExportManager()
     connect(&gifCreator, &GIFCreator::onFinishingGIFExport, this, &MainWindow::catchGIFExportEnded);
     SheetRenderer *renderer = sheetControls.renderer();
     connect(renderer, &SheetRenderer::importImageValidated, this, &MainWindow::catchimportImageValidated);
+    // The sheet's own show/hide button and the View menu entry work on the same panels, and
+    // the button's picture follows whichever was used.
+    connect(renderer, &SheetRenderer::onToolbarsDisplayAsked, this, &MainWindow::on_actionDisplay_tool_bars_triggered);
+    connect(this, &MainWindow::onToolbarsDisplayChanged, renderer, &SheetRenderer::toolbarsDisplayChanged);
     replay3DManager.setMainWindow(this);
 }
 

@@ -38,6 +38,8 @@ class SheetRenderer : public AbstractRenderer
     Q_OBJECT
 
 public:
+    // The state the show/hide button last learnt (it picks the button's picture).
+    bool getToolbarsDisplayState() const { return toolbarsVisible; }
     explicit SheetRenderer(QObject *parent = nullptr);
     ~SheetRenderer() override;
 

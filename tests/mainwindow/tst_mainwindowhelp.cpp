@@ -214,6 +214,15 @@ void TestMainWindowHelp::viewMenuZoomAndToolbars()
     QCOMPARE(changed.count(), 2);
     QCOMPARE(changed.at(0).at(0).toBool(), true);
     QCOMPARE(changed.at(1).at(0).toBool(), false);
+    QCOMPARE(renderer->getToolbarsDisplayState(), false);
+
+    // The sheet's own button: the same entry, and the button learns the new state.
+    emit renderer->onToolbarsDisplayAsked();
+    QVERIFY(!panels->isLeftPanelShown() && !panels->isRightPanelShown());
+    QCOMPARE(renderer->getToolbarsDisplayState(), true);
+    emit renderer->onToolbarsDisplayAsked();
+    QVERIFY(panels->isLeftPanelShown() && panels->isRightPanelShown());
+    QCOMPARE(renderer->getToolbarsDisplayState(), false);
 }
 
 void TestMainWindowHelp::helpEntriesOpenAddresses()

@@ -603,6 +603,60 @@
     </message>
 </context>
 <context>
+    <name>FileDeletingWindow</name>
+    <message>
+        <source>Deleting files</source>
+        <translation>Bestanden verwijderen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Current File</source>
+        <translation>Huidig bestand</translation>
+    </message>
+    <message>
+        <source>successfully deleted</source>
+        <translation>Verwijderd</translation>
+    </message>
+</context>
+<context>
+    <name>FileLoadingWindow</name>
+    <message>
+        <source>Loading files</source>
+        <translation>Bestanden laden</translation>
+    </message>
+    <message>
+        <source>currentFile</source>
+        <translation>Huidig bestand</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>successfully imported</source>
+        <translation>geïmporteerd</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>corrupted files </source>
+        <translation>beschadigde bestanden </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Open now</source>
+        <translation>Nu openen</translation>
+    </message>
+</context>
+<context>
     <name>FirstLaunchFunnel</name>
     <message>
         <source>Welcome page</source>
@@ -711,10 +765,91 @@ en word een Kanvo-expert!</translation>
     </message>
 </context>
 <context>
+    <name>HIDWindow</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Turn your kanvo into a graphic tablet!</source>
+        <translation>Maak van uw Kanvo een tekentablet!</translation>
+    </message>
+    <message>
+        <source>Learn more</source>
+        <translation>Meer informatie</translation>
+    </message>
+    <message>
+        <source>The only multipurpose tool that&apos;s compatible with all creative types!</source>
+        <translation>Het enige veelzijdige hulpmiddel voor elk soort creatieveling!</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Niet meer weergeven</translation>
+    </message>
+</context>
+<context>
     <name>IconWidget</name>
     <message>
         <source>Form</source>
         <translation>Formulier</translation>
+    </message>
+</context>
+<context>
+    <name>KanvoWindow</name>
+    <message>
+        <source>Update</source>
+        <translation>Bijwerken</translation>
+    </message>
+    <message>
+        <source>Kanvo version </source>
+        <translation>Kanvo-versie</translation>
+    </message>
+    <message>
+        <source>Kanvo</source>
+        <translation>Kanvo</translation>
+    </message>
+    <message>
+        <source>Clear Memory</source>
+        <translation>Geheugen wissen</translation>
+    </message>
+    <message>
+        <source>Memory left </source>
+        <translation>Vrij geheugen</translation>
+    </message>
+    <message>
+        <source>Number of drawings </source>
+        <translation>Aantal tekeningen</translation>
+    </message>
+    <message>
+        <source>Import drawings</source>
+        <translation>Tekeningen importeren</translation>
+    </message>
+    <message>
+        <source> Name</source>
+        <translation> Naam</translation>
+    </message>
+    <message>
+        <source>Double click to rename</source>
+        <translation>Dubbelklik om de naam te wijzigen</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Battery level</source>
+        <translation>Batterijniveau</translation>
+    </message>
+</context>
+<context>
+    <name>KanvosListWindow</name>
+    <message>
+        <source>Select the Kanvo you want to connect</source>
+        <translation>Selecteer de Kanvo die u wilt verbinden</translation>
+    </message>
+    <message>
+        <source>Connect your Kanvo</source>
+        <translation>Uw Kanvo verbinden</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1101,45 @@ en word een Kanvo-expert!</translation>
     </message>
 </context>
 <context>
+    <name>StandaloneWindow</name>
+    <message>
+        <source>Load files</source>
+        <translation>Bestanden laden</translation>
+    </message>
+    <message>
+        <source>Selected files</source>
+        <translation>Geselecteerde bestanden</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Total files</source>
+        <translation>Totaal aantal bestanden</translation>
+    </message>
+    <message>
+        <source>Infos</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importeren</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Afspelen</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Alles selecteren</translation>
+    </message>
+</context>
+<context>
     <name>ToolBar3D</name>
     <message>
         <source>Drawing</source>
@@ -1062,6 +1236,22 @@ en word een Kanvo-expert!</translation>
         <source>Do not show this again</source>
         <translation>Niet meer weergeven</translation>
     </message>
+    <message>
+        <source>Orvo pens and rings</source>
+        <translation>orvo-pennen en Rings</translation>
+    </message>
+    <message>
+        <source>Electronic devices (smartphones,  ipad, ...)</source>
+        <translation>Elektronische apparaten (smartphones, iPad...)</translation>
+    </message>
+    <message>
+        <source>Headphones, speakers, ...</source>
+        <translation>Koptelefoons, luidsprekers...</translation>
+    </message>
+    <message>
+        <source> Metallic objects (metal table stand, screw, ...)</source>
+        <translation>Metalen voorwerpen (metalen tafelpoot, schroeven...)</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAppWindow</name>
@@ -1080,6 +1270,63 @@ en word een Kanvo-expert!</translation>
     <message>
         <source>Description missing.</source>
         <translation>Geniet van een nog betere ervaring met de Kanvo dankzij deze bijgewerkte versie van Lumetra en de nieuwe functies.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFirmWindow</name>
+    <message>
+        <source>An express update is available for your Kanvo</source>
+        <translation>Er is een snelle update beschikbaar voor uw Kanvo</translation>
+    </message>
+    <message>
+        <source>10s tops, let&apos;s go!</source>
+        <translation>Hooguit 10 s, daar gaan we!</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Overslaan</translation>
+    </message>
+    <message>
+        <source>Please connect and turn on your Kanvo</source>
+        <translation>Sluit uw Kanvo aan en zet hem aan</translation>
+    </message>
+    <message>
+        <source>Don&apos;t turn off your Kanvo</source>
+        <translation>Zet uw Kanvo niet uit</translation>
+    </message>
+    <message>
+        <source>Update in progress</source>
+        <translation>Update wordt uitgevoerd</translation>
+    </message>
+    <message>
+        <source>Turn on your Kanvo</source>
+        <translation>Zet uw Kanvo aan</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Update succeeded!</source>
+        <translation>Update geslaagd!</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>- Make sure your Kanvo is connected on USB mode 
+( LED shines white ).</source>
+        <translation>- Controleer of uw Kanvo in USB-modus is verbonden
+(de led brandt wit).</translation>
+    </message>
+    <message>
+        <source>An error has occured</source>
+        <translation>Er is een fout opgetreden</translation>
+    </message>
+    <message>
+        <source>Ask for help</source>
+        <translation>Hulp vragen</translation>
     </message>
 </context>
 <context>

@@ -784,7 +784,7 @@ und werden Sie zum Kanvo-Profi!</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Auswählen...</translation>
+        <translation>Wählen...</translation>
     </message>
     <message>
         <source>Options</source>
@@ -873,7 +873,7 @@ und werden Sie zum Kanvo-Profi!</translation>
     </message>
     <message>
         <source>Import drawings</source>
-        <translation>Zeichnungen importieren</translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source> Name</source>
@@ -1086,7 +1086,7 @@ und werden Sie zum Kanvo-Profi!</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Auswählen...</translation>
+        <translation>Wählen...</translation>
     </message>
     <message>
         <source>Options</source>
@@ -1246,7 +1246,7 @@ und werden Sie zum Kanvo-Profi!</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation>Alle auswählen</translation>
+        <translation>Alle wählen</translation>
     </message>
 </context>
 <context>
@@ -1390,15 +1390,15 @@ und werden Sie zum Kanvo-Profi!</translation>
     </message>
     <message>
         <source>10s tops, let&apos;s go!</source>
-        <translation>Höchstens 10 s, los geht&apos;s!</translation>
+        <translation>Los geht&apos;s, max. 10 s!</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation>Überspringen</translation>
+        <translation>Später</translation>
     </message>
     <message>
         <source>Please connect and turn on your Kanvo</source>
-        <translation>Bitte Kanvo anschließen und einschalten</translation>
+        <translation>Kanvo anschließen und einschalten</translation>
     </message>
     <message>
         <source>Don&apos;t turn off your Kanvo</source>
@@ -1422,12 +1422,12 @@ und werden Sie zum Kanvo-Profi!</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation>Erneut versuchen</translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>- Make sure your Kanvo is connected on USB mode 
 ( LED shines white ).</source>
-        <translation>- Prüfen Sie, ob Ihr Kanvo im USB-Modus verbunden ist
+        <translation>- Verbinden Sie Ihren Kanvo im USB-Modus
 (die LED leuchtet weiß).</translation>
     </message>
     <message>

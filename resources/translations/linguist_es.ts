@@ -780,7 +780,7 @@ y conviértete en un experto del Kanvo.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Nombre</translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Browse...</source>
@@ -1070,7 +1070,7 @@ y conviértete en un experto del Kanvo.</translation>
     <name>MediaCreatorWindow</name>
     <message>
         <source>Video export</source>
-        <translation>Exportar vídeo</translation>
+        <translation>Crear vídeo</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -1082,7 +1082,7 @@ y conviértete en un experto del Kanvo.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Nombre</translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Browse...</source>
@@ -1218,7 +1218,7 @@ y conviértete en un experto del Kanvo.</translation>
     </message>
     <message>
         <source>Selected files</source>
-        <translation>Archivos seleccionados</translation>
+        <translation>Seleccionados</translation>
     </message>
     <message>
         <source>0</source>
@@ -1246,7 +1246,7 @@ y conviértete en un experto del Kanvo.</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation>Seleccionar todo</translation>
+        <translation>Marcar todos</translation>
     </message>
 </context>
 <context>
@@ -1390,7 +1390,7 @@ y conviértete en un experto del Kanvo.</translation>
     </message>
     <message>
         <source>10s tops, let&apos;s go!</source>
-        <translation>¡10 s como mucho, vamos!</translation>
+        <translation>¡Vamos, 10 s máx.!</translation>
     </message>
     <message>
         <source>Skip</source>
@@ -1427,7 +1427,7 @@ y conviértete en un experto del Kanvo.</translation>
     <message>
         <source>- Make sure your Kanvo is connected on USB mode 
 ( LED shines white ).</source>
-        <translation>- Comprueba que tu Kanvo está conectado en modo USB
+        <translation>- Comprueba que tu Kanvo está en modo USB
 (el LED se ilumina en blanco).</translation>
     </message>
     <message>

@@ -873,7 +873,7 @@ et devenez un expert du Kanvo !</translation>
     </message>
     <message>
         <source>Import drawings</source>
-        <translation>Importer les dessins</translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source> Name</source>
@@ -1246,7 +1246,7 @@ et devenez un expert du Kanvo !</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation>Tout sélectionner</translation>
+        <translation>Tout cocher</translation>
     </message>
 </context>
 <context>
@@ -1390,7 +1390,7 @@ et devenez un expert du Kanvo !</translation>
     </message>
     <message>
         <source>10s tops, let&apos;s go!</source>
-        <translation>10 s maximum, c&apos;est parti !</translation>
+        <translation>Allons-y, 10 s max !</translation>
     </message>
     <message>
         <source>Skip</source>
@@ -1398,7 +1398,7 @@ et devenez un expert du Kanvo !</translation>
     </message>
     <message>
         <source>Please connect and turn on your Kanvo</source>
-        <translation>Veuillez brancher et allumer votre Kanvo</translation>
+        <translation>Branchez et allumez votre Kanvo</translation>
     </message>
     <message>
         <source>Don&apos;t turn off your Kanvo</source>
@@ -1427,7 +1427,7 @@ et devenez un expert du Kanvo !</translation>
     <message>
         <source>- Make sure your Kanvo is connected on USB mode 
 ( LED shines white ).</source>
-        <translation>- Vérifiez que votre Kanvo est connecté en mode USB
+        <translation>- Vérifiez que le Kanvo est en mode USB
 (le voyant est blanc).</translation>
     </message>
     <message>

@@ -1070,7 +1070,7 @@ e diventa un esperto del Kanvo!</translation>
     <name>MediaCreatorWindow</name>
     <message>
         <source>Video export</source>
-        <translation>Esporta video</translation>
+        <translation>Crea video</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -1246,7 +1246,7 @@ e diventa un esperto del Kanvo!</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation>Seleziona tutto</translation>
+        <translation>Scegli tutti</translation>
     </message>
 </context>
 <context>
@@ -1390,7 +1390,7 @@ e diventa un esperto del Kanvo!</translation>
     </message>
     <message>
         <source>10s tops, let&apos;s go!</source>
-        <translation>Al massimo 10 s, si parte!</translation>
+        <translation>Via, max 10 s!</translation>
     </message>
     <message>
         <source>Skip</source>
@@ -1427,7 +1427,7 @@ e diventa un esperto del Kanvo!</translation>
     <message>
         <source>- Make sure your Kanvo is connected on USB mode 
 ( LED shines white ).</source>
-        <translation>- Verifica che il tuo Kanvo sia collegato in modalità USB
+        <translation>- Verifica che il Kanvo sia in modalità USB
 (il LED è bianco).</translation>
     </message>
     <message>

@@ -861,7 +861,7 @@ en word een Kanvo-expert!</translation>
     </message>
     <message>
         <source>Clear Memory</source>
-        <translation>Geheugen wissen</translation>
+        <translation>Wis geheugen</translation>
     </message>
     <message>
         <source>Memory left </source>
@@ -873,7 +873,7 @@ en word een Kanvo-expert!</translation>
     </message>
     <message>
         <source>Import drawings</source>
-        <translation>Tekeningen importeren</translation>
+        <translation>Importeren</translation>
     </message>
     <message>
         <source> Name</source>
@@ -1218,7 +1218,7 @@ en word een Kanvo-expert!</translation>
     </message>
     <message>
         <source>Selected files</source>
-        <translation>Geselecteerde bestanden</translation>
+        <translation>Geselecteerd</translation>
     </message>
     <message>
         <source>0</source>
@@ -1226,7 +1226,7 @@ en word een Kanvo-expert!</translation>
     </message>
     <message>
         <source>Total files</source>
-        <translation>Totaal aantal bestanden</translation>
+        <translation>Aantal bestanden</translation>
     </message>
     <message>
         <source>Infos</source>
@@ -1246,7 +1246,7 @@ en word een Kanvo-expert!</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation>Alles selecteren</translation>
+        <translation>Alles kiezen</translation>
     </message>
 </context>
 <context>
@@ -1390,11 +1390,11 @@ en word een Kanvo-expert!</translation>
     </message>
     <message>
         <source>10s tops, let&apos;s go!</source>
-        <translation>Hooguit 10 s, daar gaan we!</translation>
+        <translation>Starten, max. 10 s!</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation>Overslaan</translation>
+        <translation>Later</translation>
     </message>
     <message>
         <source>Please connect and turn on your Kanvo</source>
@@ -1422,12 +1422,12 @@ en word een Kanvo-expert!</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation>Opnieuw proberen</translation>
+        <translation>Opnieuw</translation>
     </message>
     <message>
         <source>- Make sure your Kanvo is connected on USB mode 
 ( LED shines white ).</source>
-        <translation>- Controleer of uw Kanvo in USB-modus is verbonden
+        <translation>- Controleer of uw Kanvo in USB-modus staat
 (de led brandt wit).</translation>
     </message>
     <message>

@@ -74,6 +74,14 @@ public:
     mutable QVector<Lookup> lookups;
 };
 
+// Installs a translator for the life of the object, so a failed check leaves none behind.
+struct Installed
+{
+    explicit Installed(QTranslator *t) : translator(t) { QCoreApplication::installTranslator(t); }
+    ~Installed() { QCoreApplication::removeTranslator(translator); }
+    QTranslator *translator;
+};
+
 // Saves what the window shows when LUMETRA_TEST_SHOTS names a folder (for a person to look at).
 void keepShot(QWidget *w, const QString &name)
 {
@@ -142,17 +150,13 @@ private slots:
         QFETCH(QString, context);
         LookupRecorder recorder;
         for (const char *language : {"fr", "de"}) {
-            QTranslator *catalogue = catalogues.value(QString::fromLatin1(language));
-            QCoreApplication::installTranslator(catalogue);
-            QCoreApplication::installTranslator(&recorder);
+            const Installed catalogue(catalogues.value(QString::fromLatin1(language)));
+            const Installed recording(&recorder);
             std::unique_ptr<QWidget> window(make(&host, indicator));
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window->window()));
             keepShot(window.get(), QStringLiteral("%1_%2").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'),
                                                                 QLatin1String(language)));
-            window.reset();
-            QCoreApplication::removeTranslator(&recorder);
-            QCoreApplication::removeTranslator(catalogue);
         }
 
         bool asksInItsOwnContext = false;

@@ -603,6 +603,60 @@
     </message>
 </context>
 <context>
+    <name>FileDeletingWindow</name>
+    <message>
+        <source>Deleting files</source>
+        <translation>Dateien werden gelöscht</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Current File</source>
+        <translation>Aktuelle Datei</translation>
+    </message>
+    <message>
+        <source>successfully deleted</source>
+        <translation>Erfolgreich gelöscht</translation>
+    </message>
+</context>
+<context>
+    <name>FileLoadingWindow</name>
+    <message>
+        <source>Loading files</source>
+        <translation>Dateien werden geladen</translation>
+    </message>
+    <message>
+        <source>currentFile</source>
+        <translation>Aktuelle Datei</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>successfully imported</source>
+        <translation>erfolgreich importiert</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>corrupted files </source>
+        <translation>beschädigte Dateien </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Open now</source>
+        <translation>Jetzt öffnen</translation>
+    </message>
+</context>
+<context>
     <name>FirstLaunchFunnel</name>
     <message>
         <source>Welcome page</source>
@@ -711,10 +765,142 @@ und werden Sie zum Kanvo-Profi!</translation>
     </message>
 </context>
 <context>
+    <name>GIFCreatorWindow</name>
+    <message>
+        <source>GIF export</source>
+        <translation>GIF-Export</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Speicherort</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Wählen...</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+</context>
+<context>
+    <name>HIDWindow</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Turn your kanvo into a graphic tablet!</source>
+        <translation>Verwandeln Sie Ihren Kanvo in ein Grafiktablett!</translation>
+    </message>
+    <message>
+        <source>Learn more</source>
+        <translation>Mehr erfahren</translation>
+    </message>
+    <message>
+        <source>The only multipurpose tool that&apos;s compatible with all creative types!</source>
+        <translation>Das einzige vielseitige Werkzeug für alle Kreativen!</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Nicht mehr anzeigen</translation>
+    </message>
+</context>
+<context>
     <name>IconWidget</name>
     <message>
         <source>Form</source>
         <translation>Formular</translation>
+    </message>
+</context>
+<context>
+    <name>KanvoWindow</name>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Kanvo version </source>
+        <translation>Kanvo-Version</translation>
+    </message>
+    <message>
+        <source>Kanvo</source>
+        <translation>Kanvo</translation>
+    </message>
+    <message>
+        <source>Clear Memory</source>
+        <translation>Speicher löschen</translation>
+    </message>
+    <message>
+        <source>Memory left </source>
+        <translation>Freier Speicher</translation>
+    </message>
+    <message>
+        <source>Number of drawings </source>
+        <translation>Anzahl Zeichnungen</translation>
+    </message>
+    <message>
+        <source>Import drawings</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source> Name</source>
+        <translation> Name</translation>
+    </message>
+    <message>
+        <source>Double click to rename</source>
+        <translation>Zum Umbenennen doppelklicken</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Battery level</source>
+        <translation>Akkustand</translation>
+    </message>
+</context>
+<context>
+    <name>KanvosListWindow</name>
+    <message>
+        <source>Select the Kanvo you want to connect</source>
+        <translation>Wählen Sie den Kanvo aus, den Sie verbinden möchten</translation>
+    </message>
+    <message>
+        <source>Connect your Kanvo</source>
+        <translation>Kanvo verbinden</translation>
     </message>
 </context>
 <context>
@@ -881,6 +1067,65 @@ und werden Sie zum Kanvo-Profi!</translation>
     </message>
 </context>
 <context>
+    <name>MediaCreatorWindow</name>
+    <message>
+        <source>Video export</source>
+        <translation>Videoexport</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Speicherort</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Wählen...</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>A5 (1240 x 874)</source>
+        <translation>A5 (1240 x 874)</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>second(s)</source>
+        <translation>Sekunde(n)</translation>
+    </message>
+    <message>
+        <source>Important : your final drawing will appear for 2 additional seconds at the end of the video.</source>
+        <translation>Wichtig: Ihre fertige Zeichnung wird am Ende des Videos 2 Sekunden länger angezeigt.</translation>
+    </message>
+</context>
+<context>
     <name>Notification</name>
     <message>
         <source>OK</source>
@@ -963,6 +1208,45 @@ und werden Sie zum Kanvo-Profi!</translation>
     <message>
         <source>Initializing...</source>
         <translation>Initialisierung...</translation>
+    </message>
+</context>
+<context>
+    <name>StandaloneWindow</name>
+    <message>
+        <source>Load files</source>
+        <translation>Dateien laden</translation>
+    </message>
+    <message>
+        <source>Selected files</source>
+        <translation>Ausgewählte Dateien</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Total files</source>
+        <translation>Dateien insgesamt</translation>
+    </message>
+    <message>
+        <source>Infos</source>
+        <translation>Infos</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Alle wählen</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1346,22 @@ und werden Sie zum Kanvo-Profi!</translation>
         <source>Do not show this again</source>
         <translation>Nicht mehr anzeigen</translation>
     </message>
+    <message>
+        <source>Orvo pens and rings</source>
+        <translation>orvo-Stifte und Ringe</translation>
+    </message>
+    <message>
+        <source>Electronic devices (smartphones,  ipad, ...)</source>
+        <translation>Elektronische Geräte (Smartphones, iPad ...)</translation>
+    </message>
+    <message>
+        <source>Headphones, speakers, ...</source>
+        <translation>Kopfhörer, Lautsprecher ...</translation>
+    </message>
+    <message>
+        <source> Metallic objects (metal table stand, screw, ...)</source>
+        <translation>Gegenstände aus Metall (Tischgestell, Schrauben ...)</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAppWindow</name>
@@ -1080,6 +1380,63 @@ und werden Sie zum Kanvo-Profi!</translation>
     <message>
         <source>Description missing.</source>
         <translation>Genießen Sie mit dieser aktualisierten Lumetra-Version und ihren neuen Funktionen ein noch besseres Erlebnis mit dem Kanvo.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFirmWindow</name>
+    <message>
+        <source>An express update is available for your Kanvo</source>
+        <translation>Für Ihren Kanvo ist ein Express-Update verfügbar</translation>
+    </message>
+    <message>
+        <source>10s tops, let&apos;s go!</source>
+        <translation>Los geht&apos;s, max. 10 s!</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>Please connect and turn on your Kanvo</source>
+        <translation>Kanvo anschließen und einschalten</translation>
+    </message>
+    <message>
+        <source>Don&apos;t turn off your Kanvo</source>
+        <translation>Schalten Sie Ihren Kanvo nicht aus</translation>
+    </message>
+    <message>
+        <source>Update in progress</source>
+        <translation>Update läuft</translation>
+    </message>
+    <message>
+        <source>Turn on your Kanvo</source>
+        <translation>Schalten Sie Ihren Kanvo ein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Update succeeded!</source>
+        <translation>Update erfolgreich!</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>- Make sure your Kanvo is connected on USB mode 
+( LED shines white ).</source>
+        <translation>- Verbinden Sie Ihren Kanvo im USB-Modus
+(die LED leuchtet weiß).</translation>
+    </message>
+    <message>
+        <source>An error has occured</source>
+        <translation>Ein Fehler ist aufgetreten</translation>
+    </message>
+    <message>
+        <source>Ask for help</source>
+        <translation>Hilfe anfordern</translation>
     </message>
 </context>
 <context>

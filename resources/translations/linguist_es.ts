@@ -603,6 +603,60 @@
     </message>
 </context>
 <context>
+    <name>FileDeletingWindow</name>
+    <message>
+        <source>Deleting files</source>
+        <translation>Eliminando archivos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Current File</source>
+        <translation>Archivo actual</translation>
+    </message>
+    <message>
+        <source>successfully deleted</source>
+        <translation>Eliminados correctamente</translation>
+    </message>
+</context>
+<context>
+    <name>FileLoadingWindow</name>
+    <message>
+        <source>Loading files</source>
+        <translation>Cargando archivos</translation>
+    </message>
+    <message>
+        <source>currentFile</source>
+        <translation>Archivo actual</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>successfully imported</source>
+        <translation>importados correctamente</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>corrupted files </source>
+        <translation>archivos dañados </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Open now</source>
+        <translation>Abrir ahora</translation>
+    </message>
+</context>
+<context>
     <name>FirstLaunchFunnel</name>
     <message>
         <source>Welcome page</source>
@@ -711,10 +765,142 @@ y conviértete en un experto del Kanvo.</translation>
     </message>
 </context>
 <context>
+    <name>GIFCreatorWindow</name>
+    <message>
+        <source>GIF export</source>
+        <translation>Exportar GIF</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lento</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápido</translation>
+    </message>
+</context>
+<context>
+    <name>HIDWindow</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Cuadro de diálogo</translation>
+    </message>
+    <message>
+        <source>Turn your kanvo into a graphic tablet!</source>
+        <translation>¡Convierte tu Kanvo en una tableta gráfica!</translation>
+    </message>
+    <message>
+        <source>Learn more</source>
+        <translation>Más información</translation>
+    </message>
+    <message>
+        <source>The only multipurpose tool that&apos;s compatible with all creative types!</source>
+        <translation>¡La única herramienta polivalente para todo tipo de creativos!</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>No volver a mostrar</translation>
+    </message>
+</context>
+<context>
     <name>IconWidget</name>
     <message>
         <source>Form</source>
         <translation>Formulario</translation>
+    </message>
+</context>
+<context>
+    <name>KanvoWindow</name>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Kanvo version </source>
+        <translation>Versión del Kanvo</translation>
+    </message>
+    <message>
+        <source>Kanvo</source>
+        <translation>Kanvo</translation>
+    </message>
+    <message>
+        <source>Clear Memory</source>
+        <translation>Borrar memoria</translation>
+    </message>
+    <message>
+        <source>Memory left </source>
+        <translation>Memoria libre</translation>
+    </message>
+    <message>
+        <source>Number of drawings </source>
+        <translation>Número de dibujos</translation>
+    </message>
+    <message>
+        <source>Import drawings</source>
+        <translation>Importar dibujos</translation>
+    </message>
+    <message>
+        <source> Name</source>
+        <translation> Nombre</translation>
+    </message>
+    <message>
+        <source>Double click to rename</source>
+        <translation>Haz doble clic para cambiar el nombre</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Battery level</source>
+        <translation>Nivel de batería</translation>
+    </message>
+</context>
+<context>
+    <name>KanvosListWindow</name>
+    <message>
+        <source>Select the Kanvo you want to connect</source>
+        <translation>Selecciona el Kanvo que quieres conectar</translation>
+    </message>
+    <message>
+        <source>Connect your Kanvo</source>
+        <translation>Conectar tu Kanvo</translation>
     </message>
 </context>
 <context>
@@ -881,6 +1067,65 @@ y conviértete en un experto del Kanvo.</translation>
     </message>
 </context>
 <context>
+    <name>MediaCreatorWindow</name>
+    <message>
+        <source>Video export</source>
+        <translation>Crear vídeo</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin_titulo</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>A5 (1240 x 874)</source>
+        <translation>A5 (1240 x 874)</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>second(s)</source>
+        <translation>segundo(s)</translation>
+    </message>
+    <message>
+        <source>Important : your final drawing will appear for 2 additional seconds at the end of the video.</source>
+        <translation>Importante: tu dibujo final se mostrará 2 segundos más al final del vídeo.</translation>
+    </message>
+</context>
+<context>
     <name>Notification</name>
     <message>
         <source>OK</source>
@@ -963,6 +1208,45 @@ y conviértete en un experto del Kanvo.</translation>
     <message>
         <source>Initializing...</source>
         <translation>Inicializando...</translation>
+    </message>
+</context>
+<context>
+    <name>StandaloneWindow</name>
+    <message>
+        <source>Load files</source>
+        <translation>Cargar archivos</translation>
+    </message>
+    <message>
+        <source>Selected files</source>
+        <translation>Seleccionados</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Total files</source>
+        <translation>Total de archivos</translation>
+    </message>
+    <message>
+        <source>Infos</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Marcar todos</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1346,22 @@ y conviértete en un experto del Kanvo.</translation>
         <source>Do not show this again</source>
         <translation>No volver a mostrar</translation>
     </message>
+    <message>
+        <source>Orvo pens and rings</source>
+        <translation>Lápices orvo y Rings</translation>
+    </message>
+    <message>
+        <source>Electronic devices (smartphones,  ipad, ...)</source>
+        <translation>Dispositivos electrónicos (smartphones, iPad...)</translation>
+    </message>
+    <message>
+        <source>Headphones, speakers, ...</source>
+        <translation>Auriculares, altavoces...</translation>
+    </message>
+    <message>
+        <source> Metallic objects (metal table stand, screw, ...)</source>
+        <translation>Objetos metálicos (patas de mesa metálicas, tornillos...)</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAppWindow</name>
@@ -1080,6 +1380,63 @@ y conviértete en un experto del Kanvo.</translation>
     <message>
         <source>Description missing.</source>
         <translation>Disfruta de una experiencia mejorada con el Kanvo gracias a esta versión actualizada de Lumetra y a sus nuevas funciones.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFirmWindow</name>
+    <message>
+        <source>An express update is available for your Kanvo</source>
+        <translation>Hay una actualización exprés disponible para tu Kanvo</translation>
+    </message>
+    <message>
+        <source>10s tops, let&apos;s go!</source>
+        <translation>¡Vamos, 10 s máx.!</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>Please connect and turn on your Kanvo</source>
+        <translation>Conecta y enciende tu Kanvo</translation>
+    </message>
+    <message>
+        <source>Don&apos;t turn off your Kanvo</source>
+        <translation>No apagues tu Kanvo</translation>
+    </message>
+    <message>
+        <source>Update in progress</source>
+        <translation>Actualización en curso</translation>
+    </message>
+    <message>
+        <source>Turn on your Kanvo</source>
+        <translation>Enciende tu Kanvo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Update succeeded!</source>
+        <translation>¡Actualización completada!</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>- Make sure your Kanvo is connected on USB mode 
+( LED shines white ).</source>
+        <translation>- Comprueba que tu Kanvo está en modo USB
+(el LED se ilumina en blanco).</translation>
+    </message>
+    <message>
+        <source>An error has occured</source>
+        <translation>Se ha producido un error</translation>
+    </message>
+    <message>
+        <source>Ask for help</source>
+        <translation>Pedir ayuda</translation>
     </message>
 </context>
 <context>

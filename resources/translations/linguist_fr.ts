@@ -603,6 +603,60 @@
     </message>
 </context>
 <context>
+    <name>FileDeletingWindow</name>
+    <message>
+        <source>Deleting files</source>
+        <translation>Suppression des fichiers</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Current File</source>
+        <translation>Fichier en cours</translation>
+    </message>
+    <message>
+        <source>successfully deleted</source>
+        <translation>Suppression réussie</translation>
+    </message>
+</context>
+<context>
+    <name>FileLoadingWindow</name>
+    <message>
+        <source>Loading files</source>
+        <translation>Chargement des fichiers</translation>
+    </message>
+    <message>
+        <source>currentFile</source>
+        <translation>Fichier en cours</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>successfully imported</source>
+        <translation>importés avec succès</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>corrupted files </source>
+        <translation>fichiers corrompus </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Open now</source>
+        <translation>Ouvrir</translation>
+    </message>
+</context>
+<context>
     <name>FirstLaunchFunnel</name>
     <message>
         <source>Welcome page</source>
@@ -711,10 +765,142 @@ et devenez un expert du Kanvo !</translation>
     </message>
 </context>
 <context>
+    <name>GIFCreatorWindow</name>
+    <message>
+        <source>GIF export</source>
+        <translation>Export GIF</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lent</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+</context>
+<context>
+    <name>HIDWindow</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>Turn your kanvo into a graphic tablet!</source>
+        <translation>Transformez votre Kanvo en tablette graphique !</translation>
+    </message>
+    <message>
+        <source>Learn more</source>
+        <translation>En savoir plus</translation>
+    </message>
+    <message>
+        <source>The only multipurpose tool that&apos;s compatible with all creative types!</source>
+        <translation>Le seul outil polyvalent adapté à tous les profils créatifs !</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Ne plus afficher</translation>
+    </message>
+</context>
+<context>
     <name>IconWidget</name>
     <message>
         <source>Form</source>
         <translation>Formulaire</translation>
+    </message>
+</context>
+<context>
+    <name>KanvoWindow</name>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Kanvo version </source>
+        <translation>Version du Kanvo</translation>
+    </message>
+    <message>
+        <source>Kanvo</source>
+        <translation>Kanvo</translation>
+    </message>
+    <message>
+        <source>Clear Memory</source>
+        <translation>Vider la mémoire</translation>
+    </message>
+    <message>
+        <source>Memory left </source>
+        <translation>Mémoire restante</translation>
+    </message>
+    <message>
+        <source>Number of drawings </source>
+        <translation>Nombre de dessins</translation>
+    </message>
+    <message>
+        <source>Import drawings</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source> Name</source>
+        <translation> Nom</translation>
+    </message>
+    <message>
+        <source>Double click to rename</source>
+        <translation>Double-cliquez pour renommer</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connecter</translation>
+    </message>
+    <message>
+        <source>Battery level</source>
+        <translation>Niveau de batterie</translation>
+    </message>
+</context>
+<context>
+    <name>KanvosListWindow</name>
+    <message>
+        <source>Select the Kanvo you want to connect</source>
+        <translation>Sélectionnez le Kanvo à connecter</translation>
+    </message>
+    <message>
+        <source>Connect your Kanvo</source>
+        <translation>Connecter votre Kanvo</translation>
     </message>
 </context>
 <context>
@@ -881,6 +1067,65 @@ et devenez un expert du Kanvo !</translation>
     </message>
 </context>
 <context>
+    <name>MediaCreatorWindow</name>
+    <message>
+        <source>Video export</source>
+        <translation>Export vidéo</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans_titre</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>A5 (1240 x 874)</source>
+        <translation>A5 (1240 x 874)</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>second(s)</source>
+        <translation>seconde(s)</translation>
+    </message>
+    <message>
+        <source>Important : your final drawing will appear for 2 additional seconds at the end of the video.</source>
+        <translation>Important : votre dessin final restera affiché 2 secondes de plus à la fin de la vidéo.</translation>
+    </message>
+</context>
+<context>
     <name>Notification</name>
     <message>
         <source>OK</source>
@@ -963,6 +1208,45 @@ et devenez un expert du Kanvo !</translation>
     <message>
         <source>Initializing...</source>
         <translation>Initialisation...</translation>
+    </message>
+</context>
+<context>
+    <name>StandaloneWindow</name>
+    <message>
+        <source>Load files</source>
+        <translation>Charger les fichiers</translation>
+    </message>
+    <message>
+        <source>Selected files</source>
+        <translation>Fichiers sélectionnés</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Total files</source>
+        <translation>Total des fichiers</translation>
+    </message>
+    <message>
+        <source>Infos</source>
+        <translation>Infos</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Relecture</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Tout cocher</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1346,22 @@ et devenez un expert du Kanvo !</translation>
         <source>Do not show this again</source>
         <translation>Ne plus afficher</translation>
     </message>
+    <message>
+        <source>Orvo pens and rings</source>
+        <translation>Stylos orvo et Rings</translation>
+    </message>
+    <message>
+        <source>Electronic devices (smartphones,  ipad, ...)</source>
+        <translation>Appareils électroniques (smartphones, iPad...)</translation>
+    </message>
+    <message>
+        <source>Headphones, speakers, ...</source>
+        <translation>Casques, enceintes...</translation>
+    </message>
+    <message>
+        <source> Metallic objects (metal table stand, screw, ...)</source>
+        <translation>Objets métalliques (pied de table en métal, vis...)</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAppWindow</name>
@@ -1080,6 +1380,63 @@ et devenez un expert du Kanvo !</translation>
     <message>
         <source>Description missing.</source>
         <translation>Profitez d&apos;une expérience améliorée avec le Kanvo grâce à cette nouvelle version de Lumetra et à ses nouvelles fonctionnalités.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFirmWindow</name>
+    <message>
+        <source>An express update is available for your Kanvo</source>
+        <translation>Une mise à jour express est disponible pour votre Kanvo</translation>
+    </message>
+    <message>
+        <source>10s tops, let&apos;s go!</source>
+        <translation>Allons-y, 10 s max !</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Please connect and turn on your Kanvo</source>
+        <translation>Branchez et allumez votre Kanvo</translation>
+    </message>
+    <message>
+        <source>Don&apos;t turn off your Kanvo</source>
+        <translation>N&apos;éteignez pas votre Kanvo</translation>
+    </message>
+    <message>
+        <source>Update in progress</source>
+        <translation>Mise à jour en cours</translation>
+    </message>
+    <message>
+        <source>Turn on your Kanvo</source>
+        <translation>Allumez votre Kanvo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Update succeeded!</source>
+        <translation>Mise à jour réussie !</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>- Make sure your Kanvo is connected on USB mode 
+( LED shines white ).</source>
+        <translation>- Vérifiez que le Kanvo est en mode USB
+(le voyant est blanc).</translation>
+    </message>
+    <message>
+        <source>An error has occured</source>
+        <translation>Une erreur s&apos;est produite</translation>
+    </message>
+    <message>
+        <source>Ask for help</source>
+        <translation>Obtenir de l&apos;aide</translation>
     </message>
 </context>
 <context>

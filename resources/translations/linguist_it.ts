@@ -603,6 +603,60 @@
     </message>
 </context>
 <context>
+    <name>FileDeletingWindow</name>
+    <message>
+        <source>Deleting files</source>
+        <translation>Eliminazione dei file</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Current File</source>
+        <translation>File corrente</translation>
+    </message>
+    <message>
+        <source>successfully deleted</source>
+        <translation>Eliminati correttamente</translation>
+    </message>
+</context>
+<context>
+    <name>FileLoadingWindow</name>
+    <message>
+        <source>Loading files</source>
+        <translation>Caricamento dei file</translation>
+    </message>
+    <message>
+        <source>currentFile</source>
+        <translation>File corrente</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>successfully imported</source>
+        <translation>importati correttamente</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>corrupted files </source>
+        <translation>file danneggiati </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Open now</source>
+        <translation>Apri ora</translation>
+    </message>
+</context>
+<context>
     <name>FirstLaunchFunnel</name>
     <message>
         <source>Welcome page</source>
@@ -711,10 +765,142 @@ e diventa un esperto del Kanvo!</translation>
     </message>
 </context>
 <context>
+    <name>GIFCreatorWindow</name>
+    <message>
+        <source>GIF export</source>
+        <translation>Esporta GIF</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Senza titolo</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Sfoglia...</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Risoluzione</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lento</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Veloce</translation>
+    </message>
+</context>
+<context>
+    <name>HIDWindow</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Turn your kanvo into a graphic tablet!</source>
+        <translation>Trasforma il tuo Kanvo in una tavoletta grafica!</translation>
+    </message>
+    <message>
+        <source>Learn more</source>
+        <translation>Scopri di più</translation>
+    </message>
+    <message>
+        <source>The only multipurpose tool that&apos;s compatible with all creative types!</source>
+        <translation>L&apos;unico strumento versatile adatto a ogni tipo di creativo!</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Non mostrare più</translation>
+    </message>
+</context>
+<context>
     <name>IconWidget</name>
     <message>
         <source>Form</source>
         <translation>Modulo</translation>
+    </message>
+</context>
+<context>
+    <name>KanvoWindow</name>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Kanvo version </source>
+        <translation>Versione del Kanvo</translation>
+    </message>
+    <message>
+        <source>Kanvo</source>
+        <translation>Kanvo</translation>
+    </message>
+    <message>
+        <source>Clear Memory</source>
+        <translation>Svuota memoria</translation>
+    </message>
+    <message>
+        <source>Memory left </source>
+        <translation>Memoria libera</translation>
+    </message>
+    <message>
+        <source>Number of drawings </source>
+        <translation>Numero di disegni</translation>
+    </message>
+    <message>
+        <source>Import drawings</source>
+        <translation>Importa disegni</translation>
+    </message>
+    <message>
+        <source> Name</source>
+        <translation> Nome</translation>
+    </message>
+    <message>
+        <source>Double click to rename</source>
+        <translation>Fai doppio clic per rinominare</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connetti</translation>
+    </message>
+    <message>
+        <source>Battery level</source>
+        <translation>Livello batteria</translation>
+    </message>
+</context>
+<context>
+    <name>KanvosListWindow</name>
+    <message>
+        <source>Select the Kanvo you want to connect</source>
+        <translation>Seleziona il Kanvo da connettere</translation>
+    </message>
+    <message>
+        <source>Connect your Kanvo</source>
+        <translation>Connetti il tuo Kanvo</translation>
     </message>
 </context>
 <context>
@@ -881,6 +1067,65 @@ e diventa un esperto del Kanvo!</translation>
     </message>
 </context>
 <context>
+    <name>MediaCreatorWindow</name>
+    <message>
+        <source>Video export</source>
+        <translation>Crea video</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Senza_titolo</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Sfoglia...</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Risoluzione</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>A5 (1240 x 874)</source>
+        <translation>A5 (1240 x 874)</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>second(s)</source>
+        <translation>secondo/i</translation>
+    </message>
+    <message>
+        <source>Important : your final drawing will appear for 2 additional seconds at the end of the video.</source>
+        <translation>Importante: il disegno finale resterà visibile per altri 2 secondi alla fine del video.</translation>
+    </message>
+</context>
+<context>
     <name>Notification</name>
     <message>
         <source>OK</source>
@@ -963,6 +1208,45 @@ e diventa un esperto del Kanvo!</translation>
     <message>
         <source>Initializing...</source>
         <translation>Inizializzazione...</translation>
+    </message>
+</context>
+<context>
+    <name>StandaloneWindow</name>
+    <message>
+        <source>Load files</source>
+        <translation>Carica file</translation>
+    </message>
+    <message>
+        <source>Selected files</source>
+        <translation>File selezionati</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Total files</source>
+        <translation>File totali</translation>
+    </message>
+    <message>
+        <source>Infos</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Scegli tutti</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1346,22 @@ e diventa un esperto del Kanvo!</translation>
         <source>Do not show this again</source>
         <translation>Non mostrare più</translation>
     </message>
+    <message>
+        <source>Orvo pens and rings</source>
+        <translation>Penne orvo e Ring</translation>
+    </message>
+    <message>
+        <source>Electronic devices (smartphones,  ipad, ...)</source>
+        <translation>Dispositivi elettronici (smartphone, iPad...)</translation>
+    </message>
+    <message>
+        <source>Headphones, speakers, ...</source>
+        <translation>Cuffie, altoparlanti...</translation>
+    </message>
+    <message>
+        <source> Metallic objects (metal table stand, screw, ...)</source>
+        <translation>Oggetti metallici (gambe del tavolo in metallo, viti...)</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAppWindow</name>
@@ -1080,6 +1380,63 @@ e diventa un esperto del Kanvo!</translation>
     <message>
         <source>Description missing.</source>
         <translation>Goditi un&apos;esperienza migliore con il Kanvo grazie a questa versione aggiornata di Lumetra e alle sue nuove funzionalità.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFirmWindow</name>
+    <message>
+        <source>An express update is available for your Kanvo</source>
+        <translation>È disponibile un aggiornamento express per il tuo Kanvo</translation>
+    </message>
+    <message>
+        <source>10s tops, let&apos;s go!</source>
+        <translation>Via, max 10 s!</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Salta</translation>
+    </message>
+    <message>
+        <source>Please connect and turn on your Kanvo</source>
+        <translation>Collega e accendi il tuo Kanvo</translation>
+    </message>
+    <message>
+        <source>Don&apos;t turn off your Kanvo</source>
+        <translation>Non spegnere il tuo Kanvo</translation>
+    </message>
+    <message>
+        <source>Update in progress</source>
+        <translation>Aggiornamento in corso</translation>
+    </message>
+    <message>
+        <source>Turn on your Kanvo</source>
+        <translation>Accendi il tuo Kanvo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Update succeeded!</source>
+        <translation>Aggiornamento riuscito!</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>- Make sure your Kanvo is connected on USB mode 
+( LED shines white ).</source>
+        <translation>- Verifica che il Kanvo sia in modalità USB
+(il LED è bianco).</translation>
+    </message>
+    <message>
+        <source>An error has occured</source>
+        <translation>Si è verificato un errore</translation>
+    </message>
+    <message>
+        <source>Ask for help</source>
+        <translation>Chiedi aiuto</translation>
     </message>
 </context>
 <context>

@@ -603,6 +603,60 @@
     </message>
 </context>
 <context>
+    <name>FileDeletingWindow</name>
+    <message>
+        <source>Deleting files</source>
+        <translation>Bestanden verwijderen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Current File</source>
+        <translation>Huidig bestand</translation>
+    </message>
+    <message>
+        <source>successfully deleted</source>
+        <translation>Verwijderd</translation>
+    </message>
+</context>
+<context>
+    <name>FileLoadingWindow</name>
+    <message>
+        <source>Loading files</source>
+        <translation>Bestanden laden</translation>
+    </message>
+    <message>
+        <source>currentFile</source>
+        <translation>Huidig bestand</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>successfully imported</source>
+        <translation>geïmporteerd</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>corrupted files </source>
+        <translation>beschadigde bestanden </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Open now</source>
+        <translation>Nu openen</translation>
+    </message>
+</context>
+<context>
     <name>FirstLaunchFunnel</name>
     <message>
         <source>Welcome page</source>
@@ -711,10 +765,142 @@ en word een Kanvo-expert!</translation>
     </message>
 </context>
 <context>
+    <name>GIFCreatorWindow</name>
+    <message>
+        <source>GIF export</source>
+        <translation>GIF-export</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Naamloos</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Locatie</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Bladeren...</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolutie</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Snelheid</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langzaam</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Snel</translation>
+    </message>
+</context>
+<context>
+    <name>HIDWindow</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Turn your kanvo into a graphic tablet!</source>
+        <translation>Maak van uw Kanvo een tekentablet!</translation>
+    </message>
+    <message>
+        <source>Learn more</source>
+        <translation>Meer informatie</translation>
+    </message>
+    <message>
+        <source>The only multipurpose tool that&apos;s compatible with all creative types!</source>
+        <translation>Het enige veelzijdige hulpmiddel voor elk soort creatieveling!</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Niet meer weergeven</translation>
+    </message>
+</context>
+<context>
     <name>IconWidget</name>
     <message>
         <source>Form</source>
         <translation>Formulier</translation>
+    </message>
+</context>
+<context>
+    <name>KanvoWindow</name>
+    <message>
+        <source>Update</source>
+        <translation>Bijwerken</translation>
+    </message>
+    <message>
+        <source>Kanvo version </source>
+        <translation>Kanvo-versie</translation>
+    </message>
+    <message>
+        <source>Kanvo</source>
+        <translation>Kanvo</translation>
+    </message>
+    <message>
+        <source>Clear Memory</source>
+        <translation>Wis geheugen</translation>
+    </message>
+    <message>
+        <source>Memory left </source>
+        <translation>Vrij geheugen</translation>
+    </message>
+    <message>
+        <source>Number of drawings </source>
+        <translation>Aantal tekeningen</translation>
+    </message>
+    <message>
+        <source>Import drawings</source>
+        <translation>Importeren</translation>
+    </message>
+    <message>
+        <source> Name</source>
+        <translation> Naam</translation>
+    </message>
+    <message>
+        <source>Double click to rename</source>
+        <translation>Dubbelklik om de naam te wijzigen</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Battery level</source>
+        <translation>Batterijniveau</translation>
+    </message>
+</context>
+<context>
+    <name>KanvosListWindow</name>
+    <message>
+        <source>Select the Kanvo you want to connect</source>
+        <translation>Selecteer de Kanvo die u wilt verbinden</translation>
+    </message>
+    <message>
+        <source>Connect your Kanvo</source>
+        <translation>Uw Kanvo verbinden</translation>
     </message>
 </context>
 <context>
@@ -881,6 +1067,65 @@ en word een Kanvo-expert!</translation>
     </message>
 </context>
 <context>
+    <name>MediaCreatorWindow</name>
+    <message>
+        <source>Video export</source>
+        <translation>Video-export</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Naamloos</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Locatie</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Bladeren...</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolutie</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formaat</translation>
+    </message>
+    <message>
+        <source>A5 (1240 x 874)</source>
+        <translation>A5 (1240 x 874)</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duur</translation>
+    </message>
+    <message>
+        <source>second(s)</source>
+        <translation>seconde(n)</translation>
+    </message>
+    <message>
+        <source>Important : your final drawing will appear for 2 additional seconds at the end of the video.</source>
+        <translation>Belangrijk: uw eindtekening blijft aan het einde van de video nog 2 seconden in beeld.</translation>
+    </message>
+</context>
+<context>
     <name>Notification</name>
     <message>
         <source>OK</source>
@@ -963,6 +1208,45 @@ en word een Kanvo-expert!</translation>
     <message>
         <source>Initializing...</source>
         <translation>Initialiseren...</translation>
+    </message>
+</context>
+<context>
+    <name>StandaloneWindow</name>
+    <message>
+        <source>Load files</source>
+        <translation>Bestanden laden</translation>
+    </message>
+    <message>
+        <source>Selected files</source>
+        <translation>Geselecteerd</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Total files</source>
+        <translation>Aantal bestanden</translation>
+    </message>
+    <message>
+        <source>Infos</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importeren</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Afspelen</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Alles kiezen</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1346,22 @@ en word een Kanvo-expert!</translation>
         <source>Do not show this again</source>
         <translation>Niet meer weergeven</translation>
     </message>
+    <message>
+        <source>Orvo pens and rings</source>
+        <translation>orvo-pennen en Rings</translation>
+    </message>
+    <message>
+        <source>Electronic devices (smartphones,  ipad, ...)</source>
+        <translation>Elektronische apparaten (smartphones, iPad...)</translation>
+    </message>
+    <message>
+        <source>Headphones, speakers, ...</source>
+        <translation>Koptelefoons, luidsprekers...</translation>
+    </message>
+    <message>
+        <source> Metallic objects (metal table stand, screw, ...)</source>
+        <translation>Metalen voorwerpen (metalen tafelpoot, schroeven...)</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAppWindow</name>
@@ -1080,6 +1380,63 @@ en word een Kanvo-expert!</translation>
     <message>
         <source>Description missing.</source>
         <translation>Geniet van een nog betere ervaring met de Kanvo dankzij deze bijgewerkte versie van Lumetra en de nieuwe functies.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFirmWindow</name>
+    <message>
+        <source>An express update is available for your Kanvo</source>
+        <translation>Er is een snelle update beschikbaar voor uw Kanvo</translation>
+    </message>
+    <message>
+        <source>10s tops, let&apos;s go!</source>
+        <translation>Starten, max. 10 s!</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Please connect and turn on your Kanvo</source>
+        <translation>Sluit uw Kanvo aan en zet hem aan</translation>
+    </message>
+    <message>
+        <source>Don&apos;t turn off your Kanvo</source>
+        <translation>Zet uw Kanvo niet uit</translation>
+    </message>
+    <message>
+        <source>Update in progress</source>
+        <translation>Update wordt uitgevoerd</translation>
+    </message>
+    <message>
+        <source>Turn on your Kanvo</source>
+        <translation>Zet uw Kanvo aan</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Update succeeded!</source>
+        <translation>Update geslaagd!</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>- Make sure your Kanvo is connected on USB mode 
+( LED shines white ).</source>
+        <translation>- Controleer of uw Kanvo in USB-modus staat
+(de led brandt wit).</translation>
+    </message>
+    <message>
+        <source>An error has occured</source>
+        <translation>Er is een fout opgetreden</translation>
+    </message>
+    <message>
+        <source>Ask for help</source>
+        <translation>Hulp vragen</translation>
     </message>
 </context>
 <context>

@@ -603,6 +603,60 @@
     </message>
 </context>
 <context>
+    <name>FileDeletingWindow</name>
+    <message>
+        <source>Deleting files</source>
+        <translation>正在删除文件</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Current File</source>
+        <translation>当前文件</translation>
+    </message>
+    <message>
+        <source>successfully deleted</source>
+        <translation>删除成功</translation>
+    </message>
+</context>
+<context>
+    <name>FileLoadingWindow</name>
+    <message>
+        <source>Loading files</source>
+        <translation>正在加载文件</translation>
+    </message>
+    <message>
+        <source>currentFile</source>
+        <translation>当前文件</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>successfully imported</source>
+        <translation>个文件导入成功</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>corrupted files </source>
+        <translation>个文件已损坏 </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Open now</source>
+        <translation>立即打开</translation>
+    </message>
+</context>
+<context>
     <name>FirstLaunchFunnel</name>
     <message>
         <source>Welcome page</source>
@@ -711,10 +765,142 @@ and become a Kanvo expert!</source>
     </message>
 </context>
 <context>
+    <name>GIFCreatorWindow</name>
+    <message>
+        <source>GIF export</source>
+        <translation>导出 GIF</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>未命名</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>慢</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>快</translation>
+    </message>
+</context>
+<context>
+    <name>HIDWindow</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Turn your kanvo into a graphic tablet!</source>
+        <translation>把您的 Kanvo 变成数位板！</translation>
+    </message>
+    <message>
+        <source>Learn more</source>
+        <translation>了解更多</translation>
+    </message>
+    <message>
+        <source>The only multipurpose tool that&apos;s compatible with all creative types!</source>
+        <translation>唯一适合各类创作者的多用途工具！</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>不再显示</translation>
+    </message>
+</context>
+<context>
     <name>IconWidget</name>
     <message>
         <source>Form</source>
         <translation>窗体</translation>
+    </message>
+</context>
+<context>
+    <name>KanvoWindow</name>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Kanvo version </source>
+        <translation>Kanvo 版本</translation>
+    </message>
+    <message>
+        <source>Kanvo</source>
+        <translation>Kanvo</translation>
+    </message>
+    <message>
+        <source>Clear Memory</source>
+        <translation>清除内存</translation>
+    </message>
+    <message>
+        <source>Memory left </source>
+        <translation>剩余内存</translation>
+    </message>
+    <message>
+        <source>Number of drawings </source>
+        <translation>绘图数量</translation>
+    </message>
+    <message>
+        <source>Import drawings</source>
+        <translation>导入绘图</translation>
+    </message>
+    <message>
+        <source> Name</source>
+        <translation> 名称</translation>
+    </message>
+    <message>
+        <source>Double click to rename</source>
+        <translation>双击可重命名</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Battery level</source>
+        <translation>电池电量</translation>
+    </message>
+</context>
+<context>
+    <name>KanvosListWindow</name>
+    <message>
+        <source>Select the Kanvo you want to connect</source>
+        <translation>请选择要连接的 Kanvo</translation>
+    </message>
+    <message>
+        <source>Connect your Kanvo</source>
+        <translation>连接您的 Kanvo</translation>
     </message>
 </context>
 <context>
@@ -881,6 +1067,65 @@ and become a Kanvo expert!</source>
     </message>
 </context>
 <context>
+    <name>MediaCreatorWindow</name>
+    <message>
+        <source>Video export</source>
+        <translation>导出视频</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>A5 (1240 x 874)</source>
+        <translation>A5 (1240 x 874)</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>second(s)</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Important : your final drawing will appear for 2 additional seconds at the end of the video.</source>
+        <translation>重要提示：视频结尾会额外显示最终绘图 2 秒。</translation>
+    </message>
+</context>
+<context>
     <name>Notification</name>
     <message>
         <source>OK</source>
@@ -963,6 +1208,45 @@ and become a Kanvo expert!</source>
     <message>
         <source>Initializing...</source>
         <translation>正在初始化...</translation>
+    </message>
+</context>
+<context>
+    <name>StandaloneWindow</name>
+    <message>
+        <source>Load files</source>
+        <translation>加载文件</translation>
+    </message>
+    <message>
+        <source>Selected files</source>
+        <translation>已选文件</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Total files</source>
+        <translation>文件总数</translation>
+    </message>
+    <message>
+        <source>Infos</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>回放</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>全选</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1346,22 @@ and become a Kanvo expert!</source>
         <source>Do not show this again</source>
         <translation>不再显示</translation>
     </message>
+    <message>
+        <source>Orvo pens and rings</source>
+        <translation>orvo 笔和 Ring</translation>
+    </message>
+    <message>
+        <source>Electronic devices (smartphones,  ipad, ...)</source>
+        <translation>电子设备（智能手机、iPad 等）</translation>
+    </message>
+    <message>
+        <source>Headphones, speakers, ...</source>
+        <translation>耳机、音箱等</translation>
+    </message>
+    <message>
+        <source> Metallic objects (metal table stand, screw, ...)</source>
+        <translation>金属物品（金属桌架、螺丝等）</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAppWindow</name>
@@ -1080,6 +1380,63 @@ and become a Kanvo expert!</source>
     <message>
         <source>Description missing.</source>
         <translation>全新升级的 Lumetra 及其新功能，将为您带来更出色的 Kanvo 使用体验。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFirmWindow</name>
+    <message>
+        <source>An express update is available for your Kanvo</source>
+        <translation>您的 Kanvo 有可用的快速更新</translation>
+    </message>
+    <message>
+        <source>10s tops, let&apos;s go!</source>
+        <translation>最多 10 秒，开始吧！</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>跳过</translation>
+    </message>
+    <message>
+        <source>Please connect and turn on your Kanvo</source>
+        <translation>请连接并打开您的 Kanvo</translation>
+    </message>
+    <message>
+        <source>Don&apos;t turn off your Kanvo</source>
+        <translation>请勿关闭您的 Kanvo</translation>
+    </message>
+    <message>
+        <source>Update in progress</source>
+        <translation>正在更新</translation>
+    </message>
+    <message>
+        <source>Turn on your Kanvo</source>
+        <translation>请打开您的 Kanvo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Update succeeded!</source>
+        <translation>更新成功！</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>- Make sure your Kanvo is connected on USB mode 
+( LED shines white ).</source>
+        <translation>- 请确认您的 Kanvo 已以 USB 模式连接
+（LED 指示灯为白色）。</translation>
+    </message>
+    <message>
+        <source>An error has occured</source>
+        <translation>发生错误</translation>
+    </message>
+    <message>
+        <source>Ask for help</source>
+        <translation>寻求帮助</translation>
     </message>
 </context>
 <context>

@@ -215,9 +215,7 @@ void LayersList::updateLayerSelection(int indexItem)
     QListWidgetItem *item = listWidget->item(indexItem);
     if (!item)
         return;
-    // Selected from code the view does not apply its single-selection rule itself.
-    listWidget->clearSelection();
-    item->setSelected(true);
+    listWidget->selectRow(item);
 }
 
 void LayersList::updateLayerSelection(QPointer<DrawingLib::Layer> layer)

@@ -3,6 +3,7 @@
 #include "LayerBar.h"
 #include "LayersList.h"
 #include "LayersListManager.h"
+#include "NoFocusProxyStyle.h"
 #include "PanelEngine.h"
 
 #include "drawing/DrawingSheet.h"
@@ -38,6 +39,12 @@ ListWidget::ListWidget(PanelEngine *e, QList<LayerBar *> *r, LayersList *owner)
         "QScrollBar::sub-line:vertical {\n\tbackground: rgb(168, 168, 168);\n\theight: 0px;\n"
         "\tsubcontrol-position: top;\n\tsubcontrol-origin: margin;\n}\n\n"
         "QScrollBar::sub-page:vertical, QScrollBar::add-page:vertical {\n\tbackground: none;\n}"));
+    // The sheet's "outline: none" does not reach the rows: a row the style paints itself (one
+    // neither selected nor under the pointer) gets the style's focus frame when it is the
+    // current row, a tinted fill that reads as a second selection.
+    auto *style = new NoFocusProxyStyle();
+    style->setParent(this);
+    setStyle(style);
 }
 
 void ListWidget::mousePressEvent(QMouseEvent *event)
@@ -109,7 +116,8 @@ void ListWidget::startDrag(Qt::DropActions)
     drag->setMimeData(data);
     drag->setHotSpot(draggedWidget->mapFrom(this, pressPosition));
     drag->setPixmap(draggedWidget->grab(QRect(QPoint(0, 0), draggedWidget->size())));
-    if (drag->exec(Qt::MoveAction) == Qt::MoveAction)
+    const Qt::DropAction action = dragRunner ? dragRunner(drag) : drag->exec(Qt::MoveAction);
+    if (action == Qt::MoveAction)
         layersList->getLayersListManager()->endDrag();
 }
 
@@ -230,9 +238,16 @@ void ListWidget::selectCurrentLayerRow()
     for (int r = 0; r < count(); ++r) {
         auto *bar = qobject_cast<LayerBar *>(itemWidget(item(r)));
         if (bar && bar->getLayerIndex() == selectedIndex) {
-            clearSelection();
-            item(r)->setSelected(true);
+            selectRow(item(r));
             return;
         }
     }
+}
+
+void ListWidget::selectRow(QListWidgetItem *row)
+{
+    // Taking the dragged item out at the end of a drag hands the current row to a neighbour,
+    // and a selection made from code leaves it where it was.
+    if (row)
+        setCurrentItem(row, QItemSelectionModel::ClearAndSelect);
 }

@@ -9,9 +9,12 @@
 #include <QMap>
 #include <QPoint>
 
+#include <functional>
+
 #include "rendering/undo/LayerRowsLink.h"
 
 class LayerBar;
+class QDrag;
 class LayersList;
 class PanelEngine;
 
@@ -20,6 +23,9 @@ class ListWidget : public QListWidget, public LayerRowsLink
     Q_OBJECT
 public:
     static const char *const MimeType;
+    // Runs a drag the view started and returns the action the drop took; the default runs the
+    // platform's drag loop (QDrag::exec with the move action).
+    using DragRunner = std::function<Qt::DropAction(QDrag *)>;
 
     ListWidget(PanelEngine *engine, QList<LayerBar *> *rows, LayersList *layersList);
 
@@ -37,6 +43,10 @@ public:
     // permutation of the sheet's layer indices (it would drop some layers and repeat others).
     bool moveDrawingSheetLayers(QMap<qint32, qint32> moveToIndex);
     void selectCurrentLayerRow();
+    // Makes the item the only selected row and the view's current row. Both must name the same
+    // row: the current row of a focused view is painted with the style's focus frame otherwise.
+    void selectRow(QListWidgetItem *item);
+    void setDragRunner(DragRunner runner) { dragRunner = std::move(runner); }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -53,4 +63,5 @@ private:
     QWidget *draggedWidget = nullptr;
     QListWidgetItem *draggedItem = nullptr;
     PanelEngine *engine;
+    DragRunner dragRunner;
 };

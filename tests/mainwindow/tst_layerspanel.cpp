@@ -1,7 +1,8 @@
 // Guards the layers panel against reorders that leave the sheet, the renderer and the lists
 // disagreeing (or that drop and repeat layers), new layers named with a number already taken,
 // hidden layers whose thumbnails are not darkened, deletions without confirmation or that
-// unlock a sheet somebody else locked, and layer indexes from callers used unchecked.
+// unlock a sheet somebody else locked, layer indexes from callers used unchecked, and rows
+// that look selected beside the selected one after a drag.
 #include "mainwindow/LayerBar2D.h"
 #include "mainwindow/LayerBar3D.h"
 #include "mainwindow/LayersList2D.h"
@@ -21,6 +22,7 @@
 #include "gl/OpenGLInfo.h"
 
 #include <QApplication>
+#include <QDrag>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -64,6 +66,9 @@ private slots:
 
     void reorderByDrop_data();
     void reorderByDrop();
+    void onlyTheDraggedRowLooksSelectedAfterAMouseDrag_data();
+    void onlyTheDraggedRowLooksSelectedAfterAMouseDrag();
+    void focusedCurrentRowIsNotFramed();
     void dropOfForeignDataIsRefused();
     void reorderMapThatIsNoPermutationIsRefused();
     void newLayerTakesTheFirstFreeNumber_data();
@@ -105,6 +110,12 @@ private:
     }
     int viewRowOf(LayersList *list, const QString &name);
     void drop(LayersList *list, const QPoint &viewportPos, const QByteArray &format = ListWidget::MimeType);
+    // Shows the lists with every row in view and gives the first list's window the keyboard
+    // focus, as a user's press on a row does.
+    void showForMouse();
+    // Names of the rows that do not paint the plain list background, each with the colour it
+    // shows; a selected row must be black.
+    static QString paintedRows(ListWidget *view);
 };
 
 void TestLayersPanel::initTestCase()
@@ -197,6 +208,141 @@ void TestLayersPanel::drop(LayersList *list, const QPoint &pos, const QByteArray
     data.setData(QLatin1String(format), QByteArray());
     QDropEvent event(pos, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(list->getListWidget()->viewport(), &event);
+}
+
+void TestLayersPanel::showForMouse()
+{
+    for (LayersList *list : lists)
+        list->setFixedSize(225, 400);
+    host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+    // Other tests may share the display and take the activation away: ask again until it holds.
+    QTRY_VERIFY_WITH_TIMEOUT((host->activateWindow(), host->isActiveWindow()), 20000);
+}
+
+QString TestLayersPanel::paintedRows(ListWidget *view)
+{
+    const QImage image = view->viewport()->grab().toImage();
+    QStringList painted;
+    for (int r = 0; r < view->count(); ++r) {
+        const QRect rect = view->visualItemRect(view->item(r));
+        auto *row = qobject_cast<LayerBar *>(view->itemWidget(view->item(r)));
+        // Below the name and beside the thumbnail no child widget covers the row's background.
+        for (const QPoint &at :
+             {QPoint(rect.left() + 100, rect.top() + 2), QPoint(rect.left() + 100, rect.top() + 44)}) {
+            const QColor c = image.pixelColor(at);
+            if (c != QColor(52, 52, 52)) {
+                painted << QStringLiteral("%1 (%2, %3, %4)%5")
+                               .arg(row ? rowName(row) : QStringLiteral("?"))
+                               .arg(c.red())
+                               .arg(c.green())
+                               .arg(c.blue())
+                               .arg(view->item(r)->isSelected() ? QStringLiteral(" selected") : QString());
+                break;
+            }
+        }
+    }
+    return painted.join(QStringLiteral("; "));
+}
+
+void TestLayersPanel::onlyTheDraggedRowLooksSelectedAfterAMouseDrag_data()
+{
+    QTest::addColumn<QString>("dragged");
+    QTest::addColumn<QString>("target"); // empty: below the last row
+    QTest::addColumn<bool>("outside"); // let go outside the list: no drop
+    QTest::addColumn<QStringList>("topFirst");
+
+    // A is the selected row before the drag; the press selects any other.
+    QTest::newRow("A onto C") << "A" << "C" << false << QStringList{"B", "C", "A", "D"};
+    QTest::newRow("D onto B") << "D" << "B" << false << QStringList{"A", "D", "B", "C"};
+    QTest::newRow("C onto A") << "C" << "A" << false << QStringList{"C", "A", "B", "D"};
+    QTest::newRow("B onto itself") << "B" << "B" << false << QStringList{"A", "B", "C", "D"};
+    QTest::newRow("A below the last row") << "A" << "" << false << QStringList{"B", "C", "D", "A"};
+    QTest::newRow("A over C, let go outside") << "A" << "C" << true << QStringList{"A", "B", "C", "D"};
+    QTest::newRow("C over A, let go outside") << "C" << "A" << true << QStringList{"A", "B", "C", "D"};
+}
+
+void TestLayersPanel::onlyTheDraggedRowLooksSelectedAfterAMouseDrag()
+{
+    // The row dragged by the mouse ends selected and black; every other row keeps the plain
+    // background. Here the press, the pointer moves that start the drag and the release come
+    // as the mouse sends them; the platform's drag loop is replaced by the events it delivers.
+    QFETCH(QString, dragged);
+    QFETCH(QString, target);
+    QFETCH(bool, outside);
+    QFETCH(QStringList, topFirst);
+
+    makeLayers({"D", "C", "B", "A"});
+    showForMouse();
+    ListWidget *view = lists[0]->getListWidget();
+    QWidget *port = view->viewport();
+    const QPoint from = view->visualItemRect(view->item(viewRowOf(lists[0], dragged))).topLeft() + QPoint(20, 25);
+    const QPoint to = target.isEmpty()
+                          ? QPoint(20, view->visualItemRect(view->item(view->count() - 1)).bottom() + 20)
+                          : view->visualItemRect(view->item(viewRowOf(lists[0], target))).center();
+    bool ran = false;
+    view->setDragRunner([&](QDrag *drag) {
+        ran = true;
+        QDragEnterEvent enter(from, Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(port, &enter);
+        QDragMoveEvent move(to, Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(port, &move);
+        if (outside) {
+            QDragLeaveEvent leave;
+            QCoreApplication::sendEvent(port, &leave);
+            return Qt::IgnoreAction;
+        }
+        QDropEvent drop(to, Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(port, &drop);
+        // Once the loop is over, the view gets the button's release that the loop held back and,
+        // as the pointer grab ends, the pointer entering where it was let go.
+        QCoreApplication::postEvent(port, new QMouseEvent(QEvent::MouseButtonRelease, to, port->mapToGlobal(to),
+                                                          Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        QCoreApplication::postEvent(port, new QHoverEvent(QEvent::HoverEnter, to, QPoint(-1, -1)));
+        return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+    });
+
+    QTest::mousePress(port, Qt::LeftButton, Qt::NoModifier, from);
+    QVERIFY(view->hasFocus()); // the press gave the view the focus, as it does for a user
+    for (const QPoint &step : {QPoint(0, 2), QPoint(0, QApplication::startDragDistance() + 6)}) {
+        QMouseEvent move(QEvent::MouseMove, from + step, port->mapToGlobal(from + step), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(port, &move);
+    }
+    QVERIFY(ran);
+    QCoreApplication::processEvents();
+
+    // The stray look showed only on a view with the keyboard focus: take it back if another
+    // window on the display took it during the drag.
+    QTRY_VERIFY_WITH_TIMEOUT((host->activateWindow(), view->setFocus(), view->hasFocus()), 20000);
+    const QString black = QStringLiteral("%1 (0, 0, 0) selected").arg(dragged);
+    QCOMPARE(paintedRows(view), black);
+    QCOMPARE(paintedRows(lists[1]->getListWidget()), black);
+
+    QCOMPARE(engine->sheet->currentLayer->name, dragged);
+    for (LayersList *list : lists) {
+        ListWidget *v = list->getListWidget();
+        QCOMPARE(viewNames(list), topFirst);
+        const QList<QListWidgetItem *> selected = v->selectedItems();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(rowName(qobject_cast<LayerBar *>(v->itemWidget(selected.first()))), dragged);
+        // Keys and the next focus start from the current row: it is the selected one.
+        QCOMPARE(v->currentItem(), selected.first());
+    }
+}
+
+void TestLayersPanel::focusedCurrentRowIsNotFramed()
+{
+    // The current row can part from the selected one by other ways than a drag (the keyboard,
+    // a focus that picks the first row): it must still not look selected.
+    makeLayers({"D", "C", "B", "A"});
+    showForMouse();
+    ListWidget *view = lists[0]->getListWidget();
+    lists[0]->updateLayerSelection(view->item(viewRowOf(lists[0], "B")));
+    view->selectionModel()->setCurrentIndex(view->model()->index(viewRowOf(lists[0], "C"), 0),
+                                            QItemSelectionModel::NoUpdate);
+    QTRY_VERIFY_WITH_TIMEOUT((host->activateWindow(), view->setFocus(), view->hasFocus()), 20000);
+    QCOMPARE(paintedRows(view), QStringLiteral("B (0, 0, 0) selected"));
 }
 
 void TestLayersPanel::reorderByDrop_data()

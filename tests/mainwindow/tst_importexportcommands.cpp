@@ -302,7 +302,8 @@ private slots:
         QCOMPARE(commands->offeredFilters,
                  QStringLiteral("JPEG (*.jpg *.jpeg);;PNG (*.png);;BMP Windows Bitmap (*.bmp);;"
                                 "Scalable Vector Graphics (*.svg);;Photoshop Document (*.psd)"));
-        QVERIFY(ended.wait(60000) || !ended.isEmpty());
+        // A quick export ends inside the trigger: wait only when it has not.
+        QVERIFY(!ended.isEmpty() || ended.wait(60000));
         QVERIFY(!window->getCurrentExporter());
         const QString path = dir.filePath(written);
         QVERIFY2(QFile::exists(path), qPrintable(path));

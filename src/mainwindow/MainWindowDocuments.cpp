@@ -598,6 +598,13 @@ void MainWindow::disableEditingWidgets()
 void MainWindow::catchimportImageValidated(QImage *image, QPolygonF glPositions)
 {
     DrawingLib::DrawingSheet *sheet = renderManager.getDrawingSheet();
+    if (image && !renderManager.fitsPictureBudget(*image)) {
+        // Said, not only logged: the picture the user placed does not appear.
+        qWarning() << "[MainWindow] Picture not imported: the drawing holds too many pictures";
+        delete image;
+        dialogs->tell(this, NotificationType::Warning, tr_(30));
+        return;
+    }
     renderManager.importImage(sheet->currentLayer, image, glPositions);
 }
 

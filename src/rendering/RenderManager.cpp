@@ -711,6 +711,18 @@ void RenderManager::queueImageDraw(DrawingLib::ImageBrush *imageBrush, const Dra
     changedLayers.insert(layerIndex);
 }
 
+bool RenderManager::fitsPictureBudget(const QImage &image) const
+{
+    // The reader refuses a drawing whose pictures exceed the pixel budget together: a picture
+    // that would take the drawing past it is not imported, so no saved drawing is unreadable.
+    qint64 pixels = qint64(image.width()) * image.height();
+    for (DrawingLib::Brush *b : qAsConst(*drawingSheet->brushes)) {
+        if (const auto *picture = dynamic_cast<const DrawingLib::ImageBrush *>(b))
+            pixels += qint64(picture->imageWidth) * picture->imageHeight;
+    }
+    return pixels <= DrawingLib::PictureBudget::DrawingPixels;
+}
+
 void RenderManager::importImage(QPointer<DrawingLib::Layer> layer, QImage *image, QPolygonF polygon)
 {
     qInfo() << "[ImportImage] Starting import...";
@@ -719,14 +731,7 @@ void RenderManager::importImage(QPointer<DrawingLib::Layer> layer, QImage *image
         qWarning() << "[RenderManager::importImage] No image or no layer to import onto";
         return;
     }
-    // The reader refuses a drawing whose pictures exceed the pixel budget together: a picture
-    // that would take the drawing past it is not imported, so no saved drawing is unreadable.
-    qint64 pixels = qint64(image->width()) * image->height();
-    for (DrawingLib::Brush *b : qAsConst(*drawingSheet->brushes)) {
-        if (const auto *picture = dynamic_cast<const DrawingLib::ImageBrush *>(b))
-            pixels += qint64(picture->imageWidth) * picture->imageHeight;
-    }
-    if (pixels > DrawingLib::PictureBudget::DrawingPixels) {
+    if (!fitsPictureBudget(*image)) {
         qWarning() << "[RenderManager::importImage] Picture not imported: the drawing's pictures would exceed"
                    << DrawingLib::PictureBudget::DrawingPixels << "pixels together";
         return;

@@ -105,6 +105,8 @@ public:
     void reloadImage(QPointer<DrawingLib::Layer> layer, QPointer<DrawingLib::Stroke> stroke, bool pushUndo);
     // Takes ownership of image.
     void importImage(QPointer<DrawingLib::Layer> layer, QImage *image, QPolygonF polygon);
+    // False when the picture would take the drawing's pictures past what the reader opens.
+    bool fitsPictureBudget(const QImage &image) const;
 
     // ---- brush settings ----
     void setBrush(DrawingLib::BrushID kind, qint16 version);

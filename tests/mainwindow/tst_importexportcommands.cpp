@@ -272,6 +272,16 @@ private slots:
         // The Import category of the tool tree opens the same dialog.
         emit window->form()->ToolTreeWidget->itemClicked(window->getToolTree()->importToolItem, 0);
         QCOMPARE(dialogs->openDirs.size(), asked + 2);
+
+        // A placed picture that would take the drawing past what a reader opens: told, not placed.
+        dialogs->told.clear();
+        const int strokes = sheet()->currentLayer->strokes.size();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Picture not imported")));
+        emit renderer()->importImageValidated(new QImage(8192, 8193, QImage::Format_Mono),
+                                              QPolygonF(QRectF(-0.5, -0.5, 1, 1)));
+        QCOMPARE(dialogs->told.size(), 1);
+        QCOMPARE(dialogs->told[0].second, tr_(30));
+        QCOMPARE(sheet()->currentLayer->strokes.size(), strokes);
     }
 
     void exportWritesFilesReadersAccept_data()

@@ -5,6 +5,8 @@
 #include <QDebug>
 #include <QRandomGenerator>
 
+#include <cmath>
+
 namespace DrawingLib {
 
 StrokeRoad::StrokeRoad()
@@ -12,8 +14,26 @@ StrokeRoad::StrokeRoad()
     smoothingFilter.setWindowSize(3);
 }
 
-void StrokeRoad::begin(const Dot3D &first, Brush *brush, int smoothingWindow)
+void StrokeRoad::setSheetRatio(double ratio)
 {
+    yPerEvenY = std::isfinite(ratio) && ratio > 0.0 ? ratio : 1.0;
+}
+
+Dot3D StrokeRoad::toEvenScale(Dot3D dot) const
+{
+    dot.y /= yPerEvenY;
+    return dot;
+}
+
+void StrokeRoad::toSheetScale(const QVector<Dot3D *> &dots) const
+{
+    for (Dot3D *dot : dots)
+        dot->y *= yPerEvenY;
+}
+
+void StrokeRoad::begin(const Dot3D &first, Brush *brush, int smoothingWindow, double sheetRatio)
+{
+    setSheetRatio(sheetRatio);
     dotAlgorithm = (brush && (brush->taperStartDots != 0 || brush->taperEndDots != 0))
         ? static_cast<DotAlgorithm *>(&previewDotAlgorithm)
         : static_cast<DotAlgorithm *>(&directDotAlgorithm);
@@ -28,17 +48,17 @@ void StrokeRoad::begin(const Dot3D &first, Brush *brush, int smoothingWindow)
 
 void StrokeRoad::addFiltered(const Dot3D &dot)
 {
-    dotAlgorithm->addDot(smoothingFilter.movingFilter(new Dot3D(dot)), false);
+    dotAlgorithm->addDot(toEvenScale(smoothingFilter.movingFilter(new Dot3D(dot))), false);
 }
 
 void StrokeRoad::addUnfiltered(const Dot3D &dot)
 {
-    dotAlgorithm->addDot(dot, false);
+    dotAlgorithm->addDot(toEvenScale(dot), false);
 }
 
 void StrokeRoad::endAt(const Dot3D &lift)
 {
-    liftDot = lift;
+    liftDot = toEvenScale(lift);
     hasLiftDot = true;
 }
 
@@ -56,6 +76,7 @@ ComputedVertices StrokeRoad::vertices(Brush *brush, bool final, double sheetRati
     QVector<Dot3D *> dots = final
         ? DotAlgorithm::computeDots(dotAlgorithm, ending, spacing, &segmentStarts, &textures)
         : dotAlgorithm->process(spacing, &segmentStarts, &textures);
+    toSheetScale(dots);
 
     // segmentStarts ascend: walk them alongside the dots.
     qint16 row = 0;
@@ -98,7 +119,8 @@ void StrokeRoad::reset()
         dotAlgorithm->clear();
 }
 
-QVector<Dot3D *> StrokeRoad::sampleDots(const Brush *brush, int smoothingWindow, const Dot3D &dot, qint8 phase)
+QVector<Dot3D *> StrokeRoad::sampleDots(const Brush *brush, int smoothingWindow, const Dot3D &dot, qint8 phase,
+                                        double sheetRatio)
 {
     if (!dotAlgorithm)
         dotAlgorithm = &directDotAlgorithm;
@@ -107,6 +129,8 @@ QVector<Dot3D *> StrokeRoad::sampleDots(const Brush *brush, int smoothingWindow,
     QVector<int> textures;
     QVector<Dot3D *> result;
     if (phase == 0 || phase == 2) {
+        if (phase == 0)
+            setSheetRatio(sheetRatio);
         if (phase == 0 && smoothingFilter.getWindowSize() != smoothingWindow)
             smoothingFilter.setWindowSize(smoothingWindow);
         addFiltered(dot);
@@ -114,9 +138,11 @@ QVector<Dot3D *> StrokeRoad::sampleDots(const Brush *brush, int smoothingWindow,
     } else {
         // The filter's last means lead to the sample, and the curve ends exactly on it.
         for (const Dot3D &mean : smoothingFilter.flushMovingFilter())
-            dotAlgorithm->addDot(mean, false);
-        result = DotAlgorithm::computeDots(dotAlgorithm, QVector<Dot3D>{dot}, spacing, &segments, &textures);
+            dotAlgorithm->addDot(toEvenScale(mean), false);
+        result = DotAlgorithm::computeDots(dotAlgorithm, QVector<Dot3D>{toEvenScale(dot)}, spacing, &segments,
+                                           &textures);
     }
+    toSheetScale(result);
     dotAlgorithm->cleanup(1);
     return result;
 }

@@ -2,6 +2,10 @@
 // algorithms (one chosen per stroke from the brush's taper), the atlas tile of every dot and the
 // brush's vertex preparation. Knows no renderer: it takes dots and hands back vertices, which the
 // caller queues. Owned by the render manager, which feeds it one stroke at a time.
+// Sheet coordinates run from -1 to 1 on both axes, so on paper a unit of y is longer than a unit of
+// x by the sheet's height over its width. The road hands the dot algorithm y rescaled to x's unit
+// and scales its dots back: the spacing is then the same on paper in every direction, as the dots'
+// quads are (the brush's quadScaleY).
 #pragma once
 
 #include "drawing/DotAlgorithm.h"
@@ -28,8 +32,8 @@ public:
 
     // Opens a stroke drawn with brush: chooses its dot algorithm, restarts the tile sequence, sets
     // the filter to the stroke's window when it differs, resets the brush's stroke state and feeds
-    // the first dot.
-    void begin(const Dot3D &first, Brush *brush, int smoothingWindow);
+    // the first dot. sheetRatio is the sheet's width over its height, kept for the whole stroke.
+    void begin(const Dot3D &first, Brush *brush, int smoothingWindow, double sheetRatio);
     // A stroke's next dot, through the filter.
     void addFiltered(const Dot3D &dot);
     // Dots that skip the filter (already averaged).
@@ -49,8 +53,9 @@ public:
 
     // Dots of one stored sample for an exporter (phase 0 first, 2 middle, 1 last), with the spacing
     // of brush and the stroke's window; the last sample ends the curve exactly on it, as on the
-    // sheet. The caller owns the dots.
-    QVector<Dot3D *> sampleDots(const Brush *brush, int smoothingWindow, const Dot3D &dot, qint8 phase);
+    // sheet. sheetRatio as for begin, taken at phase 0. The caller owns the dots.
+    QVector<Dot3D *> sampleDots(const Brush *brush, int smoothingWindow, const Dot3D &dot, qint8 phase,
+                                double sheetRatio);
 
     // A tile for a new sample of brush, never the previous one when there is a choice.
     qint16 randomTile(const Brush *brush);
@@ -59,6 +64,11 @@ public:
     void restartTileSequence() { tileCounter = 0; }
 
 private:
+    void setSheetRatio(double ratio);
+    // A dot on its way into the dot algorithm, and the algorithm's dots on their way out.
+    Dot3D toEvenScale(Dot3D dot) const;
+    void toSheetScale(const QVector<Dot3D *> &dots) const;
+
     SmoothingFilter smoothingFilter;
     DotAlgorithm *dotAlgorithm = nullptr;
     DirectDotAlgorithm directDotAlgorithm;
@@ -67,6 +77,7 @@ private:
     bool hasLiftDot = false;
     qint16 lastTile = -1;
     qint16 tileCounter = 0;
+    double yPerEvenY = 1.0; // sheet y per y handed to the dot algorithm: the sheet's width over height
 };
 
 } // namespace DrawingLib

@@ -109,6 +109,11 @@ int RenderManager::indexOfLayer(DrawingLib::Layer *layer) const
     return -1;
 }
 
+double RenderManager::sheetRatio() const
+{
+    return sheet ? sheet->getSheetRatio() : 148.0 / 210.0;
+}
+
 DrawingLib::Brush *RenderManager::currentBrush() const
 {
     if (!drawingSheet || !drawingSheet->currentPen)
@@ -287,7 +292,7 @@ void RenderManager::drawStrokeBegin(DrawingLib::Dot3D *dot, QPointer<DrawingLib:
     layer->setCurrentStroke(stroke.data());
     setDefaultBrushHardness(stroke);
     strokeInProgress = true;
-    road.begin(*dot, stroke->brush, stroke->smoothingWindow);
+    road.begin(*dot, stroke->brush, stroke->smoothingWindow, sheetRatio());
     modified = true;
 }
 
@@ -355,7 +360,7 @@ void RenderManager::drawKeyDot(DrawingLib::Stroke *stroke, qint32 layerIndex, bo
     if (!road.algorithm())
         return;
     DrawingLib::ComputedVertices computed =
-        road.vertices(brush, final, sheet ? sheet->getSheetRatio() : 148.0 / 210.0, stroke->penIn);
+        road.vertices(brush, final, sheetRatio(), stroke->penIn);
     renderer->dropLivePreviews();
     const LumetraTexture texture = getBrushTexture(brush->kind, brush->getVersion(), false);
     const BrushKindDrawing::Blend blend = BrushKindDrawing::blendOf(brush->kind);
@@ -454,7 +459,7 @@ QVector<DrawingLib::Dot3D *> RenderManager::computeStrokeDots(DrawingLib::Stroke
         qWarning() << "[RenderManager::computeStrokeDots] Null stroke, dot or brush detected";
         return {};
     }
-    return road.sampleDots(stroke->brush, stroke->smoothingWindow, *dot, phase);
+    return road.sampleDots(stroke->brush, stroke->smoothingWindow, *dot, phase, sheetRatio());
 }
 
 // ---------------------------------------------------------------- pen cursor

@@ -208,6 +208,8 @@ private:
     void continuePenStroke(const DrawingLib::PenSample &sample);
 
     int indexOfLayer(DrawingLib::Layer *layer) const;
+    // The sheet's width over its height, as the renderer shows it.
+    double sheetRatio() const;
     DrawingLib::Brush *currentBrush() const;
     void restoreSelectionAfterUndoRedo(const char *who);
     // Queues the picture of an image stroke onto a layer, with the read-back a keyframe asks for.

@@ -1,6 +1,8 @@
 // Guards the stroke road on its own (no renderer): a finished stroke's vertices reach the sample
 // where the pen lifted, whatever the smoothing and whichever dot algorithm the brush takes, and
-// the road is ready for the next stroke afterwards.
+// the road is ready for the next stroke afterwards; its dots lie as far apart on paper whichever
+// way the stroke runs across the sheet, which is longer than wide.
+#include "drawing/Airbrush.h"
 #include "drawing/BallpointPen.h"
 #include "drawing/Felt.h"
 #include "drawing/StrokeRoad.h"
@@ -46,6 +48,8 @@ class TestStrokeRoad : public QObject
 private slots:
     void finishedStrokeReachesTheLift_data();
     void finishedStrokeReachesTheLift();
+    void dotsAreEvenlySpacedOnPaper_data();
+    void dotsAreEvenlySpacedOnPaper();
 };
 
 void TestStrokeRoad::finishedStrokeReachesTheLift_data()
@@ -73,7 +77,7 @@ void TestStrokeRoad::finishedStrokeReachesTheLift()
     QVector<QPointF> drawn;
     for (int round = 0; round < 2; ++round) {
         drawn.clear();
-        road.begin(Dot3D(-0.5, 0, 0, 0, 0, 0, 0), brush.get(), window);
+        road.begin(Dot3D(-0.5, 0, 0, 0, 0, 0, 0), brush.get(), window, 1.0);
         for (int i = 1; i < samples; ++i) {
             road.addFiltered(Dot3D(-0.5 + 0.1 * i, 0, 0, 0, 0, 4.0 * i, qint16(i % 4)));
             ComputedVertices v = road.vertices(brush.get(), false, 1.0, false);
@@ -100,6 +104,46 @@ void TestStrokeRoad::finishedStrokeReachesTheLift()
                      qPrintable(QString("round %1: gap after x = %2").arg(round).arg(drawn.at(i - 1).x())));
         QVERIFY2(drawn.first().x() <= -0.5 + 2 * spacing, qPrintable(QString("starts at %1").arg(drawn.first().x())));
     }
+}
+
+void TestStrokeRoad::dotsAreEvenlySpacedOnPaper_data()
+{
+    QTest::addColumn<QPointF>("direction");
+    QTest::newRow("across") << QPointF(1, 0);
+    QTest::newRow("along") << QPointF(0, 1);
+    QTest::newRow("diagonal") << QPointF(M_SQRT1_2, M_SQRT1_2);
+}
+
+void TestStrokeRoad::dotsAreEvenlySpacedOnPaper()
+{
+    QFETCH(QPointF, direction);
+    // Sheet coordinates run from -1 to 1 both ways on a sheet 148 mm wide and 210 mm tall.
+    const double ratio = 148.0 / 210.0;
+    Airbrush_v2 brush(nullptr, nullptr);
+    StrokeRoad road;
+    const QPointF start(-0.4, -0.4);
+    road.begin(Dot3D(start.x(), start.y(), 0, 0, 0, 0, 0), &brush, 1, ratio);
+    for (int i = 1; i <= 20; ++i) {
+        const QPointF p = start + direction * (0.04 * i);
+        road.addFiltered(Dot3D(p.x(), p.y(), 0, 0, 0, 0, 0));
+    }
+    road.endAt(Dot3D(start.x() + direction.x() * 0.8, start.y() + direction.y() * 0.8, 0, 0, 0, 0, 0));
+    ComputedVertices v = road.vertices(&brush, true, ratio, false);
+    const QVector<QPointF> dots = centres(v);
+    v.release();
+    QVERIFY(dots.size() > 10);
+
+    // Distances on paper in sheet units of x: a unit of y is 1 / ratio of them.
+    QVector<double> gaps;
+    for (int i = 1; i < dots.size(); ++i) {
+        const QPointF d = dots.at(i) - dots.at(i - 1);
+        gaps << std::hypot(d.x(), d.y() / ratio);
+    }
+    std::sort(gaps.begin(), gaps.end());
+    const double spacing = brush.getSpacing();
+    QVERIFY2(std::abs(gaps.at(gaps.size() / 2) - spacing) <= 0.02 * spacing,
+             qPrintable(QString("dots %1 apart on paper, spacing %2").arg(gaps.at(gaps.size() / 2)).arg(spacing)));
+    QVERIFY2(gaps.last() <= 1.02 * spacing, qPrintable(QString("a gap of %1").arg(gaps.last())));
 }
 
 LUMETRA_TEST_GUILESS_MAIN(TestStrokeRoad)

@@ -1,6 +1,7 @@
 // Guards the main window's input road on a real OpenGL view: mouse strokes and pen samples
 // from a simulated device on a pseudo-terminal that never reach the sheet, keys that do not
-// pan or navigate, an airbrush that sprays without the forced-contact key (or not with it),
+// pan or navigate, an airbrush that sprays without the forced-contact key (or not with it) or
+// that leaves a string of beads on the screen where the mouse drew a line,
 // input taken while the sheet is read-only or a layer name is edited, and an OpenGL-ready
 // report that wires the window twice.
 #include "GlTestContext.h"
@@ -17,6 +18,7 @@
 #include "device/SerialPortEnumerator.h"
 #include "drawing/DrawingSheet.h"
 #include "drawing/Layer.h"
+#include "gl/LumetraTextureLoader.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowForm.h"
 #include "mainwindow/MainWindowResources.h"
@@ -44,6 +46,13 @@ int inkPixels(const QImage &image)
         }
     }
     return count;
+}
+
+// Grey, as the eye weighs it, of a premultiplied layer pixel laid over white paper.
+int greyOverWhite(QRgb pixel)
+{
+    const int paper = 255 - qAlpha(pixel);
+    return ((qRed(pixel) + paper) * 11 + (qGreen(pixel) + paper) * 16 + (qBlue(pixel) + paper) * 5) / 32;
 }
 
 int strokeCount(MainWindow *w)
@@ -93,6 +102,54 @@ class TestMainWindowInput : public QObject
         QMouseEvent event(type, at, at, window->getWindowGL()->mapToGlobal(at.toPoint()), button, buttons,
                           Qt::NoModifier);
         QCoreApplication::sendEvent(window->getWindowGL(), &event);
+    }
+
+    // Lightest and darkest grey along the middle 80 % of a line's centre.
+    struct CentreLine {
+        int lightest = 0;
+        int darkest = 255;
+    };
+
+    // Drags the mouse from one point of the view to another (fractions of its size) as a mouse
+    // does, a few pixels a move with every sample at time stamp 0, and reads the line back from
+    // the layer (2048 pixels square), turned back from the way a landscape sheet lies.
+    CentreLine mouseSpray(QPointF from, QPointF to)
+    {
+        WindowGL *view = window->getWindowGL();
+        const QPointF a(from.x() * view->width(), from.y() * view->height());
+        const QPointF b(to.x() * view->width(), to.y() * view->height());
+        const int moves = int(std::hypot(b.x() - a.x(), b.y() - a.y()) / 3);
+        mouse(QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
+        for (int i = 1; i <= moves; ++i)
+            mouse(QEvent::MouseMove, a + (b - a) * (double(i) / moves), Qt::NoButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
+
+        const QPointF sa = renderer()->getGLPosFromMouseToRenderFBO(a.toPoint()).toPointF();
+        const QPointF sb = renderer()->getGLPosFromMouseToRenderFBO(b.toPoint()).toPointF();
+        const int side = LumetraTextureLoader::instance()->getTextureSize();
+        auto pixelOf = [side](QPointF sheet) {
+            return QPoint(qRound((sheet.x() + 1) * 0.5 * side), qRound((sheet.y() + 1) * 0.5 * side));
+        };
+        auto layer = [&] {
+            return renderer()->captureLayerPreview(0, side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                .transformed(QTransform().rotate(renderer()->getOrientation() == Qt::Horizontal ? 90 : 0))
+                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        };
+        QImage image;
+        QElapsedTimer waited;
+        waited.start();
+        do {
+            QTest::qWait(50);
+            image = layer();
+        } while (greyOverWhite(image.pixel(pixelOf((sa + sb) / 2))) > 220 && waited.elapsed() < 15000);
+        CentreLine result;
+        const double length = std::hypot(sb.x() - sa.x(), sb.y() - sa.y()) * side / 2;
+        for (double f = 0.1; f <= 0.9; f += 0.5 / length) {
+            const int grey = greyOverWhite(image.pixel(pixelOf(sa + (sb - sa) * f)));
+            result.lightest = qMax(result.lightest, grey);
+            result.darkest = qMin(result.darkest, grey);
+        }
+        return result;
     }
 
     // A left-button drag across the middle of the view.
@@ -182,6 +239,39 @@ private slots:
         emit window->getTransform()->pen3D(QVector3D(0.1f, 0.1f, -10), 0, 0, QVector3D(), 0, 3.0f);
         QCOMPARE(strokeCount(window), strokes + 1);
         window->catchObjectOut();
+    }
+
+    void airbrushMouseLineIsAnEvenSpray_data()
+    {
+        // Ends of the drags, as fractions of the drawing view: the line, and a vertical one for
+        // reference, which on the landscape sheet runs across the sheet as the brush preview
+        // does. No two lines cross.
+        QTest::addColumn<QPointF>("from");
+        QTest::addColumn<QPointF>("to");
+        QTest::addColumn<double>("referenceX");
+        QTest::newRow("horizontal") << QPointF(0.3, 0.3) << QPointF(0.7, 0.3) << 0.2;
+        QTest::newRow("diagonal") << QPointF(0.35, 0.4) << QPointF(0.65, 0.9) << 0.8;
+    }
+
+    // The sheet's coordinates run from -1 to 1 both ways on a sheet that is longer than wide:
+    // dots spaced without regard to it lay farther apart along the sheet's length, and the
+    // airbrush's soft dots then showed as beads along the screen's horizontal.
+    void airbrushMouseLineIsAnEvenSpray()
+    {
+        QFETCH(QPointF, from);
+        QFETCH(QPointF, to);
+        QFETCH(double, referenceX);
+        penOut();
+        QCOMPARE(renderer()->getOrientation(), int(Qt::Horizontal));
+        window->getRenderManager()->setBrush(DrawingLib::BrushID::Airbrush, 1);
+        const CentreLine across = mouseSpray(QPointF(referenceX, 0.45), QPointF(referenceX, 0.85));
+        const CentreLine line = mouseSpray(from, to);
+        const QString what = QString("centre line from grey %1 to %2, reference's from %3 to %4")
+                                 .arg(line.darkest).arg(line.lightest).arg(across.darkest).arg(across.lightest);
+        if (qEnvironmentVariableIsSet("LUMETRA_DUMP_STROKES"))
+            qInfo("%s", qPrintable(what));
+        QVERIFY2(line.darkest < 200, qPrintable("no spray, " + what));
+        QVERIFY2(line.lightest <= across.lightest + 4, qPrintable("beads, " + what));
     }
 
     void mouseDrawsStrokes()

@@ -1,7 +1,8 @@
 // Guards that every brush draws the same line in every direction, and the line its panel preview
 // shows: each kind is drawn horizontally, vertically and diagonally through the render manager
 // and its width, darkness and continuity are read back from the layer's pixels and compared with
-// those of the preview stroke, drawn through the same road.
+// those of the preview stroke, drawn through the same road. The airbrush's soft dots must also
+// blend into an even spray along the line, not a string of beads, whichever way the line runs.
 #include "RenderManagerFixture.h"
 #include "TestEnvironment.h"
 
@@ -95,6 +96,25 @@ LineLook look(const QImage &image, QPointF a, QPointF b)
     return result;
 }
 
+// Lightest and darkest grey along the centre line of the stroke from a to b, over its middle 80 %.
+struct CentreLine {
+    int lightest = 0;
+    int darkest = 255;
+};
+
+CentreLine centreLine(const QImage &image, QPointF a, QPointF b)
+{
+    const QPointF pa = toPixel(a), pb = toPixel(b);
+    CentreLine result;
+    for (double f = 0.1; f <= 0.9; f += 0.25 / std::hypot(pb.x() - pa.x(), pb.y() - pa.y())) {
+        const QPointF p = pa + (pb - pa) * f;
+        const int grey = greyOverWhite(image.pixel(qRound(p.x()), qRound(p.y())));
+        result.lightest = qMax(result.lightest, grey);
+        result.darkest = qMin(result.darkest, grey);
+    }
+    return result;
+}
+
 } // namespace
 
 class TestBrushDirections : public QObject, private RenderManagerFixture
@@ -108,6 +128,8 @@ private slots:
 
     void strokeLooksLikeThePreviewInEveryDirection_data();
     void strokeLooksLikeThePreviewInEveryDirection();
+    void airbrushSprayIsEvenAlongTheLine_data();
+    void airbrushSprayIsEvenAlongTheLine();
 
 private:
     QImage draw(BrushID kind, const std::function<void(const DrawingLib::BrushPreviewStroke::Sink &)> &feed)
@@ -210,6 +232,53 @@ void TestBrushDirections::strokeLooksLikeThePreviewInEveryDirection()
     }
     QVERIFY2(mostInk <= inkSpread * leastInk,
              qPrintable(QString("ink across the lines from %1 to %2").arg(leastInk).arg(mostInk)));
+}
+
+void TestBrushDirections::airbrushSprayIsEvenAlongTheLine_data()
+{
+    QTest::addColumn<QPointF>("from");
+    QTest::addColumn<QPointF>("to");
+    // Samples of the stroke and the device ticks between them: the pen's steady hand, or the
+    // mouse's many samples that all carry time stamp 0.
+    QTest::addColumn<int>("samples");
+    QTest::addColumn<float>("ticks");
+    const struct {
+        const char *name;
+        QPointF from, to;
+    } directions[] = {{"vertical", QPointF(0.0, -0.5), QPointF(0.0, 0.5)},
+                      {"diagonal", QPointF(-0.4, -0.4), QPointF(0.4, 0.4)},
+                      {"other diagonal", QPointF(0.4, -0.4), QPointF(-0.4, 0.4)}};
+    for (const auto &d : directions) {
+        QTest::addRow("%s, pen", d.name) << d.from << d.to << 40 << 4.0f;
+        QTest::addRow("%s, mouse", d.name) << d.from << d.to << 300 << 0.0f;
+    }
+}
+
+// The sheet is taller than wide while its coordinates run from -1 to 1 both ways: a spacing that
+// took no account of it left the dots of a vertical line farther apart than a horizontal one's,
+// and the airbrush's soft dots then showed as beads there, not in the preview, which runs
+// across the sheet. Every line must be as even as the horizontal one drawn the same way.
+void TestBrushDirections::airbrushSprayIsEvenAlongTheLine()
+{
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, to);
+    QFETCH(int, samples);
+    QFETCH(float, ticks);
+    auto sprayed = [&](QPointF a, QPointF b) {
+        const QImage image = draw(BrushID::Airbrush, [&](const DrawingLib::BrushPreviewStroke::Sink &sink) {
+            DrawingLib::BrushPreviewStroke::feed(sink, a, b, samples, ticks);
+        });
+        return centreLine(image, a, b);
+    };
+    const CentreLine across = sprayed(QPointF(-0.5, 0.0), QPointF(0.5, 0.0));
+    const CentreLine line = sprayed(from, to);
+    const QString what = QString("centre line from grey %1 to %2, horizontal line's from %3 to %4")
+                             .arg(line.darkest).arg(line.lightest).arg(across.darkest).arg(across.lightest);
+    if (qEnvironmentVariableIsSet("LUMETRA_DUMP_STROKES"))
+        qInfo("%s", qPrintable(what));
+    QVERIFY2(line.darkest < 200, qPrintable("no spray, " + what));
+    QVERIFY2(line.lightest <= across.lightest + 4, qPrintable("beads, " + what));
+    QVERIFY2(qAbs(line.darkest - across.darkest) <= 4, qPrintable("darkness, " + what));
 }
 
 LUMETRA_TEST_MAIN(TestBrushDirections)

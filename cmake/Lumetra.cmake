@@ -5,7 +5,7 @@
 #   exposes the folder alone, under its path below src/ (src/core/ui is included as
 #   "core/ui/X.h"); files of the folder also include each other by bare name. A library
 #   sees the headers of what it links and nothing else. Every library is recorded with its
-#   folder and its direct links for the layering check (tools/layering).
+#   folder and its direct links for the layering check (tests/layering).
 #
 # lumetra_tests(LIBS <libs...>)
 #   One Qt Test executable per tst_*.cpp in the calling folder, each registered

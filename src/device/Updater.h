@@ -166,7 +166,6 @@ private:
     void handleServerMessages();
     void endRelay();
     void serverFault(const QString &reason);
-    void onVersionReplyData();
     void relayServerMessage(const QByteArray &message);
     void serverRefusal();
     void sendWindow();

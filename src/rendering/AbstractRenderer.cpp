@@ -538,6 +538,12 @@ bool AbstractRenderer::areQueuesEmpty() const
         && screenshotRequests.empty() && addLayerRequests.empty();
 }
 
+bool AbstractRenderer::hasPendingWork() const
+{
+    return !drawRequests.isEmpty() || !deleteLayerRequests.isEmpty() || !addLayerRequests.empty()
+        || !screenshotRequests.empty() || selectionPending || recordReadback || reportFrameDone;
+}
+
 // ---- layer state ----
 
 void AbstractRenderer::hideLayer(qint32 layerIndex)

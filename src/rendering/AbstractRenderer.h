@@ -81,6 +81,10 @@ public:
     void requestFrameDoneReport();
     void deleteAllRequests();
     bool areQueuesEmpty() const;
+    // Whether work waits for a frame that must not wait for the window to be seen: queued
+    // requests, a layer selection, a readback, a frame report. Live previews are no such
+    // work: they are drawn again in every frame until dropped.
+    bool hasPendingWork() const;
 
     // Layer state: immediate, no GL work.
     void hideLayer(qint32 layerIndex);

@@ -275,6 +275,10 @@ void MainWindow::catchGLSceneInitComplete()
     if (!startupFile.isEmpty() && QFile::exists(startupFile) && !loadFile(startupFile, true))
         qInfo() << "[MainWindow::catchGLSceneInitComplete] Failed to load file on startup";
 
+    // The frame that makes the first layer's framebuffers runs now, behind the splash: run
+    // after the window showed, it kept the view black for a second or two on software OpenGL.
+    updateGLContainer();
+
     // The application object closes the splash screen and shows this window; a bare
     // application (tests, tools) has no such slot.
     QCoreApplication *app = QCoreApplication::instance();

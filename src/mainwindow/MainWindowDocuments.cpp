@@ -344,8 +344,12 @@ bool MainWindow::loadFile(QString path, bool isLoadedOnStartup)
     setCursor(Qt::ArrowCursor);
     setDrawingSheetAccesToReadWrite();
 
-    if (waiting)
+    // Off the screen before the opened drawing's first frame: it was never painted while the
+    // drawing loaded, and left up until deleted, its rectangle kept the old picture.
+    if (waiting) {
+        waiting->hide();
         waiting->deleteLater();
+    }
     QCoreApplication::instance()->setProperty("LoadingInProgress", false);
     qInfo() << "[DrawingSheet] File loaded";
     qInfo() << " ";

@@ -125,6 +125,7 @@ AbstractRenderer::~AbstractRenderer()
     // Pending delete-layer requests hold the only pointer to layers already taken out of
     // the list (after clear()): run them so those layers go too.
     runDeleteLayerRequests();
+    releaseSpareFramebuffers();
     for (const QPointer<RenderViewLayer> &layer : qAsConst(layers))
         delete layer.data();
     delete cacheAbove;
@@ -458,7 +459,7 @@ void AbstractRenderer::addClearLayerRequest(qint32 layerIndex)
 
 void AbstractRenderer::addDeleteLayerRequest(RenderViewLayer *layer)
 {
-    deleteLayerRequests.append(new DeleteRenderViewLayerRequest(layer));
+    deleteLayerRequests.append(new DeleteRenderViewLayerRequest(layer, this));
 }
 
 void AbstractRenderer::requestAddRenderViewLayer()
@@ -536,6 +537,12 @@ bool AbstractRenderer::areQueuesEmpty() const
 {
     return livePreviews.isEmpty() && drawRequests.isEmpty() && deleteLayerRequests.isEmpty()
         && screenshotRequests.empty() && addLayerRequests.empty();
+}
+
+bool AbstractRenderer::hasPendingWork() const
+{
+    return !drawRequests.isEmpty() || !deleteLayerRequests.isEmpty() || !addLayerRequests.empty()
+        || !screenshotRequests.empty() || selectionPending || recordReadback || reportFrameDone;
 }
 
 // ---- layer state ----
@@ -697,7 +704,21 @@ void AbstractRenderer::createLayerFramebuffers(QPointer<RenderViewLayer> layer)
 {
     if (!layer)
         return;
-    QOpenGLFramebufferObject *fbo = makeLayerTextureFramebuffer(layerTextureSize);
+    // A deleted layer's framebuffers, when there are any, are only cleared: making them
+    // is what costs.
+    QOpenGLFramebufferObject *fbo = nullptr;
+    QOpenGLFramebufferObject *multisample = nullptr;
+    while (!fbo && !spareFramebuffers.empty()) {
+        SpareFramebuffers spare = std::move(spareFramebuffers.back());
+        spareFramebuffers.pop_back();
+        if (!spare.texture || spare.texture->size() != layerTextureSize)
+            continue;
+        fbo = spare.texture.release();
+        if (antialiasing && spare.multisample && spare.multisample->size() == multisampleSize)
+            multisample = spare.multisample.release();
+    }
+    if (!fbo)
+        fbo = makeLayerTextureFramebuffer(layerTextureSize);
     fbo->bind();
     glViewport(0, 0, layerTextureSize.width(), layerTextureSize.height());
     glClearColor(0, 0, 0, 0);
@@ -707,25 +728,39 @@ void AbstractRenderer::createLayerFramebuffers(QPointer<RenderViewLayer> layer)
     glGenerateMipmap(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, 0);
 
-    QOpenGLFramebufferObject *multisample = nullptr;
     if (antialiasing) {
-        QOpenGLFramebufferObjectFormat format;
-        format.setSamples(4);
-        format.setAttachment(QOpenGLFramebufferObject::NoAttachment);
-        format.setTextureTarget(GL_TEXTURE_2D);
-        format.setInternalTextureFormat(LumetraTextureLoader::instance()->getTextureInternalFormat());
-        multisample = new QOpenGLFramebufferObject(multisampleSize, format);
+        if (!multisample) {
+            QOpenGLFramebufferObjectFormat format;
+            format.setSamples(4);
+            format.setAttachment(QOpenGLFramebufferObject::NoAttachment);
+            format.setTextureTarget(GL_TEXTURE_2D);
+            format.setInternalTextureFormat(LumetraTextureLoader::instance()->getTextureInternalFormat());
+            multisample = new QOpenGLFramebufferObject(multisampleSize, format);
+        }
+        // Cleared like the texture, there is nothing to copy from one to the other.
         glViewport(0, 0, multisampleSize.width(), multisampleSize.height());
         multisample->bind();
         glClear(GL_COLOR_BUFFER_BIT);
         multisample->release();
-        QOpenGLFramebufferObject::blitFramebuffer(fbo, QRect(QPoint(0, 0), layerTextureSize), multisample,
-                                                  QRect(QPoint(0, 0), multisampleSize), GL_COLOR_BUFFER_BIT,
-                                                  GL_LINEAR);
     }
     layer->setFramebuffer(fbo);
     layer->setMultisampleFramebuffer(multisample);
     cacheValid = false;
+}
+
+void AbstractRenderer::keepLayerFramebuffers(RenderViewLayer *layer)
+{
+    if (!layer || !layer->getFramebuffer())
+        return;
+    SpareFramebuffers spare;
+    spare.texture.reset(layer->takeFramebuffer());
+    spare.multisample.reset(layer->takeMultisampleFramebuffer());
+    spareFramebuffers.push_back(std::move(spare));
+}
+
+void AbstractRenderer::releaseSpareFramebuffers()
+{
+    spareFramebuffers.clear();
 }
 
 void AbstractRenderer::clearLayer(qint32 layerIndex)
@@ -1010,6 +1045,7 @@ void runTakenRequests(std::vector<std::shared_ptr<AbstractRenderRequest>> &queue
 void AbstractRenderer::runAddLayerRequests()
 {
     runTakenRequests(addLayerRequests);
+    releaseSpareFramebuffers();
 }
 
 void AbstractRenderer::runScreenshotRequests()

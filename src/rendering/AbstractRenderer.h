@@ -11,6 +11,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QOpenGLBuffer>
+#include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
 #include <QOpenGLVertexArrayObject>
 #include <QPointer>
@@ -81,6 +82,10 @@ public:
     void requestFrameDoneReport();
     void deleteAllRequests();
     bool areQueuesEmpty() const;
+    // Whether work waits for a frame that must not wait for the window to be seen: queued
+    // requests, a layer selection, a readback, a frame report. Live previews are no such
+    // work: they are drawn again in every frame until dropped.
+    bool hasPendingWork() const;
 
     // Layer state: immediate, no GL work.
     void hideLayer(qint32 layerIndex);
@@ -97,6 +102,8 @@ public:
     // Work done inside the frame, with the context current.
     void executeRequest(AbstractRenderRequest *request);
     void createLayerFramebuffers(QPointer<RenderViewLayer> layer);
+    // Takes a layer's framebuffers as spares, before the layer is deleted.
+    void keepLayerFramebuffers(RenderViewLayer *layer);
     void clearLayer(qint32 layerIndex);
     void beginDrawing();
     void endDrawing();
@@ -181,6 +188,7 @@ protected:
     bool buildProgram(const QString &name, const QString &vertexPath, const QString &fragmentPath,
                       std::shared_ptr<QOpenGLShaderProgram> &built);
     QOpenGLFramebufferObject *makeLayerTextureFramebuffer(const QSize &size);
+    void releaseSpareFramebuffers();
     bool isOpenGLES() const;
 
     bool viewMoving = false;
@@ -233,6 +241,16 @@ protected:
     QOpenGLFramebufferObject *cacheBelow = nullptr;
     QList<AbstractRenderRequest *> drawRequests;
     QList<AbstractRenderRequest *> deleteLayerRequests;
+    // Framebuffers of the layers deleted in this frame, cleared and handed to the layers added
+    // in it: New and Open replace every layer, and making a layer's framebuffers anew takes
+    // most of a second on software OpenGL, all of it with the old picture on the screen. The
+    // spares left once the frame's layers are added are deleted. Owned here.
+    struct SpareFramebuffers
+    {
+        std::unique_ptr<QOpenGLFramebufferObject> texture;
+        std::unique_ptr<QOpenGLFramebufferObject> multisample;
+    };
+    std::vector<SpareFramebuffers> spareFramebuffers;
     std::vector<std::shared_ptr<AbstractRenderRequest>> screenshotRequests;
     std::vector<std::shared_ptr<AbstractRenderRequest>> addLayerRequests;
     QList<AbstractRenderRequest *> livePreviews;

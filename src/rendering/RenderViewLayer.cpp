@@ -17,6 +17,20 @@ void RenderViewLayer::setFramebuffer(QOpenGLFramebufferObject *fbo)
     framebuffer = fbo;
 }
 
+QOpenGLFramebufferObject *RenderViewLayer::takeFramebuffer()
+{
+    QOpenGLFramebufferObject *fbo = framebuffer;
+    framebuffer = nullptr;
+    return fbo;
+}
+
+QOpenGLFramebufferObject *RenderViewLayer::takeMultisampleFramebuffer()
+{
+    QOpenGLFramebufferObject *fbo = multisampleFramebuffer;
+    multisampleFramebuffer = nullptr;
+    return fbo;
+}
+
 void RenderViewLayer::setMultisampleFramebuffer(QOpenGLFramebufferObject *fbo)
 {
     if (fbo != multisampleFramebuffer)

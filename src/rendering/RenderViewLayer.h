@@ -20,6 +20,9 @@ public:
     // Both setters take ownership and delete the framebuffer they replace.
     void setFramebuffer(QOpenGLFramebufferObject *fbo);
     void setMultisampleFramebuffer(QOpenGLFramebufferObject *fbo);
+    // Hand the framebuffer to the caller, who then owns it; the layer keeps none.
+    QOpenGLFramebufferObject *takeFramebuffer();
+    QOpenGLFramebufferObject *takeMultisampleFramebuffer();
 
     bool isVisible() const { return visible; }
     void setVisible(bool value) { visible = value; }

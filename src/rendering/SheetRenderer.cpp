@@ -798,9 +798,7 @@ bool SheetRenderer::needsFrame(QObject *surface)
     if (!initialized || lastFrameKey.isEmpty())
         return true;
     // Queued work, a frame-bound request, a view still gliding, a running movie.
-    if (!drawRequests.isEmpty() || !deleteLayerRequests.isEmpty() || !addLayerRequests.empty()
-        || !screenshotRequests.empty() || selectionPending || recordReadback || reportFrameDone
-        || (cacheEnabled && !cacheValid && mode != 2) || dragging
+    if (hasPendingWork() || (cacheEnabled && !cacheValid && mode != 2) || dragging
         || QVector2D(float(velocityX), float(velocityY)).lengthSquared() > velocityThreshold
         || (movie && movie->state() == QMovie::Running))
         return true;

@@ -59,6 +59,16 @@ void WindowGL::tick()
 {
     if (!renderer || busy)
         return;
+    // A window that is not seen (not yet mapped, minimised) draws only for work that must
+    // not wait; its picture comes when it is exposed. A frame drawn unseen just after the
+    // window showed held its first visible frame back by that frame's time.
+    if (renderer->getContext() && !isExposed()) {
+        if (renderer->hasPendingWork())
+            update();
+        else
+            ++idleTicks;
+        return;
+    }
     const bool shown = qApp->property("LoadingInProgress") == QVariant(false);
     const bool wanted = frameWanted || !renderer->getContext() || (shown && !lastFrameShown)
         || size() != lastFrameSize || devicePixelRatio() != lastFrameRatio || renderer->needsFrame(this);
@@ -150,5 +160,7 @@ void WindowGL::renderNow()
     if (lastFrameShown) {
         context->swapBuffers(target);
         ++swapCount;
+        if (target == this)
+            emit frameSwapped();
     }
 }

@@ -1,8 +1,8 @@
 // The native OpenGL window of the drawing view and the clock of all drawing: a frame timer
 // renders a frame of its renderer at each tick where something changed (the renderer says
-// so, the window was exposed or resized, a loading drawing's frames are yet to be shown),
-// a 1000 ms timer turns the frames counted into a frame rate. Owned by the main window; the
-// renderer is not owned.
+// so, the window was exposed or resized, a loading drawing's frames are yet to be shown) or,
+// while the window is not exposed, only where queued work waits; a 1000 ms timer turns the
+// frames counted into a frame rate. Owned by the main window; the renderer is not owned.
 #pragma once
 
 #include <QTimer>
@@ -37,6 +37,10 @@ public:
     quint64 getSwapCount() const { return swapCount; }
     // Ticks of the frame timer that found nothing to draw.
     quint64 getIdleTicks() const { return idleTicks; }
+
+signals:
+    // A frame reached the window: its buffers were swapped while the window was exposed.
+    void frameSwapped();
 
 public slots:
     // One frame, drawn whether or not anything changed.

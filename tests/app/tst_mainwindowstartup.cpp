@@ -1,8 +1,10 @@
 // Guards the whole start through the real sequence into the real main window, and its end:
 // a window that never shows, a drawing view that renders nothing or no paper where the
-// sheet is, missing side panels, a quit that skips the window's shut-down order or leaves
-// "lastExitStatus" anywhere but 1. The program runs in a child process (this executable,
-// "--mainwindow-child") with its own settings folder.
+// sheet is, a view left black after the window shows (its first layer made, or a frame
+// nobody sees drawn, before the first frame on the screen), missing side panels, a quit
+// that skips the window's shut-down order or leaves "lastExitStatus" anywhere but 1. The
+// program runs in a child process (this executable, "--mainwindow-child") with its own
+// settings folder.
 #include "LumetraApp.h"
 #include "Startup.h"
 #include "GlTestContext.h"
@@ -29,6 +31,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -56,8 +59,63 @@ double paperShare(const QImage &image, const QRect &area)
     return all ? double(paper) / all : 0.0;
 }
 
-// The child: the real start-up; once the main window shows, it checks the view, grabs the
-// screen and quits through the window's Quit action.
+// Once the first frame is on the screen: checks the view, grabs the screen and quits through
+// the window's Quit action.
+void checkAndQuit(MainWindow *window)
+{
+    say(QStringLiteral("GLREADY %1").arg(window->isGLSceneReady()));
+    say(QStringLiteral("FILE %1").arg(window->getCurrentFilePath()));
+    say(QStringLiteral("CONTROLLER %1").arg(window->getController() != nullptr));
+    Ui_MainWindow *ui = window->form();
+    // The first layer's thumbnail lies as the sheet does (landscape: its picture is wider
+    // than high).
+    const QVector<LayersList *> &lists = window->getLayersListManager()->getLists();
+    if (!lists.isEmpty() && !lists.first()->getLayerBars().isEmpty()) {
+        const QImage thumb = lists.first()->getLayerBars().first()->getLayerPreview().toImage();
+        QRect opaque;
+        for (int y = 0; y < thumb.height(); ++y)
+            for (int x = 0; x < thumb.width(); ++x)
+                if (thumb.pixelColor(x, y).alpha() > 0)
+                    opaque |= QRect(x, y, 1, 1);
+        say(QStringLiteral("THUMBNAIL %1 %2")
+                .arg(window->getSheetRenderer()->getOrientation() == 1 ? "landscape" : "portrait",
+                     opaque.width() > opaque.height() ? "landscape" : "portrait"));
+    }
+    say(QStringLiteral("PANELS %1 %2 %3")
+            .arg(ui->BrushesWidgetsRoot->isVisible())
+            .arg(ui->ToolsWidgetRoot->isVisible())
+            .arg(ui->ToolTreeWidget->topLevelItemCount()));
+
+    // The renderer's own picture of the sheet: the first layer is there.
+    QImage shot;
+    QObject::connect(window->getSheetRenderer(), &AbstractRenderer::screenshotTaken, window,
+                     [&shot](QImage image) { shot = image; }, Qt::QueuedConnection);
+    window->getSheetRenderer()->requestScreenshot(false);
+    QElapsedTimer waited;
+    waited.start();
+    while (shot.isNull() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    say(QStringLiteral("SCREENSHOT %1 %2").arg(shot.width()).arg(window->getSheetRenderer()->getLayerCount()));
+
+    // What a person sees: the screen, with the sheet's middle in the view's middle.
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const QImage seen = screen->grabWindow(0).toImage();
+    const QString out = qEnvironmentVariable("LUMETRA_TEST_GRAB");
+    if (!out.isEmpty())
+        seen.save(out);
+    QWidget *view = window->getGLContainer();
+    const QPoint centre = view->mapToGlobal(view->rect().center()) - screen->geometry().topLeft();
+    const QRect middle(centre - QPoint(40, 40), QSize(80, 80));
+    const QRect leftPanel(ui->BrushesWidgetsRoot->mapToGlobal(QPoint(0, 0)), ui->BrushesWidgetsRoot->size());
+    say(QStringLiteral("PAPER %1").arg(paperShare(seen, middle), 0, 'f', 2));
+    say(QStringLiteral("PANELPAPER %1").arg(paperShare(seen, leftPanel), 0, 'f', 2));
+
+    // Quit as the user does; the drawing is unmodified, so no question.
+    window->form()->actionQuit->trigger();
+}
+
+// The child: the real start-up. The first frame after the main window shows must come by
+// itself, without any input; it is timed, counted and looked at, then the rest is checked.
 int runChild(int argc, char **argv)
 {
     StartupOptions options;
@@ -74,56 +132,30 @@ int runChild(int argc, char **argv)
             say(QStringLiteral("MERGEDMOVES %1").arg(QCoreApplication::testAttribute(Qt::AA_CompressHighFrequencyEvents)));
             if (!window)
                 return;
-            QTimer::singleShot(1500, window, [window] {
-                say(QStringLiteral("GLREADY %1").arg(window->isGLSceneReady()));
-                say(QStringLiteral("FILE %1").arg(window->getCurrentFilePath()));
-                say(QStringLiteral("CONTROLLER %1").arg(window->getController() != nullptr));
-                Ui_MainWindow *ui = window->form();
-                // The first layer's thumbnail lies as the sheet does (landscape: its picture
-                // is wider than high).
-                const QVector<LayersList *> &lists = window->getLayersListManager()->getLists();
-                if (!lists.isEmpty() && !lists.first()->getLayerBars().isEmpty()) {
-                    const QImage thumb = lists.first()->getLayerBars().first()->getLayerPreview().toImage();
-                    QRect opaque;
-                    for (int y = 0; y < thumb.height(); ++y)
-                        for (int x = 0; x < thumb.width(); ++x)
-                            if (thumb.pixelColor(x, y).alpha() > 0)
-                                opaque |= QRect(x, y, 1, 1);
-                    say(QStringLiteral("THUMBNAIL %1 %2")
-                            .arg(window->getSheetRenderer()->getOrientation() == 1 ? "landscape" : "portrait",
-                                 opaque.width() > opaque.height() ? "landscape" : "portrait"));
-                }
-                say(QStringLiteral("PANELS %1 %2 %3")
-                        .arg(ui->BrushesWidgetsRoot->isVisible())
-                        .arg(ui->ToolsWidgetRoot->isVisible())
-                        .arg(ui->ToolTreeWidget->topLevelItemCount()));
-
-                // The renderer's own picture of the sheet: the first layer is there.
-                QImage shot;
-                QObject::connect(window->getSheetRenderer(), &AbstractRenderer::screenshotTaken, window,
-                                 [&shot](QImage image) { shot = image; }, Qt::QueuedConnection);
-                window->getSheetRenderer()->requestScreenshot(false);
-                QElapsedTimer waited;
-                waited.start();
-                while (shot.isNull() && waited.elapsed() < 5000)
-                    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-                say(QStringLiteral("SCREENSHOT %1 %2").arg(shot.width()).arg(window->getSheetRenderer()->getLayerCount()));
-
-                // What a person sees: the screen, with the sheet's middle in the view's middle.
+            WindowGL *view = window->getWindowGL();
+            const QVector<QPointer<RenderViewLayer>> &layers = window->getSheetRenderer()->getLayers();
+            say(QStringLiteral("LAYERMADE %1").arg(!layers.isEmpty() && layers.first() && layers.first()->getFramebuffer()));
+            const quint64 framesAtShow = view->getFramesRendered();
+            auto shown = std::make_shared<QElapsedTimer>();
+            shown->start();
+            auto firstFrame = std::make_shared<QMetaObject::Connection>();
+            *firstFrame = QObject::connect(view, &WindowGL::frameSwapped, window, [=] {
+                QObject::disconnect(*firstFrame);
                 QScreen *screen = QGuiApplication::primaryScreen();
                 const QImage seen = screen->grabWindow(0).toImage();
-                const QString out = qEnvironmentVariable("LUMETRA_TEST_GRAB");
+                const QString out = qEnvironmentVariable("LUMETRA_TEST_FIRST_GRAB");
                 if (!out.isEmpty())
                     seen.save(out);
-                QWidget *view = window->getGLContainer();
-                const QPoint centre = view->mapToGlobal(view->rect().center()) - screen->geometry().topLeft();
-                const QRect middle(centre - QPoint(40, 40), QSize(80, 80));
-                const QRect leftPanel(ui->BrushesWidgetsRoot->mapToGlobal(QPoint(0, 0)), ui->BrushesWidgetsRoot->size());
-                say(QStringLiteral("PAPER %1").arg(paperShare(seen, middle), 0, 'f', 2));
-                say(QStringLiteral("PANELPAPER %1").arg(paperShare(seen, leftPanel), 0, 'f', 2));
-
-                // Quit as the user does; the drawing is unmodified, so no question.
-                window->form()->actionQuit->trigger();
+                QWidget *container = window->getGLContainer();
+                const QPoint centre = container->mapToGlobal(container->rect().center()) - screen->geometry().topLeft();
+                say(QStringLiteral("FIRSTFRAME %1 ms").arg(shown->elapsed()));
+                // Frames drawn since the show before this one, which is not yet counted.
+                say(QStringLiteral("UNSEENFRAMES %1").arg(view->getFramesRendered() - framesAtShow));
+                say(QStringLiteral("FIRSTPAPER %1")
+                        .arg(paperShare(seen, QRect(centre - QPoint(40, 40), QSize(80, 80))), 0, 'f', 2));
+                // The rest is looked at outside the frame, once the frames after it have
+                // also drawn the layer thumbnails.
+                QTimer::singleShot(1500, window, [window] { checkAndQuit(window); });
             });
         });
     };
@@ -200,6 +232,15 @@ private slots:
         QVERIFY(run.lines.contains(QStringLiteral("CONTROLLER 1")));
         QVERIFY(run.lines.contains(QStringLiteral("FILE ") + drawing));
         QVERIFY(run.lines.contains(QStringLiteral("PANELS 1 1 4")));
+
+        // The first layer is made behind the splash, and the first frame after the window shows
+        // is on the screen, with paper in the middle of the view.
+        QVERIFY(run.lines.contains(QStringLiteral("LAYERMADE 1")));
+        QVERIFY(run.lines.filter(QRegularExpression(QStringLiteral("^FIRSTFRAME \\d+ ms$"))).size() == 1);
+        QVERIFY(run.lines.contains(QStringLiteral("UNSEENFRAMES 0")));
+        const QStringList firstPaper = run.lines.filter(QRegularExpression(QStringLiteral("^FIRSTPAPER ")));
+        QCOMPARE(firstPaper.size(), 1);
+        QVERIFY2(firstPaper.first().mid(11).toDouble() > 0.9, qPrintable(firstPaper.first()));
         // A whole-sheet picture with the one render layer of a new drawing.
         QVERIFY(run.lines.filter(QRegularExpression(QStringLiteral("^SCREENSHOT [1-9][0-9]* 1$"))).size() == 1);
 

@@ -98,6 +98,7 @@ public:
     int queuedDrawRequests() const { return drawRequests.size(); }
     int queuedLivePreviews() const { return livePreviews.size(); }
     int queuedDeleteRequests() const { return deleteLayerRequests.size(); }
+    int spareFramebufferCount() const { return int(spareFramebuffers.size()); }
     bool useModelFlag() const { return useModel; }
     bool useViewFlag() const { return useView; }
     bool useProjectionFlag() const { return useProjection; }

@@ -95,6 +95,8 @@ private slots:
     void requestsDrawIntoTheirOwnLayer_data();
     void requestsDrawIntoTheirOwnLayer();
     void clearAndDeleteDropPendingDraws();
+    void replacedLayersReuseTheFramebuffersEmptied_data();
+    void replacedLayersReuseTheFramebuffersEmptied();
     void visibilityAndOpacityChangeTheComposition();
     void screenshotSizeFollowsOrientation_data();
     void screenshotSizeFollowsOrientation();
@@ -307,6 +309,67 @@ void TestRenderer::clearAndDeleteDropPendingDraws()
     renderer->addDeleteLayerRequest(nullptr);
     frame();
     QCOMPARE(renderer->queuedDeleteRequests(), 0);
+}
+
+void TestRenderer::replacedLayersReuseTheFramebuffersEmptied_data()
+{
+    QTest::addColumn<bool>("antialiasing");
+    QTest::newRow("multisampled") << true;
+    QTest::newRow("single-sampled") << false;
+}
+
+// New and Open delete every layer and add new ones in one frame. Making the new layers'
+// framebuffers anew kept the old picture on the screen for most of a second on software
+// OpenGL: they take the deleted layers' framebuffers, which must then hold nothing of the
+// old strokes, neither in the texture nor in the multisampled buffer strokes go through.
+void TestRenderer::replacedLayersReuseTheFramebuffersEmptied()
+{
+    QFETCH(bool, antialiasing);
+    if (antialiasing && !multisampleAvailable)
+        QSKIP("no multisample framebuffers on this driver");
+    renderer->setAntialiasing(antialiasing);
+    renderer->requestAddRenderViewLayer();
+    renderer->requestAddRenderViewLayer();
+    frame();
+    drawQuad(*renderer, 0, quad(0, 0, 1, 1, Qt::red), true);
+    drawQuad(*renderer, 1, quad(0, 0, 1, 1, Qt::red), true);
+    frame();
+    QSet<QOpenGLFramebufferObject *> textures;
+    QSet<QOpenGLFramebufferObject *> multisampled;
+    for (const QPointer<RenderViewLayer> &layer : renderer->getLayers()) {
+        textures << layer->getFramebuffer();
+        multisampled << layer->getMultisampleFramebuffer();
+    }
+
+    renderer->clear();
+    renderer->requestAddRenderViewLayer();
+    frame();
+    QCOMPARE(renderer->getLayerCount(), 1);
+    RenderViewLayer *fresh = renderer->getLayers().at(0);
+    QVERIFY(textures.contains(fresh->getFramebuffer()));
+    if (antialiasing)
+        QVERIFY(multisampled.contains(fresh->getMultisampleFramebuffer()));
+    else
+        QVERIFY(!fresh->getMultisampleFramebuffer());
+    QCOMPARE(renderer->spareFramebufferCount(), 0); // the one not taken went with the frame
+    QVERIFY(isColour(px(preview(0), 32, 32), 0, 0, 0, 0, 0));
+
+    // A stroke over half the layer resolves without any of the old red beside it.
+    drawQuad(*renderer, 0, quad(0.5, 0, 0.5, 1, Qt::blue), true);
+    frame();
+    const QImage shot = preview(0);
+    int blue = 0;
+    int clear = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const Px p = px(shot, x, y);
+            QVERIFY2(p.r == 0, qPrintable(QStringLiteral("red left at %1,%2").arg(x).arg(y)));
+            blue += isColour(p, 0, 0, 255, 255) ? 1 : 0;
+            clear += isColour(p, 0, 0, 0, 0, 0) ? 1 : 0;
+        }
+    }
+    QVERIFY(blue > shot.width() * shot.height() / 3);
+    QVERIFY(clear > shot.width() * shot.height() / 3);
 }
 
 void TestRenderer::visibilityAndOpacityChangeTheComposition()

@@ -1,7 +1,8 @@
 // Guards the drawing view window: a first frame that does not create its context, check the
 // OpenGL level or initialise the renderer (also when the window is not yet exposed), a machine
 // below OpenGL 3.0 that is not stopped, frames shown while a drawing loads, a busy flag that
-// lies, and a frame rate that does not fall to zero once rendering stops.
+// lies, a frame rate that does not fall to zero once rendering stops, and a window left black
+// after it shows because frames nobody sees went first.
 #include "TestEnvironment.h"
 
 #include "rendering/SheetRenderer.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QOpenGLContext>
 #include <QProcess>
+#include <QScreen>
 #include <QSignalSpy>
 
 namespace {
@@ -48,6 +50,7 @@ private slots:
     void busyOnlyInsideUpdateAndFrameRateFallsToZero();
     void idleTicksDrawNothingUntilSomethingChanges_data();
     void idleTicksDrawNothingUntilSomethingChanges();
+    void unseenWindowDrawsOnlyQueuedWorkAndShowsItselfWhenExposed();
     void unusableOpenGLEndsTheProgram_data();
     void unusableOpenGLEndsTheProgram();
 };
@@ -221,6 +224,52 @@ void TestWindowGL::idleTicksDrawNothingUntilSomethingChanges()
         QVERIFY(!shot.isNull());
     // And then the window is idle again.
     QVERIFY(quietStretch());
+}
+
+// Unseen (not yet mapped, minimised), the window drew every change where nobody saw it;
+// the frame drawn so just after it showed held its first visible frame back. Unseen it draws
+// only for queued work, and once exposed its first frame comes with no input at all.
+void TestWindowGL::unseenWindowDrawsOnlyQueuedWorkAndShowsItselfWhenExposed()
+{
+    LumetraTextureLoader::instance()->setTextureSize(64);
+    qApp->setProperty("LoadingInProgress", false);
+    SheetRenderer renderer;
+    WindowGL window(&renderer);
+    QSignalSpy swapped(&window, &WindowGL::frameSwapped);
+    window.setFrameInterval(2);
+    window.resize(320, 240);
+    window.update(); // the context, made before the window shows as the main window does
+    QVERIFY(!window.isExposed());
+
+    renderer.requestAddRenderViewLayer();
+    renderer.setSelectedRenderViewLayerIndex(0);
+    QTRY_VERIFY_WITH_TIMEOUT(renderer.getLayers().at(0)->getFramebuffer(), 10000);
+    const quint64 frames = window.getFramesRendered();
+    const quint64 idle = window.getIdleTicks();
+    renderer.panView(0.1, 0.0);
+    renderer.setPenPosition(QVector3D(0.25f, -0.5f, 0.0f));
+    QTRY_VERIFY_WITH_TIMEOUT(window.getIdleTicks() >= idle + 20, 10000);
+    QCOMPARE(window.getFramesRendered(), frames);
+
+    QSignalSpy shots(&renderer, &AbstractRenderer::screenshotTaken);
+    renderer.requestScreenshot(false);
+    QVERIFY(shots.wait(10000));
+    QCOMPARE(swapped.count(), 0); // none of those frames reached the screen
+
+    window.setPosition(40, 40);
+    window.show();
+    QVERIFY(swapped.wait(10000));
+    QVERIFY(window.isExposed());
+    // The screen read back: the view's light ground and sheet, nothing left black.
+    const QImage seen = QGuiApplication::primaryScreen()
+                            ->grabWindow(0, window.x(), window.y(), window.width(), window.height())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+    int light = 0;
+    for (int y = 0; y < seen.height(); ++y)
+        for (int x = 0; x < seen.width(); ++x)
+            light += qGray(seen.pixel(x, y)) > 180 ? 1 : 0;
+    QVERIFY2(light > seen.width() * seen.height() * 9 / 10, qPrintable(QString::number(light)));
 }
 
 void TestWindowGL::unusableOpenGLEndsTheProgram_data()

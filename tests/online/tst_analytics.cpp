@@ -211,7 +211,9 @@ void TestAnalytics::failedDataRequestChangesNothing()
     config.baseUrl = QUrl(kind == 0 ? QStringLiteral("http://127.0.0.1:%1").arg(unusedLoopbackPort())
                                     : QString::fromLatin1(f.server.origin()));
     config.apiKey = kKey;
-    config.replyTimeoutMs = 200;
+    // Only the silent server needs the time-out to end the request; the others must end by their
+    // answer, however busy the machine.
+    config.replyTimeoutMs = kind == 1 ? 200 : 10000;
     BrickBrother client(config);
     f.server.defaultAnswer = kind == 1 ? HttpAnswer{200, QByteArray(), true} : HttpAnswer{500, "no device", false};
     if (kind == 3) // a valid record, followed by more than the client reads
@@ -221,7 +223,8 @@ void TestAnalytics::failedDataRequestChangesNothing()
     QVERIFY(read.wait(10000));
     QCOMPARE(UserInfo::getDeviceId(), QString());
     QVERIFY(!client.isHeartbeatActive());
-    QCOMPARE(f.server.requests.size(), kind == 0 ? 0 : 1);
+    // The server notes a request as its own event loop reads it, which a short time-out can beat.
+    QTRY_COMPARE_WITH_TIMEOUT(f.server.requests.size(), kind == 0 ? 0 : 1, 10000);
 }
 
 void TestAnalytics::backEndGoingAwayStopsTheHeartbeat()

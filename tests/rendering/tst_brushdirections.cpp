@@ -214,8 +214,10 @@ void TestBrushDirections::strokeLooksLikeThePreviewInEveryDirection()
         const QImage image = draw(BrushID(kind), [&](const DrawingLib::BrushPreviewStroke::Sink &sink) {
             DrawingLib::BrushPreviewStroke::feed(sink, d.from, d.to);
         });
-        if (qEnvironmentVariableIsSet("LUMETRA_DUMP_STROKES"))
-            image.save(QString("/tmp/brushdir-%1-%2.png").arg(QTest::currentDataTag(), d.name).replace(' ', '_'));
+        // LUMETRA_DUMP_STROKES names the folder the pictures go to.
+        const QString dump = qEnvironmentVariable("LUMETRA_DUMP_STROKES");
+        if (!dump.isEmpty())
+            image.save(dump + QString("/brushdir-%1-%2.png").arg(QTest::currentDataTag(), d.name).replace(' ', '_'));
         const LineLook line = look(image, d.from, d.to);
         const QString what = QString("%1: width %2 px for a %3 px brush, darkest %4 (preview %5), inked %6, ink %7")
                                  .arg(d.name).arg(line.width).arg(brushWidth, 0, 'f', 1).arg(line.darkest)

@@ -309,6 +309,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    bool exportTargetAccepted(const ExportParameters &parameters);
     void initFrameLessWindow();
     void initExportManager();
     // Construction steps of the dialogs, tips and first-launch tutorial (MainWindowHelp.cpp).

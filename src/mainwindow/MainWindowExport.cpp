@@ -215,6 +215,21 @@ void MainWindow::on_actionVideoExport_triggered()
     videoExport(0);
 }
 
+// The name and file chosen in an export's options: a name that is refused, or an existing file
+// the user does not want replaced, sends the options back (false).
+bool MainWindow::exportTargetAccepted(const ExportParameters &parameters)
+{
+    if (!isValidFileName(parameters.name)) {
+        dialogs->ask(this, NotificationType::Warning, tr_(17), NotificationButton::Ok, NotificationButton::Ok);
+        return false;
+    }
+    if (!QFileInfo::exists(parameters.filePath))
+        return true;
+    const int answer = dialogs->ask(this, NotificationType::Warning, tr_(16),
+                                    NotificationButton::Ok | NotificationButton::Cancel, NotificationButton::Ok);
+    return answer != NotificationButton::Cancel && answer != 0;
+}
+
 bool MainWindow::videoExport(quint8 mediaType)
 {
     // Each refused name or declined overwrite reopens the options dialog.
@@ -248,18 +263,9 @@ bool MainWindow::videoExport(quint8 mediaType)
         ExportParameters parameters =
             videoOptions.getMediaExportParameters(Qt::Orientation(sheetControls.renderer()->getOrientation()));
         parameters.fps = UserInfo::getReplayFPS();
-        if (!isValidFileName(parameters.name)) {
-            dialogs->ask(this, NotificationType::Warning, tr_(17), NotificationButton::Ok, NotificationButton::Ok);
+        if (!exportTargetAccepted(parameters)) {
             setDrawingSheetAccesToReadWrite();
             continue;
-        }
-        if (QFileInfo::exists(parameters.filePath)) {
-            const int answer = dialogs->ask(this, NotificationType::Warning, tr_(16),
-                                            NotificationButton::Ok | NotificationButton::Cancel, NotificationButton::Ok);
-            if (answer == NotificationButton::Cancel || answer == 0) {
-                setDrawingSheetAccesToReadWrite();
-                continue;
-            }
         }
         if (mediaType == 1) {
             parameters.useDuration = false;
@@ -344,18 +350,9 @@ void MainWindow::on_actionGIF_export_triggered()
         }
         const ExportParameters parameters =
             gifOptions.getGIFExportParameters(Qt::Orientation(sheetControls.renderer()->getOrientation()));
-        if (!isValidFileName(parameters.name)) {
-            dialogs->ask(this, NotificationType::Warning, tr_(17), NotificationButton::Ok, NotificationButton::Ok);
+        if (!exportTargetAccepted(parameters)) {
             setDrawingSheetAccesToReadWrite();
             continue;
-        }
-        if (QFileInfo::exists(parameters.filePath)) {
-            const int answer = dialogs->ask(this, NotificationType::Warning, tr_(16),
-                                            NotificationButton::Ok | NotificationButton::Cancel, NotificationButton::Ok);
-            if (answer == NotificationButton::Cancel || answer == 0) {
-                setDrawingSheetAccesToReadWrite();
-                continue;
-            }
         }
         if (!gifCreator.prepareGIFExport(parameters)) {
             setDrawingSheetAccesToReadWrite();

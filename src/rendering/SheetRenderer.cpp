@@ -1110,6 +1110,12 @@ void SheetRenderer::drawWidgetOverlay(QPushButton *button, int bottomMargin, int
         name = loader->loadTexture(used, image, false);
     }
 
+    drawOverlayQuad(quad, name);
+}
+
+// An overlay's six-vertex strip, textured at full opacity; frees the quad.
+void SheetRenderer::drawOverlayQuad(Vertex *quad, GLuint name)
+{
     vertexBuffer.bind();
     vertexBuffer.allocate(quad, int(sizeof(Vertex)) * 6);
     program->setUniformValue(textureStyleLocation, GLint(1));
@@ -1131,14 +1137,7 @@ void SheetRenderer::drawImportOverlay()
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     Vertex *quad = makeMirroredQuad(0, 0, 0, Qt::transparent, 1.0, 1.0, true, false);
     const GLuint name = LumetraTextureLoader::instance()->loadTexture(ImportOverlayTexture, picture, true);
-    vertexBuffer.bind();
-    vertexBuffer.allocate(quad, int(sizeof(Vertex)) * 6);
-    program->setUniformValue(textureStyleLocation, GLint(1));
-    program->setUniformValue(alphaLocation, GLfloat(1.0f));
-    glBindTexture(GL_TEXTURE_2D, name == LumetraTextureLoader::InvalidTexture ? 0 : name);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 6);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    delete[] quad;
+    drawOverlayQuad(quad, name);
 }
 
 void SheetRenderer::drawMovie()

@@ -178,6 +178,7 @@ private:
     void readBackForRecord();
     void drawOverlays();
     void drawImportOverlay();
+    void drawOverlayQuad(DrawingLib::Vertex *quad, GLuint name);
     void finishImportImage();
     void dropImportWidget();
     void routeToImportWidget(QObject *surface, QMouseEvent *event);

@@ -602,14 +602,9 @@ void MainWindow::disableEditingWidgets()
 void MainWindow::catchimportImageValidated(QImage *image, QPolygonF glPositions)
 {
     DrawingLib::DrawingSheet *sheet = renderManager.getDrawingSheet();
-    if (image && !renderManager.fitsPictureBudget(*image)) {
-        // Said, not only logged: the picture the user placed does not appear.
-        qWarning() << "[MainWindow] Picture not imported: the drawing holds too many pictures";
-        delete image;
+    // Said, not only logged: the picture the user placed does not appear.
+    if (!renderManager.importImage(sheet->currentLayer, image, glPositions))
         dialogs->tell(this, NotificationType::Warning, tr_(30));
-        return;
-    }
-    renderManager.importImage(sheet->currentLayer, image, glPositions);
 }
 
 // ---------------------------------------------------------------- quitting and closing

@@ -728,18 +728,18 @@ bool RenderManager::fitsPictureBudget(const QImage &image) const
     return pixels <= DrawingLib::PictureBudget::DrawingPixels;
 }
 
-void RenderManager::importImage(QPointer<DrawingLib::Layer> layer, QImage *image, QPolygonF polygon)
+bool RenderManager::importImage(QPointer<DrawingLib::Layer> layer, QImage *image, QPolygonF polygon)
 {
     qInfo() << "[ImportImage] Starting import...";
     QScopedPointer<QImage> owned(image);
     if (!layer || !image || image->isNull() || indexOfLayer(layer.data()) < 0) {
         qWarning() << "[RenderManager::importImage] No image or no layer to import onto";
-        return;
+        return false;
     }
     if (!fitsPictureBudget(*image)) {
         qWarning() << "[RenderManager::importImage] Picture not imported: the drawing's pictures would exceed"
                    << DrawingLib::PictureBudget::DrawingPixels << "pixels together";
-        return;
+        return false;
     }
     finishDrawingCurrentStroke(true);
     modified = true;
@@ -751,7 +751,7 @@ void RenderManager::importImage(QPointer<DrawingLib::Layer> layer, QImage *image
     if (!imageBrush || !imageBrush->storeImage(*image)) {
         qWarning() << "[RenderManager::importImage] : imageBrush = dynamic_cast<DrawingLib::ImageBrush*>, null image";
         setBrush(savedKind, savedVersion);
-        return;
+        return false;
     }
     imageBrush->polygon = polygon;
     imageBrush->textureOrientation = renderer->getOrientation();
@@ -769,6 +769,7 @@ void RenderManager::importImage(QPointer<DrawingLib::Layer> layer, QImage *image
     updateContainerGL();
     setBrush(savedKind, savedVersion);
     qInfo() << "[ImportImage] New image imported";
+    return true;
 }
 
 void RenderManager::reloadDrawingSheet(bool pushUndo, bool showWaiting, bool showProgress)

@@ -104,9 +104,9 @@ public:
     void reloadStroke(QPointer<DrawingLib::Stroke> stroke, qint32 layerIndex, bool pushUndo);
     void reloadImage(QPointer<DrawingLib::Layer> layer, QPointer<DrawingLib::Stroke> stroke, bool pushUndo);
     // Takes ownership of image.
-    void importImage(QPointer<DrawingLib::Layer> layer, QImage *image, QPolygonF polygon);
-    // False when the picture would take the drawing's pictures past what the reader opens.
-    bool fitsPictureBudget(const QImage &image) const;
+    // Takes the picture over; false when it was not placed (no layer, an unusable picture, or
+    // one that would take the drawing's pictures past what the reader opens).
+    bool importImage(QPointer<DrawingLib::Layer> layer, QImage *image, QPolygonF polygon);
 
     // ---- brush settings ----
     void setBrush(DrawingLib::BrushID kind, qint16 version);
@@ -199,6 +199,8 @@ signals:
     void requestClear();
 
 private:
+    // False when the picture would take the drawing's pictures past what the reader opens.
+    bool fitsPictureBudget(const QImage &image) const;
     // The road of one sample, built once by addSample (or by the named entry points) and carried
     // unchanged to the stroke.
     void routeSample(const DrawingLib::PenSample &sample);

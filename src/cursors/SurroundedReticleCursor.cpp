@@ -1,12 +1,10 @@
 #include "cursors/SurroundedReticleCursor.h"
 
-#include <QDebug>
-#include <QOpenGLContext>
 #include <QOpenGLFunctions>
 
 #include <cmath>
 
-#include "gl/OpenGLResources.h"
+#include "cursors/CursorPass.h"
 
 using DrawingLib::Vertex;
 
@@ -17,13 +15,7 @@ constexpr double TickBox = 0.0125;
 
 Vertex vertexAt(double x, double y, const QColor &c)
 {
-    return Vertex{float(x), float(y), 0.0f, 1.0f, float(c.redF()), float(c.greenF()), float(c.blueF()),
-                  float(c.alphaF()), 0.0f, 0.0f};
-}
-
-void upload(QOpenGLBuffer &buffer, const QVector<Vertex> &vertices)
-{
-    buffer.allocate(vertices.constData(), int(vertices.size() * int(sizeof(Vertex))));
+    return CursorPass::vertex(x, y, c);
 }
 
 } // namespace
@@ -116,74 +108,22 @@ SurroundedReticleCursor::Geometry SurroundedReticleCursor::geometry() const
 
 bool SurroundedReticleCursor::initialize()
 {
-    if (!Cursor::initialize())
-        return false;
-    vertexBuffer = std::make_shared<QOpenGLBuffer>(QOpenGLBuffer::VertexBuffer);
-    if (!vertexBuffer->create()) {
-        qCritical() << "[OpenGL] SurroundedReticleCursor::initialize : Failed to create the vertex buffer object.";
-        return false;
-    }
-    program = OpenGLResources::instance()->getProgram(QStringLiteral("CURSOR_PROGRAM"));
-    if (!program) {
-        qCritical() << "[OpenGL] SurroundedReticleCursor::initialize : CURSOR_PROGRAM not found";
-        return false;
-    }
-    program->bind();
-    textureStyleLocation = program->uniformLocation("textureStyle");
-    if (textureStyleLocation == -1) {
-        qCritical() << "[OpenGL] SurroundedReticleCursor::initialize : Invalid uniform location";
-        return false;
-    }
-    positionLocation = program->attributeLocation("Position");
-    sourceColorLocation = program->attributeLocation("SourceColor");
-    textureCoordLocation = program->attributeLocation("TextureCoord");
-    modelLocation = program->uniformLocation("M");
-    viewLocation = program->uniformLocation("V");
-    projectionLocation = program->uniformLocation("P");
-    program->release();
-    return true;
+    return Cursor::initialize() && pass.initialize("SurroundedReticleCursor", false);
 }
 
 void SurroundedReticleCursor::draw(const QMatrix4x4 &projection, const QMatrix4x4 &view)
 {
     // A cursor whose initialisation failed has nothing to draw with.
-    QOpenGLContext *context = QOpenGLContext::currentContext();
-    if (!program || !vertexBuffer || !vertexBuffer->isCreated() || textureStyleLocation == -1 || !context)
+    if (!pass.begin(projection, view))
         return;
-    QOpenGLFunctions *gl = context->functions();
-
+    QOpenGLFunctions *gl = pass.functions();
     vertexCount = 2 * Segments;
     const Geometry g = geometry();
-
-    program->bind();
-    program->setUniformValue(projectionLocation, projection);
-    program->setUniformValue(viewLocation, view);
-    program->setUniformValue(modelLocation, sheetModelMatrix());
-    vertexBuffer->bind();
-    program->enableAttributeArray(positionLocation);
-    program->enableAttributeArray(sourceColorLocation);
-    program->enableAttributeArray(textureCoordLocation);
-    const GLsizei stride = GLsizei(sizeof(Vertex));
-    gl->glVertexAttribPointer(GLuint(positionLocation), 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void *>(0));
-    gl->glVertexAttribPointer(GLuint(sourceColorLocation), 4, GL_FLOAT, GL_TRUE, stride,
-                              reinterpret_cast<const void *>(16));
-    gl->glVertexAttribPointer(GLuint(textureCoordLocation), 2, GL_FLOAT, GL_TRUE, stride,
-                              reinterpret_cast<const void *>(32));
-    gl->glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     gl->glLineWidth(2.0f);
-    program->setUniformValue(textureStyleLocation, GLint(0));
-
-    upload(*vertexBuffer, g.ticks);
-    gl->glDrawArrays(GL_LINES, 0, g.ticks.size());
-    upload(*vertexBuffer, g.disc);
-    gl->glDrawArrays(GL_TRIANGLES, 0, g.disc.size());
-    upload(*vertexBuffer, g.ring);
-    gl->glDrawArrays(GL_LINES, 0, vertexCount);
-
+    pass.setTextureStyle(0);
+    pass.drawArray(GL_LINES, g.ticks);
+    pass.drawArray(GL_TRIANGLES, g.disc);
+    pass.drawArray(GL_LINES, g.ring);
     gl->glLineWidth(1.0f);
-    program->disableAttributeArray(positionLocation);
-    program->disableAttributeArray(sourceColorLocation);
-    program->disableAttributeArray(textureCoordLocation);
-    vertexBuffer->release();
-    program->release();
+    pass.end();
 }

@@ -3,13 +3,10 @@
 // when the ring widens with the pen's height. Owned by the sheet renderer.
 #pragma once
 
-#include <QOpenGLBuffer>
-#include <QOpenGLShaderProgram>
 #include <QVector>
 
-#include <memory>
-
 #include "cursors/Cursor.h"
+#include "cursors/CursorPass.h"
 #include "drawing/Vertex.h"
 
 class SurroundedReticleCursor : public Cursor
@@ -41,13 +38,5 @@ public:
     static QColor dashColor();
 
 private:
-    std::shared_ptr<QOpenGLBuffer> vertexBuffer;
-    std::shared_ptr<QOpenGLShaderProgram> program;
-    int positionLocation = -1;
-    int sourceColorLocation = -1;
-    int textureCoordLocation = -1;
-    int modelLocation = -1;
-    int viewLocation = -1;
-    int projectionLocation = -1;
-    int textureStyleLocation = -1;
+    CursorPass pass;
 };

@@ -13,6 +13,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowResources.h"
 #include "rendering/SheetRenderer.h"
+#include "rendering/WindowGL.h"
 
 #include <QList>
 #include <QPair>
@@ -127,6 +128,18 @@ inline Snapshot snapshot(MainWindow *window)
 }
 
 // One stroke through the drawing view's mouse road: press, moves, release, in sheet coordinates.
+// The renderer's picture of the whole sheet, as the next frame takes it; null when none came.
+inline QImage sheetScreenshot(MainWindow *window, int timeoutMs = 20000)
+{
+    SheetRenderer *view = window->getSheetRenderer();
+    QSignalSpy taken(view, &AbstractRenderer::screenshotTaken);
+    view->requestScreenshot(false);
+    window->getWindowGL()->update();
+    if (taken.isEmpty() && !taken.wait(timeoutMs))
+        return QImage();
+    return taken.first().at(0).value<QImage>();
+}
+
 inline void mouseStroke(MainWindow *window, QVector2D from, QVector2D to, int steps = 12)
 {
     SheetRenderer *renderer = window->getSheetRenderer();

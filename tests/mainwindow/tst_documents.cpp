@@ -167,17 +167,7 @@ void TestDocuments::reopenedTranslucentLayersLookAsSaved()
     engine()->setLayerOpacity(third, 50);
     QCOMPARE(sheet()->layers->size(), 3);
 
-    SheetRenderer *view = window->getSheetRenderer();
-    auto composited = [view]() -> QImage {
-        QImage shot;
-        QObject context;
-        connect(view, &AbstractRenderer::screenshotTaken, &context, [&shot](const QImage &image) { shot = image; });
-        view->requestScreenshot(false);
-        QSignalSpy taken(view, &AbstractRenderer::screenshotTaken);
-        if (shot.isNull() && !taken.wait(20000))
-            return QImage();
-        return shot.convertToFormat(QImage::Format_ARGB32);
-    };
+    auto composited = [this]() { return DocumentTest::sheetScreenshot(window).convertToFormat(QImage::Format_ARGB32); };
     const QImage before = composited();
     QVERIFY(!before.isNull());
     if (QString dir = qEnvironmentVariable("LUMETRA_TEST_SHOTS"); !dir.isEmpty())

@@ -108,20 +108,7 @@ class TestImportExportCommands : public QObject
     SheetRenderer *renderer() const { return window->getSheetRenderer(); }
     DrawingLib::DrawingSheet *sheet() const { return window->getRenderManager()->getDrawingSheet(); }
 
-    QImage screenshot()
-    {
-        QImage shot;
-        QMetaObject::Connection c = connect(renderer(), &AbstractRenderer::screenshotTaken, this,
-                                            [&shot](QImage image) { shot = image; }, Qt::QueuedConnection);
-        renderer()->requestScreenshot(false);
-        window->getWindowGL()->update();
-        QElapsedTimer waited;
-        waited.start();
-        while (shot.isNull() && waited.elapsed() < 10000)
-            QTest::qWait(10);
-        disconnect(c);
-        return shot;
-    }
+    QImage screenshot() { return DocumentTest::sheetScreenshot(window); }
 
     void keepScreen(const QString &name)
     {

@@ -4,6 +4,7 @@
 // that leaves a string of beads on the screen where the mouse drew a line,
 // input taken while the sheet is read-only or a layer name is edited, and an OpenGL-ready
 // report that wires the window twice.
+#include "DocumentTestSupport.h"
 #include "GlTestContext.h"
 #include "PtyPort.h"
 #include "SimulatedKanvo.h"
@@ -79,22 +80,7 @@ class TestMainWindowInput : public QObject
 
     SheetRenderer *renderer() const { return window->getSheetRenderer(); }
 
-    QImage screenshot()
-    {
-        QImage shot;
-        QMetaObject::Connection c = connect(renderer(), &AbstractRenderer::screenshotTaken, this,
-                                            [&shot](QImage image) { shot = image; }, Qt::QueuedConnection);
-        renderer()->requestScreenshot(false);
-        window->getWindowGL()->update();
-        QElapsedTimer waited;
-        waited.start();
-        while (shot.isNull() && waited.elapsed() < 5000)
-            QTest::qWait(10);
-        disconnect(c);
-        if (shot.isNull())
-            qWarning() << "no screenshot within 5 s";
-        return shot;
-    }
+    QImage screenshot() { return DocumentTest::sheetScreenshot(window); }
 
     // One mouse event as the drawing view's window receives it.
     void mouse(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons)

@@ -10,6 +10,9 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <QtTest>
+
+#include "export/ExportParameters.h"
 
 struct VideoProbe
 {
@@ -95,4 +98,16 @@ inline QImage testPicture(int width, int height, int index, QImage::Format forma
             image.setPixel(x, y, colour);
         }
     return format == QImage::Format_RGB32 ? image : image.convertToFormat(format);
+}
+
+// Rows "type", "name" (replay.<suffix>) and "codec": one per video container a replay is written to.
+inline void addReplayContainerRows()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("codec");
+    QTest::newRow("mp4") << int(MP4) << "replay.mp4" << "h264";
+    QTest::newRow("avi") << int(AVI) << "replay.avi" << "mpeg4";
+    QTest::newRow("mpeg") << int(MPEG) << "replay.mpeg" << "mpeg1video";
+    QTest::newRow("mov") << int(MOV) << "replay.mov" << "h264";
 }

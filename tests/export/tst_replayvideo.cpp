@@ -121,13 +121,7 @@ private slots:
 
     void replayVideoHasOneFramePerTick_data()
     {
-        QTest::addColumn<int>("type");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("codec");
-        QTest::newRow("mp4") << int(MP4) << "replay.mp4" << "h264";
-        QTest::newRow("avi") << int(AVI) << "replay.avi" << "mpeg4";
-        QTest::newRow("mpeg") << int(MPEG) << "replay.mpeg" << "mpeg1video";
-        QTest::newRow("mov") << int(MOV) << "replay.mov" << "h264";
+        addReplayContainerRows();
     }
     void replayVideoHasOneFramePerTick()
     {

@@ -63,13 +63,7 @@ private slots:
     // record's size, its colours, and the additional second of the last frame.
     void exportsReplayFramesToEveryContainer_data()
     {
-        QTest::addColumn<int>("type");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("codec");
-        QTest::newRow("mp4") << int(MP4) << "replay.mp4" << "h264";
-        QTest::newRow("avi") << int(AVI) << "replay.avi" << "mpeg4";
-        QTest::newRow("mpeg") << int(MPEG) << "replay.mpeg" << "mpeg1video";
-        QTest::newRow("mov") << int(MOV) << "replay.mov" << "h264";
+        addReplayContainerRows();
     }
     void exportsReplayFramesToEveryContainer()
     {

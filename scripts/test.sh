@@ -1,15 +1,27 @@
 #!/usr/bin/env bash
 # Builds Lumetra and runs every test under a virtual X display.
 # Tests never see the real home: settings, logs and caches go to a throw-away folder.
+#
+# LUMETRA_SANITIZE=1 builds in its own folder (build-sanitize) with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs the suite with leak detection: every report, from a test
+# or from a program a test starts, is written to the sandbox and fails the run.
+# Arguments go to ctest (for example -R device/ to run one folder).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT="$PWD"
 
 bash scripts/install-deps.sh
 
-BUILD="${LUMETRA_BUILD_DIR:-$ROOT/build}"
+SANITIZE="${LUMETRA_SANITIZE:-0}"
+if [ "$SANITIZE" = 1 ]; then
+  BUILD="${LUMETRA_BUILD_DIR:-$ROOT/build-sanitize}"
+  CONFIG=(-DLUMETRA_SANITIZE=ON -DLUMETRA_BUILD_BENCH=OFF)
+else
+  BUILD="${LUMETRA_BUILD_DIR:-$ROOT/build}"
+  CONFIG=(-DLUMETRA_SANITIZE=OFF)
+fi
 JOBS="${JOBS:-$(nproc)}"
-cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${CONFIG[@]}" >/dev/null
 cmake --build "$BUILD" -j "$JOBS"
 
 SANDBOX="$(mktemp -d /tmp/lumetra-test.XXXXXX)"
@@ -24,5 +36,24 @@ export XDG_RUNTIME_DIR="$SANDBOX/runtime"
 export LIBGL_ALWAYS_SOFTWARE=1
 export QT_QPA_PLATFORM=xcb
 
+if [ "$SANITIZE" = 1 ]; then
+  REPORTS="$SANDBOX/sanitizer"
+  mkdir -p "$REPORTS"
+  export ASAN_OPTIONS="detect_leaks=1:log_path=$REPORTS/asan"
+  export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan-suppressions.txt:print_suppressions=0"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$REPORTS/ubsan"
+fi
+
+status=0
 xvfb-run -a -s "-screen 0 1920x1080x24" \
-  ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS" "$@"
+  ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS" "$@" || status=$?
+
+if [ "$SANITIZE" = 1 ] && [ -n "$(ls -A "$REPORTS")" ]; then
+  echo "[test] sanitizer reports:"
+  for f in "$REPORTS"/*; do
+    echo "===== $(basename "$f")"
+    cat "$f"
+  done
+  status=1
+fi
+exit "$status"

@@ -55,6 +55,8 @@ ToolBar3D::ToolBar3D(QWidget *parent)
 
 ToolBar3D::~ToolBar3D()
 {
+    // A countdown or a recording still running holds the movie; nothing else frees it.
+    delete movie;
     delete ui;
 }
 

@@ -41,6 +41,15 @@ KanvoManagerBLE::KanvoManagerBLE(bool autoStart_, int identification_) : KanvoMa
 
 KanvoManagerBLE::~KanvoManagerBLE()
 {
+    // The transports are ours (each with its receive FIFO); no event loop may run after us.
+    const QVector<KanvoBLE *> transports = created;
+    created.clear();
+    for (KanvoBLE *transport : transports) {
+        kanvos.removeAll(transport->getHandle());
+        if (Kanvo *handle = transport->getHandle())
+            handle->setEngine(nullptr);
+        delete transport;
+    }
     delete agent;
     delete localDevice;
 }

@@ -200,7 +200,13 @@ KanvoWindow::KanvoWindow(QWidget *parent, LUMETRAController *controller)
 
 KanvoWindow::~KanvoWindow()
 {
+    // The window filters its own events, and its members (the name-limit notice among them)
+    // are destroyed after this body: their child-removed events must not reach a filter that
+    // reads the form.
+    removeEventFilter(this);
+    form->letKanvoName->removeEventFilter(this);
     delete form;
+    form = nullptr;
 }
 
 QString KanvoWindow::memoryText(int kilobytes)

@@ -78,7 +78,12 @@ PerturbationWidget::PerturbationWidget(QWidget *parent, QPushButton *indicator_,
 
 PerturbationWidget::~PerturbationWidget()
 {
+    // The filter reads the form; the parent window's events may still reach it.
+    removeEventFilter(this);
+    if (parentWindow)
+        parentWindow->removeEventFilter(this);
     delete ui;
+    ui = nullptr;
 }
 
 void PerturbationWidget::initUi()

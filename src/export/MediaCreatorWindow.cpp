@@ -135,6 +135,8 @@ MediaCreatorWindow::MediaCreatorWindow(QWidget *parent)
 
 MediaCreatorWindow::~MediaCreatorWindow()
 {
+    // The window filters its own events, which read the form.
+    removeEventFilter(this);
     delete fadeAnimation;
     delete ui;
 }

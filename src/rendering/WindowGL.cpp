@@ -30,6 +30,10 @@ WindowGL::~WindowGL()
     // The context is our child and goes with us: the renderer must not keep it.
     if (renderer && renderer->getContext() && renderer->getContext()->parent() == this)
         renderer->setContext(nullptr);
+    // No context may stay current on the fallback surface once it is gone.
+    if (QOpenGLContext *current = QOpenGLContext::currentContext(); current && current->surface() == offscreenSurface)
+        current->doneCurrent();
+    delete offscreenSurface;
 }
 
 void WindowGL::startRendering()
@@ -109,10 +113,12 @@ void WindowGL::renderNow()
         return;
     bool firstFrame = false;
     if (!renderer->getContext()) {
-        // Kept for the life of the process: the context may fall back to it whenever the
+        // Kept for the life of the view: the context may fall back to it whenever the
         // window is not exposed.
-        offscreenSurface = new QOffscreenSurface(QGuiApplication::primaryScreen());
-        offscreenSurface->create();
+        if (!offscreenSurface) {
+            offscreenSurface = new QOffscreenSurface(QGuiApplication::primaryScreen());
+            offscreenSurface->create();
+        }
         auto *context = new QOpenGLContext(this);
         context->setFormat(QSurfaceFormat::defaultFormat());
         renderer->setContext(context);

@@ -78,7 +78,7 @@ void TestLegacyContext::mainProgramRunsOnGlsl120()
     MainProgram::drawQuad(*program, d);
     const Rgba8 p = m_gl->pixel(4, 4);
     QVERIFY2(qAbs(p.r - 100) <= 1 && qAbs(p.g - 50) <= 1 && qAbs(p.b - 25) <= 1 && qAbs(p.a - 127) <= 1,
-             QTest::toString(p));
+             qPrintable(p.text()));
     m_gl->functions()->glDeleteTextures(1, &texture);
     program.reset();
 }

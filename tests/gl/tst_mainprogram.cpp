@@ -139,7 +139,7 @@ void TestMainProgram::textureStyles()
             const QRgb p = image.pixel(x, y);
             const Rgba8 got{qRed(p), qGreen(p), qBlue(p), qAlpha(p)};
             QVERIFY2(near(got, expected), qPrintable(QStringLiteral("at %1,%2: %3").arg(x).arg(y)
-                                                        .arg(QString::fromLatin1(QTest::toString(got)))));
+                                                        .arg(got.text())));
         }
     }
     m_gl->functions()->glDeleteTextures(1, &texture);
@@ -206,8 +206,7 @@ void TestMainProgram::depthBlurZeroAveragesSeventeenSamplesOfTheSamePoint()
             const QRgb p = image.pixel(x, y);
             const Rgba8 got{qRed(p), qGreen(p), qBlue(p), qAlpha(p)};
             QVERIFY2(near(got, want), qPrintable(QStringLiteral("at %1,%2: got %3 want %4").arg(x).arg(y)
-                                                     .arg(QString::fromLatin1(QTest::toString(got)),
-                                                          QString::fromLatin1(QTest::toString(want)))));
+                                                     .arg(got.text(), want.text())));
         }
     }
     m_gl->functions()->glDeleteTextures(1, &texture);
@@ -235,7 +234,7 @@ void TestMainProgram::depthBlurSpreadsAcrossNeighbours()
     MainProgram::drawQuad(*m_program, d);
 
     const Rgba8 border = m_gl->pixel(8, 8);
-    QVERIFY2(border.r > 0 && border.r < 255, qPrintable(QString::fromLatin1(QTest::toString(border))));
+    QVERIFY2(border.r > 0 && border.r < 255, qPrintable(border.text()));
     QCOMPARE(m_gl->pixel(0, 8).r, 0);
     QCOMPARE(m_gl->pixel(15, 8).r, 255);
     m_gl->functions()->glDeleteTextures(1, &texture);
@@ -261,7 +260,7 @@ void TestMainProgram::lightingScalesByDiffuseAndAttenuation()
     MainProgram::drawQuad(*m_program, d);
 
     QVERIFY2(near(m_gl->pixel(8, 8), Rgba8{100, 50, 25, 255}, 2),
-             QTest::toString(m_gl->pixel(8, 8)));
+             qPrintable(m_gl->pixel(8, 8).text()));
     m_gl->functions()->glDeleteTextures(1, &normalMap);
 }
 

@@ -136,5 +136,5 @@ QDebug operator<<(QDebug debug, const TestSupport::Rgba8 &p)
 
 char *QTest::toString(const TestSupport::Rgba8 &p)
 {
-    return QTest::toString(QStringLiteral("(%1, %2, %3, %4)").arg(p.r).arg(p.g).arg(p.b).arg(p.a));
+    return QTest::toString(p.text());
 }

@@ -34,6 +34,8 @@ struct Rgba8
 {
     int r = 0, g = 0, b = 0, a = 0;
     bool operator==(const Rgba8 &o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
+    // "(r, g, b, a)" for a failure message; unlike QTest::toString nothing is left to free.
+    QString text() const { return QStringLiteral("(%1, %2, %3, %4)").arg(r).arg(g).arg(b).arg(a); }
 };
 
 class GlTestContext

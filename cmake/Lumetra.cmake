@@ -50,6 +50,13 @@ function(lumetra_write_layering file)
   file(CONFIGURE OUTPUT "${file}" CONTENT "${_body}")
 endfunction()
 
+# A test program's whole run; instrumented code runs several times slower.
+if(LUMETRA_SANITIZE)
+  set(LUMETRA_TEST_TIMEOUT 1200)
+else()
+  set(LUMETRA_TEST_TIMEOUT 300)
+endif()
+
 function(lumetra_tests)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   get_filename_component(_group "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
@@ -63,6 +70,6 @@ function(lumetra_tests)
     target_link_libraries(${_target} PRIVATE ${ARG_LIBS} lumetra_testsupport Qt5::Test)
     add_test(NAME "${_group}/${_name}" COMMAND ${_target}
       WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/tests/${_group}")
-    set_tests_properties("${_group}/${_name}" PROPERTIES TIMEOUT 300 LABELS "${_group}")
+    set_tests_properties("${_group}/${_name}" PROPERTIES TIMEOUT ${LUMETRA_TEST_TIMEOUT} LABELS "${_group}")
   endforeach()
 endfunction()

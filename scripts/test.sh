@@ -42,6 +42,8 @@ if [ "$SANITIZE" = 1 ]; then
   export ASAN_OPTIONS="detect_leaks=1:log_path=$REPORTS/asan"
   export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan-suppressions.txt:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$REPORTS/ubsan"
+  # Instrumented code runs several times slower: the tests' bounds on heavy work stretch with it.
+  export LUMETRA_TEST_PATIENCE=4
 fi
 
 status=0

@@ -183,7 +183,7 @@ private slots:
         QProcess child;
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--french-child")});
-        if (!child.waitForFinished(60000)) {
+        if (!child.waitForFinished(TestSupport::patience(60000))) {
             child.kill();
             child.waitForFinished();
         }

@@ -300,7 +300,7 @@ private slots:
                  QStringLiteral("JPEG (*.jpg *.jpeg);;PNG (*.png);;BMP Windows Bitmap (*.bmp);;"
                                 "Scalable Vector Graphics (*.svg);;Photoshop Document (*.psd)"));
         // A quick export ends inside the trigger: wait only when it has not.
-        QVERIFY(!ended.isEmpty() || ended.wait(60000));
+        QVERIFY(!ended.isEmpty() || ended.wait(TestSupport::patience(60000)));
         QVERIFY(!window->getCurrentExporter());
         const QString path = dir.filePath(written);
         QVERIFY2(QFile::exists(path), qPrintable(path));
@@ -412,7 +412,7 @@ private slots:
         QVERIFY(creator->getMediaExportInProgress());
         QVERIFY(window->getProgressBar()->isVisible());
         QCOMPARE(sheet()->getAccess(), 0);
-        QVERIFY(finished.wait(120000));
+        QVERIFY(finished.wait(TestSupport::patience(120000)));
         QVERIFY(finished[0].at(0).toBool() && finished[0].at(1).toBool());
         QVERIFY(!progress.isEmpty());
         QVERIFY(!window->getProgressBar()->isVisible());
@@ -464,7 +464,7 @@ private slots:
         QVERIFY(track->getRecordReplayInProgress());
         QVERIFY(window->getProgressBar()->isVisible());
         QCOMPARE(sheet()->getAccess(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 120000);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, TestSupport::patience(120000));
         QVERIFY2(finished[0].at(0).toBool() && finished[0].at(1).toBool(), "the track video was not written");
         QCOMPARE(finished[0].at(2).value<MediaType>(), MediaType(1));
         QCOMPARE(sheet()->getAccess(), 1);

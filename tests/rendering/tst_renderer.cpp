@@ -197,7 +197,9 @@ void TestRenderer::initialisationBuildsProgramsFramebuffersAndReportsProgress()
     second->initializeOpenGLFunctions();
     QTest::ignoreMessage(QtCriticalMsg, "[OpenGL] Failed to add ORVO_PROGRAM.");
     QVERIFY(!second->initialize());
-    second.release(); // its destructor would empty the registry the first one uses
+    // Its destructor empties the registry that the first one uses: the first goes before it.
+    renderer.reset();
+    second.reset();
 }
 
 void TestRenderer::layersGetFramebuffersAtTheNextFrame()

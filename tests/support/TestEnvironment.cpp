@@ -24,4 +24,11 @@ QString isolateUserFolders()
     return root;
 }
 
+int patience(int milliseconds)
+{
+    bool ok = false;
+    const int factor = qEnvironmentVariableIntValue("LUMETRA_TEST_PATIENCE", &ok);
+    return ok && factor > 1 ? milliseconds * factor : milliseconds;
+}
+
 } // namespace TestSupport

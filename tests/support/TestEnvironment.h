@@ -10,6 +10,11 @@ namespace TestSupport {
 // Call before the application object exists. Returns the folder used as HOME.
 QString isolateUserFolders();
 
+// An upper bound for a wait on heavy work (a whole program run, a video encode), scaled by
+// LUMETRA_TEST_PATIENCE (a factor, 1 when unset): the sanitized run sets it, since
+// instrumented code runs several times slower. Waits still end at the event they need.
+int patience(int milliseconds);
+
 } // namespace TestSupport
 
 // Like QTEST_MAIN / QTEST_GUILESS_MAIN, with the user's folders isolated first.

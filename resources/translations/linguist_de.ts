@@ -906,6 +906,14 @@ und werden Sie zum Kanvo-Profi!</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <source>A Kanvo update is available !</source>
+        <translation>Ein Kanvo-Update ist verfügbar!</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
         <source>Your drawing could not be saved to %1</source>
         <translation>Ihre Zeichnung konnte nicht unter %1 gespeichert werden</translation>
     </message>

@@ -906,6 +906,14 @@ and become a Kanvo expert!</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <source>A Kanvo update is available !</source>
+        <translation>A Kanvo update is available!</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
         <source>Your drawing could not be saved to %1</source>
         <translation>Your drawing could not be saved to %1</translation>
     </message>

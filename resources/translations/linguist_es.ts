@@ -906,6 +906,14 @@ y conviértete en un experto del Kanvo.</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <source>A Kanvo update is available !</source>
+        <translation>¡Hay una actualización del Kanvo disponible!</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
         <source>Your drawing could not be saved to %1</source>
         <translation>No se ha podido guardar tu dibujo en %1</translation>
     </message>

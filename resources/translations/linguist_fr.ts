@@ -906,6 +906,14 @@ et devenez un expert du Kanvo !</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <source>A Kanvo update is available !</source>
+        <translation>Une mise à jour du Kanvo est disponible !</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
         <source>Your drawing could not be saved to %1</source>
         <translation>Votre dessin n&apos;a pas pu être enregistré dans %1</translation>
     </message>

@@ -906,6 +906,14 @@ e diventa un esperto del Kanvo!</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <source>A Kanvo update is available !</source>
+        <translation>È disponibile un aggiornamento del Kanvo!</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
         <source>Your drawing could not be saved to %1</source>
         <translation>Impossibile salvare il disegno in %1</translation>
     </message>

@@ -906,6 +906,14 @@ en word een Kanvo-expert!</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <source>A Kanvo update is available !</source>
+        <translation>Er is een Kanvo-update beschikbaar!</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Bijwerken</translation>
+    </message>
+    <message>
         <source>Your drawing could not be saved to %1</source>
         <translation>Uw tekening kon niet worden opgeslagen in %1</translation>
     </message>

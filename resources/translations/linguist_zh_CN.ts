@@ -906,6 +906,14 @@ and become a Kanvo expert!</source>
 <context>
     <name>MainWindow</name>
     <message>
+        <source>A Kanvo update is available !</source>
+        <translation>Kanvo 有可用的更新！</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
         <source>Your drawing could not be saved to %1</source>
         <translation>无法将您的绘图保存到 %1</translation>
     </message>

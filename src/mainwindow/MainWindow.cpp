@@ -22,13 +22,16 @@
 #include "devicedialogs/UpdateFirmWindow.h"
 #include "dialogs/FirstLaunchFunnel.h"
 #include "dialogs/Notification.h"
+#include "dialogs/NotificationInApp.h"
 #include "drawing/DrawingSheet.h"
 #include "drawing/Layer.h"
+#include "export/GIFConstructBar.h"
 #include "online/BrickBrother.h"
 #include "rendering/ReplayManager.h"
 #include "rendering/SheetRenderer.h"
 #include "rendering/WindowGL.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
@@ -139,6 +142,7 @@ MainWindow::MainWindow(QString startupFile, QWidget *parent)
     brushPanel->updateBrushParam();
     initNotifications();
 
+    connect(ui->GIFConstructBarBase, &GIFConstructBar::onCloseBottomBarAsked, this, &MainWindow::catchCloseBottomBar);
     this->startupFile = startupFile;
     // Text connections, as the renderer's subclasses and the menu declare them. The renderer
     // reports OpenGL ready during the forced frame below, inside this constructor: queued, the
@@ -216,6 +220,8 @@ MainWindow::~MainWindow()
     colorPalette.reset();
     brushPanel.reset();
     delete firstLaunchFunnel.data();
+    // The update banner has no parent until it is placed, and it may never be.
+    delete updateToast.data();
     for (int i = 1; i < 7; ++i) {
         delete notifications[i];
         notifications[i] = nullptr;
@@ -325,6 +331,8 @@ void MainWindow::catchGLSwitchOrientation()
 void MainWindow::catchCloseBottomBar()
 {
     ui->BottomTabsWidget->hide();
+    if (ui->actionDisplay_GIF_window)
+        ui->actionDisplay_GIF_window->setChecked(false);
 }
 
 void MainWindow::catchLoaderValueUpdated(int value)

@@ -36,6 +36,7 @@
 #include "export/AbstractExporter.h"
 #include "export/GIFCreator.h"
 #include "export/GIFCreatorWindow.h"
+#include "export/GIFPlayWindow.h"
 #include "export/MediaCreator.h"
 #include "export/MediaCreatorWindow.h"
 #include "rendering/RenderManager.h"
@@ -139,6 +140,8 @@ public:
     QTimer *getFirstLaunchFunnelTimer() { return &firstLaunchFunnelTimer; }
     // The seven reusable message boxes, rows of the table in initNotifications' order.
     Notification *notification(int row) const { return row >= 0 && row < 7 ? notifications[row] : nullptr; }
+    // The device update banner made by displayUpdateNotification, while it lives.
+    NotificationInApp *getUpdateToast() const;
 
     // ---- documents (MainWindowDocuments.cpp, MainWindowAutosave.cpp) ----
     // Connects the document commands, fills the recent-files menu and starts the autosave and,
@@ -164,6 +167,8 @@ public:
     MediaCreatorWindow *getVideoOptionsDialog() { return &videoOptions; }
     GIFCreatorWindow *getGIFOptionsDialog() { return &gifOptions; }
     GIFCreator *getGIFCreator() { return &gifCreator; }
+    // Plays a GIF file over the window; nothing in the window shows it.
+    GIFPlayWindow *getGIFPlayWindow() { return &gifPlayWindow; }
     CustomProgressBar *getProgressBar() { return &progressBar; }
     AbstractExporter *getCurrentExporter() const { return currentExporter.get(); }
     // mediaType 0 the drawing's replay (menu), 1 the 3D track. True when recording started.
@@ -218,6 +223,8 @@ public slots:
     void catchUpdaterErrorSignal();
     void HIDWindowTimerTimedOut();
     void on_actionStatus_triggered();
+    // Makes the device update banner (not placed or shown here); one at a time.
+    void displayUpdateNotification();
     void on_actionImport_drawings_triggered();
     void on_pbImportSketches_clicked();
     void catchShowStandaloneWindow();
@@ -289,6 +296,7 @@ public slots:
     void on_pbFeedback_clicked();
     void on_actionSend_mail_report_triggered();
     void on_action_Crash_triggered();
+    void on_actionDisplay_GIF_window_triggered();
     void on_actionDisplay_tool_bars_triggered();
     void displayToolbars();
     void hideToolbars();
@@ -426,6 +434,7 @@ private:
     MediaCreatorWindow videoOptions{this};
     GIFCreator gifCreator;
     GIFCreatorWindow gifOptions{this};
+    GIFPlayWindow gifPlayWindow{this};
     AutosaveBookkeeping autosave;
     int autosaveInterval = 10000;
     int crashRestoreDelay = 2000;

@@ -17,6 +17,7 @@
 #include "devicedialogs/StandaloneWindow.h"
 #include "devicedialogs/UpdateFirmWindow.h"
 #include "dialogs/Notification.h"
+#include "dialogs/NotificationInApp.h"
 #include "online/BrickBrother.h"
 #include "rendering/SheetRenderer.h"
 
@@ -277,6 +278,9 @@ void MainWindow::catchKanvoDisconnected()
     qInfo().nospace() << "[Kanvo] Battery level: " << batteryLevel << "%";
     setImportIcon(false);
     releasePerturbationWidget();
+    // An update offer for a device that has gone would open the panel of no device.
+    if (updateToast)
+        updateToast->close();
     hidCapable = false;
     // An unplugged or stalled device never says "pen out": end the stroke and hand the view
     // back to the mouse here, whatever the sheet's access (a device window may hold it).
@@ -296,6 +300,20 @@ void MainWindow::on_actionStatus_triggered()
     setDrawingSheetAccesToReadOnly();
     pageCommandsEnabled = false;
     kanvoWindow->show();
+}
+
+NotificationInApp *MainWindow::getUpdateToast() const
+{
+    return updateToast.data();
+}
+
+void MainWindow::displayUpdateNotification()
+{
+    if ((kanvoWindow && kanvoWindow->isVisible()) || updateToast)
+        return;
+    updateToast = new NotificationInApp(60000, QStringLiteral(":/Assets/Images/NotificationInApp/icon_notification_update"),
+                                        tr("A Kanvo update is available !"), tr("Update"), nullptr);
+    connect(updateToast, SIGNAL(actionClicked()), this, SLOT(on_actionStatus_triggered()));
 }
 
 void MainWindow::on_actionImport_drawings_triggered()

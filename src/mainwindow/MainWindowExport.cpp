@@ -12,6 +12,8 @@
 #include "dialogs/Notification.h"
 #include "drawing/DrawingSheet.h"
 #include "export/BitmapExporter.h"
+#include "export/GIFConstructBar.h"
+#include "export/GIFScreenshotItem.h"
 #include "export/PSDExporter.h"
 #include "export/SVGExporter.h"
 #include "rendering/ReplayManager.h"
@@ -53,6 +55,11 @@ void MainWindow::initExportManager()
     connect(&progressBar, &CustomProgressBar::onActionCanceled, &gifCreator, &GIFCreator::catchGIFExportCanceled);
     connect(&gifCreator, &GIFCreator::onUpdatingLoaderValue, this, &MainWindow::catchLoaderValueUpdated);
     connect(&gifCreator, &GIFCreator::onFinishingGIFExport, this, &MainWindow::catchGIFExportEnded);
+    GIFConstructBar *gifBar = ui->GIFConstructBarBase;
+    connect(gifBar, &GIFConstructBar::onExportGIFButtonClicked, this, &MainWindow::on_actionGIF_export_triggered);
+    connect(&gifCreator, &GIFCreator::onAddingScreenshot, gifBar, &GIFConstructBar::catchNewItemAdded);
+    connect(&gifCreator, &GIFCreator::onDeletingScreenshot, gifBar, &GIFConstructBar::catchItemDeleted);
+    connect(&gifCreator, &GIFCreator::onDeletingAllScreenshots, gifBar, &GIFConstructBar::catchAllItemsDeleted);
     SheetRenderer *renderer = sheetControls.renderer();
     connect(renderer, &SheetRenderer::importImageValidated, this, &MainWindow::catchimportImageValidated);
     // The sheet's own show/hide button and the View menu entry work on the same panels, and

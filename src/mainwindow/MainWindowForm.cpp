@@ -1,6 +1,7 @@
 #include "MainWindowForm.h"
 
 #include "cursors/ToolBar3D.h"
+#include "export/GIFConstructBar.h"
 
 #include "MainWidgetContainer.h"
 
@@ -388,7 +389,7 @@ void Ui_MainWindow::setupUi(QMainWindow *MainWindow)
         "QTabWidget::pane {\n\tborder: none;\n\tborder-left: 1px solid black;\n\tborder-right: 1px solid black;\n}"));
     BottomTabsWidget->setUsesScrollButtons(false);
     BottomTabsWidget->setTabBarAutoHide(false);
-    GIFConstructBarBase = new QWidget();
+    GIFConstructBarBase = new GIFConstructBar();
     GIFConstructBarBase->setObjectName(QStringLiteral("GIFConstructBarBase"));
     // The caption is a leftover of the form, kept verbatim and not translated.
     BottomTabsWidget->addTab(GIFConstructBarBase, QStringLiteral("// TODO : tab name "));

@@ -2,12 +2,13 @@
 // then given its translatable texts (retranslateUi, context "MainWindow"). Object names are
 // part of the interface: code and style sheets find the widgets by them.
 //
-// The GIF strip ("GIFConstructBarBase") is a plain container here, standing where that
-// widget goes; the 3D side bar ("ToolTree3DContainer") is the 3D tool bar itself.
+// The GIF strip ("GIFConstructBarBase", the bottom tab's page) and the 3D side bar
+// ("ToolTree3DContainer") are the export and 3D libraries' own widgets.
 #pragma once
 
 #include <QString>
 
+class GIFConstructBar;
 class MainWidgetContainer;
 class ToolBar3D;
 class QAction;
@@ -101,7 +102,7 @@ public:
     QVBoxLayout *LayoutGLView = nullptr;
     QLabel *LabelFPS = nullptr;
     QTabWidget *BottomTabsWidget = nullptr;
-    QWidget *GIFConstructBarBase = nullptr;
+    GIFConstructBar *GIFConstructBarBase = nullptr;
 
     QWidget *ToolsWidgetRoot = nullptr;
     QVBoxLayout *LayoutTools = nullptr;

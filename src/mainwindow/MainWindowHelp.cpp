@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTabWidget>
 #include <QUrlQuery>
 
 #include <cstdlib>
@@ -376,6 +377,13 @@ void MainWindow::on_actionTutorial_triggered()
         connect(firstLaunchFunnel, &QObject::destroyed, this, &MainWindow::catchFirstLaunchFunnelClosed);
     }
     firstLaunchFunnel->show();
+}
+
+void MainWindow::on_actionDisplay_GIF_window_triggered()
+{
+    // The View menu's entry is removed at start-up; without it the bar keeps its state.
+    if (ui->actionDisplay_GIF_window)
+        ui->BottomTabsWidget->setVisible(ui->actionDisplay_GIF_window->isChecked());
 }
 
 void MainWindow::on_actionShow_3D_cartesian_system_toggled(bool checked)

@@ -130,7 +130,7 @@ void TestMainWindowForm::namedWidgetsInPlace_data()
         {"GLWidgetsRoot", "QWidget", "MainWidget"},
         {"LabelFPS", "QLabel", "GLWidgetsRoot"},
         {"BottomTabsWidget", "QTabWidget", "GLWidgetsRoot"},
-        {"GIFConstructBarBase", "QWidget", "qt_tabwidget_stackedwidget"},
+        {"GIFConstructBarBase", "GIFConstructBar", "qt_tabwidget_stackedwidget"},
         {"ToolsWidgetRoot", "QWidget", "MainWidget"},
         {"Button3DLayout", "QWidget", "ToolsWidgetRoot"},
         {"button3D", "QPushButton", "Button3DLayout"},

@@ -142,6 +142,11 @@ private slots:
         row("GIF export", "GIFCreatorWindow", [](QWidget *h, QPushButton *) { return new GIFCreatorWindow(h); });
         row("video export", "MediaCreatorWindow", [](QWidget *h, QPushButton *) { return new MediaCreatorWindow(h); });
         row("main window", "MainWindow", [](QWidget *, QPushButton *) { return new MainWindow(QString()); });
+        row("main window with its update banner", "MainWindow", [](QWidget *, QPushButton *) {
+            auto *w = new MainWindow(QString());
+            w->displayUpdateNotification();
+            return w;
+        });
     }
 
     void everyTextOfTheWindowIsTranslated()

@@ -1,6 +1,7 @@
 // Guards the meaning of the device's blocs and the host's commands: a field read at the
 // wrong offset or sign, a signal missing or out of order, subscription masks combined
-// wrongly, a silent device not reported as gone, a handle misbehaving after its release.
+// wrongly, a silent device not reported as gone (or an answering one dropped), a handle
+// misbehaving after its release, an engine freed while it still dispatches.
 #include "LoopEngine.h"
 #include "SignalLog.h"
 #include "TestEnvironment.h"

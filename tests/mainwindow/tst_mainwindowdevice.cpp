@@ -3,7 +3,10 @@
 // (the stroke open, the mouse drawing nothing, a replugged tablet continuing the old
 // stroke), a drawing zone without area taken as the mapping, capabilities read from the
 // wrong firmware bytes, update offers shown over the device panel or after an updater error,
-// device windows opened over a locked sheet or left holding it.
+// device windows opened over a locked sheet or left holding it. Also: a question asked from
+// inside the device's dispatch (the device freed under it), device events taken out of
+// order, a window that makes the program drop an answering tablet, a returning tablet's pen
+// or a pen gone during a read-only period left unknown.
 #include "DocumentTestSupport.h"
 #include "GlTestContext.h"
 #include "MemoryCardKanvo.h"

@@ -25,7 +25,7 @@ public:
     explicit Kanvo(Kanvo_p *engine);
 
     Kanvo_p *getEngine() const { return d; }
-    // The discovery managers clear it before releasing the engine.
+    // Cleared when the engine is released (Kanvo_p::release).
     void setEngine(Kanvo_p *engine) { d = engine; }
 
     bool open();

@@ -151,8 +151,7 @@ void KanvoManagerBLE::removeKanvo(Kanvo *kanvo)
     kanvos.removeAll(kanvo);
     emit availableKanvosListIsUpdated();
     if (transport && created.removeAll(transport) > 0) {
-        kanvo->setEngine(nullptr);
-        transport->deleteLater();
+        transport->release();
     }
 }
 
@@ -162,9 +161,7 @@ void KanvoManagerBLE::deleteAllKanvos()
     created.clear();
     for (KanvoBLE *transport : copy) {
         kanvos.removeAll(transport->getHandle());
-        if (Kanvo *handle = transport->getHandle())
-            handle->setEngine(nullptr);
-        transport->deleteLater();
+        transport->release();
     }
 }
 

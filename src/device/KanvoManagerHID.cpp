@@ -33,9 +33,7 @@ void KanvoManagerHID::stopDiscovery()
 
 void KanvoManagerHID::release(KanvoHID *engine)
 {
-    if (Kanvo *handle = engine->getHandle())
-        handle->setEngine(nullptr);
-    engine->deleteLater();
+    engine->release();
 }
 
 void KanvoManagerHID::discoverHIDDevices()

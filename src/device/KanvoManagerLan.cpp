@@ -70,9 +70,7 @@ void KanvoManagerLan::onKanvoDiscovered(Kanvo *kanvo)
 
 void KanvoManagerLan::release(KanvoLAN *engine)
 {
-    if (Kanvo *handle = engine->getHandle())
-        handle->setEngine(nullptr);
-    engine->deleteLater();
+    engine->release();
 }
 
 void KanvoManagerLan::deleteAllKanvos()

@@ -44,9 +44,7 @@ void KanvoManagerUSB::stopDiscovery()
 
 void KanvoManagerUSB::release(KanvoUSB *engine)
 {
-    if (Kanvo *handle = engine->getHandle())
-        handle->setEngine(nullptr);
-    engine->deleteLater();
+    engine->release();
 }
 
 void KanvoManagerUSB::deleteAllKanvos()
@@ -135,6 +133,10 @@ void KanvoManagerUSB::checkUSBDevices()
             auto *engine = new KanvoUSB(port);
             if (deviceReadIntervalMs > 0)
                 engine->setReadInterval(deviceReadIntervalMs);
+            if (deviceWatchdogMs > 0)
+                engine->setWatchdogInterval(deviceWatchdogMs);
+            if (deviceProbeWaitMs > 0)
+                engine->setProbeWait(deviceProbeWaitMs);
             knownPorts.append(port.portName);
             const QString name = port.portName;
             connect(engine->getHandle(), &Kanvo::deviceInfoReady, this, [this, name] {

@@ -42,6 +42,12 @@ public:
     void setPortEnumerator(std::unique_ptr<SerialPortEnumerator> enumerator);
     void setPollInterval(int ms);
     void setDeviceReadInterval(int ms) { deviceReadIntervalMs = ms; }
+    // The no-data watchdog and the wait for the answer to its question, for devices made from now on.
+    void setDeviceWatchdog(int intervalMs, int probeWaitMs)
+    {
+        deviceWatchdogMs = intervalMs;
+        deviceProbeWaitMs = probeWaitMs;
+    }
     bool isDiscovering() const { return pollTimer.isActive(); }
     QStringList knownPortNames() const { return knownPorts; }
     int newPortCount() const { return newPortCounter; }
@@ -59,6 +65,8 @@ private:
     int newPortCounter = 0;
     int pollIntervalMs = DefaultPollIntervalMs;
     int deviceReadIntervalMs = -1;
+    int deviceWatchdogMs = -1;
+    int deviceProbeWaitMs = -1;
     std::unique_ptr<SerialPortEnumerator> enumerator;
     QHash<QString, int> retryWait;  // current wait of a port, in polls
     QHash<QString, int> retryLeft;  // polls left before the port is looked at again

@@ -77,10 +77,8 @@ void KanvoManager_p::closeAllKanvos()
     }
     kanvos.clear();
     for (Kanvo *k : copy) {
-        if (Kanvo_p *engine = k->getEngine()) {
-            k->setEngine(nullptr);
-            engine->deleteLater();
-        }
+        if (Kanvo_p *engine = k->getEngine())
+            engine->release();
     }
     deleteAllKanvos();
 }

@@ -48,6 +48,43 @@ Kanvo_p::~Kanvo_p()
     handle = nullptr;
 }
 
+// Counts the dispatches under way on an engine; the last one to end carries out a release
+// asked for meanwhile, from the outermost frame, so the deletion is posted at the level of
+// the event loop that called the parser and runs only once the parser has returned.
+class DispatchScope
+{
+public:
+    explicit DispatchScope(Kanvo_p *engine) : e(engine) { ++e->dispatchDepth; }
+    ~DispatchScope()
+    {
+        if (--e->dispatchDepth == 0 && e->releaseRequested && !e->deletionPosted) {
+            e->deletionPosted = true;
+            e->deleteLater();
+        }
+    }
+    DispatchScope(const DispatchScope &) = delete;
+    DispatchScope &operator=(const DispatchScope &) = delete;
+
+private:
+    Kanvo_p *e;
+};
+
+void Kanvo_p::release()
+{
+    if (handle)
+        handle->setEngine(nullptr);
+    releaseRequested = true;
+    // A released device reports nothing more.
+    watchdog.stop();
+    if (identificationTimer)
+        identificationTimer->stop();
+    pendingBlocs.clear();
+    if (dispatchDepth == 0 && !deletionPosted) {
+        deletionPosted = true;
+        deleteLater();
+    }
+}
+
 bool Kanvo_p::open() { return true; }
 bool Kanvo_p::close() { return true; }
 QString Kanvo_p::getPortName() { return QString(); }
@@ -75,6 +112,7 @@ void Kanvo_p::markDisconnected()
 
 void Kanvo_p::sendSubscription()
 {
+    probing = false;
     if (comType == KanvoComType_USB || comType == KanvoComType_BLE) {
         if (streamMask & ContinuousStreamMask)
             watchdog.start(watchdogIntervalMs);
@@ -89,8 +127,23 @@ void Kanvo_p::sendSubscription()
 void Kanvo_p::catchDisconnectionTimerTimeout()
 {
     watchdog.stop();
-    if (!(streamMask & ContinuousStreamMask))
+    if (!(streamMask & ContinuousStreamMask)) {
+        probing = false;
         return;
+    }
+    // Silence alone does not show that the device is gone: a window may have paused the
+    // stream it was sending (the drawings browser switches the pen off, the magnetic check
+    // too). The device is asked for its battery state; any bloc it sends back restarts the
+    // watch, and only a device that stays silent after the question is reported lost.
+    if (!probing && connectionState == 1 && handle) {
+        probing = true;
+        handle->sendRequest(1);
+        // The write may have ended the link at once (its port gone): that was reported already.
+        if (probing && connectionState == 1 && !releaseRequested)
+            watchdog.start(probeWaitMs);
+        return;
+    }
+    probing = false;
     if (connectionState == 1) {
         connectionState = 0;
         if (handle)
@@ -101,6 +154,7 @@ void Kanvo_p::catchDisconnectionTimerTimeout()
 
 void Kanvo_p::catchDeviceIsDisconnected()
 {
+    probing = false;
     if (comType == KanvoComType_USB || comType == KanvoComType_BLE)
         watchdog.stop();
 }
@@ -112,8 +166,17 @@ static QVector3D vec(float x, float y, float z)
 
 void Kanvo_p::parseBloc(const DataBloc &b)
 {
+    if (releaseRequested)
+        return;
+    DispatchScope scope(this);
+    dispatchBloc(b);
+}
+
+void Kanvo_p::dispatchBloc(const DataBloc &b)
+{
     if (handle && connectionState == 1 && (comType == KanvoComType_USB || comType == KanvoComType_BLE)
         && (streamMask & ContinuousStreamMask)) {
+        probing = false;
         watchdog.stop();
         watchdog.start(watchdogIntervalMs);
     }
@@ -296,10 +359,28 @@ void Kanvo_p::parseBloc(const DataBloc &b)
     }
 }
 
+// Complete blocs leave the FIFO before any of them is dispatched: a receiver that runs an
+// event loop may have the transport read and parse again, and that parse must find neither
+// the blocs already taken nor a buffer shifted under the outer scan.
 void Kanvo_p::parseStream(Fifo *fifo)
 {
-    if (!fifo)
+    if (!fifo || releaseRequested)
         return;
+    DispatchScope scope(this);
+    takeFrames(fifo);
+    dispatchPending();
+}
+
+void Kanvo_p::dispatchPending()
+{
+    while (!pendingBlocs.isEmpty() && !releaseRequested) {
+        const DataBloc b = pendingBlocs.dequeue();
+        dispatchBloc(b);
+    }
+}
+
+void Kanvo_p::takeFrames(Fifo *fifo)
+{
     const int n = fifo->count;
     if (n <= 3)
         return;
@@ -336,7 +417,7 @@ void Kanvo_p::parseStream(Fifo *fifo)
             if (bloc.isCompleteWithCrc()) {
                 lastEnd = i + 1;
                 if (bloc.checkCrc())
-                    parseBloc(bloc);
+                    pendingBlocs.enqueue(bloc);
                 bloc.state = 0;
             }
             break;
@@ -381,9 +462,12 @@ void Kanvo_p::dropStalledBytes(Fifo *fifo)
 void Kanvo_p::parseFile(QByteArray &file)
 {
     file.remove(0, 4);
+    if (releaseRequested)
+        return;
+    DispatchScope scope(this);
     DataBloc bloc;
     bloc.state = 3;
-    for (int i = 0; i < file.size(); ++i) {
+    for (int i = 0; i < file.size() && !releaseRequested; ++i) {
         const uchar b = uchar(file.at(i));
         if (bloc.state == 3) {
             if (DataBloc::isValidType(b)) {
@@ -393,7 +477,7 @@ void Kanvo_p::parseFile(QByteArray &file)
         } else {
             bloc.push(b);
             if (bloc.isComplete()) {
-                parseBloc(bloc);
+                dispatchBloc(bloc);
                 bloc.state = 3;
             }
         }

@@ -11,6 +11,7 @@
 #include <QGenericMatrix>
 #include <QList>
 #include <QObject>
+#include <QQueue>
 #include <QString>
 #include <QTimer>
 #include <QVector3D>
@@ -26,6 +27,9 @@ public:
     // Silence of a subscribed stream for this long is reported as a disconnection.
     static constexpr int DefaultWatchdogIntervalMs = 3000;
     static constexpr int DefaultIdentificationTimeoutMs = 10000;
+    // Once a subscribed stream has been silent for the watchdog interval, the device is asked
+    // for its battery state and has this long to answer before it counts as lost.
+    static constexpr int DefaultProbeWaitMs = 1000;
     // Stream-mask bits after which the host expects a continuous stream.
     static constexpr quint16 ContinuousStreamMask = 0x7002;
     // Upper bound on a fragment count or index announced by the device: 2^20 fragments is
@@ -43,6 +47,14 @@ public:
     virtual void sendData(QByteArray data);
 
     Kanvo *getHandle() const { return handle; }
+
+    // The one way a discovery manager lets go of an engine it created. A receiver of one of
+    // the engine's signals may release it (an unplug noticed in a nested event loop, say)
+    // while the parser that emitted the signal is still on the stack: the deletion then waits
+    // until the outermost dispatch has returned, and no further bloc is dispatched.
+    void release();
+    bool isReleased() const { return releaseRequested; }
+    bool isDispatching() const { return dispatchDepth > 0; }
 
     void sendBloc(const DataBloc &bloc);
     void markDisconnected();
@@ -79,7 +91,10 @@ public:
     void setWatchdogInterval(int ms) { watchdogIntervalMs = ms; }
     int getWatchdogInterval() const { return watchdogIntervalMs; }
     void setIdentificationTimeout(int ms) { identificationTimeoutMs = ms; }
+    void setProbeWait(int ms) { probeWaitMs = ms; }
     bool isWatchdogActive() const { return watchdog.isActive(); }
+    // The silent device has been asked whether it is still there and has not answered yet.
+    bool isProbing() const { return probing; }
 
     // What the device has told about itself; positions in device position units.
     QString name;
@@ -148,8 +163,23 @@ private:
     static quint32 fragmentCount(const DataBloc &b);
     static QByteArray fragmentData(const DataBloc &b);
     void dropStalledBytes(Fifo *fifo);
+    void dispatchBloc(const DataBloc &b);
+    // Moves every complete frame at the head of the FIFO into pendingBlocs and removes its bytes.
+    void takeFrames(Fifo *fifo);
+    // Dispatches the blocs the parser has taken out of the FIFOs, oldest first. A nested
+    // event loop run by a receiver may parse again; it carries on from the same queue, so
+    // every bloc is dispatched once and in arrival order.
+    void dispatchPending();
+
+    friend class DispatchScope;
+    int dispatchDepth = 0;
+    bool releaseRequested = false;
+    bool deletionPosted = false;
+    QQueue<DataBloc> pendingBlocs;
+    bool probing = false;
 
     int watchdogIntervalMs = DefaultWatchdogIntervalMs;
+    int probeWaitMs = DefaultProbeWaitMs;
     int identificationTimeoutMs = DefaultIdentificationTimeoutMs;
     QList<QMetaObject::Connection> identificationConnections;
 };

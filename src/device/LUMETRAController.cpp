@@ -170,7 +170,10 @@ void LUMETRAController::connectKanvo()
     connect(k, &Kanvo::deviceInfoReady, this, &LUMETRAController::catchKanvoInfos);
     if (Kanvo_p *e = k->getEngine())
         connect(e, &Kanvo_p::ictInfoReady, this, &LUMETRAController::catchProductInfos);
-    connect(k, &Kanvo::handshake, this, [this](int id) { emit handshakeSignal(uchar(id)); });
+    connect(k, &Kanvo::handshake, this, [this](int id) {
+        penPresenceKnown = true;
+        emit handshakeSignal(uchar(id));
+    });
     connect(k, &Kanvo::batteryStatus, this, &LUMETRAController::batteryStatusSignal);
     connect(k, &Kanvo::percentBatteryLevel, this, &LUMETRAController::batteryLevelChangedSignal);
     connect(k, &Kanvo::SDCardEvent, this, &LUMETRAController::SDcardEventSignal);
@@ -180,9 +183,15 @@ void LUMETRAController::connectKanvo()
     connect(k, &Kanvo::button1LongPressed, this, &LUMETRAController::button1LongPressedSignal);
     connect(k, &Kanvo::button2LongPressed, this, &LUMETRAController::button2LongPressedSignal);
     connect(k, &Kanvo::kanvoRefresh, this, &LUMETRAController::kanvoRefreshSignal);
-    connect(k, &Kanvo::objectIn, this, [this](int) { emit objectInSignal(); });
-    connect(k, &Kanvo::objectOut, this, [this](int) { emit objectOutSignal(); });
-    connect(k, &Kanvo::pen3D, this, &LUMETRAController::pen3DSignal);
+    connect(k, &Kanvo::objectIn, this, [this](int) {
+        penPresenceKnown = true;
+        emit objectInSignal();
+    });
+    connect(k, &Kanvo::objectOut, this, [this](int) {
+        penPresenceKnown = true;
+        emit objectOutSignal();
+    });
+    connect(k, &Kanvo::pen3D, this, &LUMETRAController::relayPen3D);
     connect(k, &Kanvo::obj3D, this, &LUMETRAController::obj3DSignal);
     if (Kanvo_p *e = k->getEngine()) {
         connect(e, &Kanvo_p::errorBloc, this, &LUMETRAController::catchErrorBloc);
@@ -217,6 +226,7 @@ void LUMETRAController::catcHostIsConnectable()
 
 void LUMETRAController::catchDeviceIsConnected()
 {
+    penPresenceKnown = false;
     if (discovery->getComType() == KanvoComType_BLE)
         discovery->stopDiscovery();
     sendSubscribeCmd();
@@ -286,6 +296,30 @@ void LUMETRAController::catchErrorBloc(UINT8 ErrorCode, UINT32 background)
                                 .arg(ErrorCode);
 }
 
+bool LUMETRAController::insideZone(const QVector3D &position) const
+{
+    if (!kanvo)
+        return false;
+    const int left = int(kanvo->getClientZoneX());
+    const int top = int(kanvo->getClientZoneY());
+    const int width = int(kanvo->getClientZoneWidth());
+    const int height = int(kanvo->getClientZoneHeight());
+    const QRect zone(QPoint(left, top), QPoint(left + width - 1, top + height - 1));
+    return zone.contains(QPoint(int(position.x()), int(position.y())), false);
+}
+
+void LUMETRAController::relayPen3D(QVector3D penTipPos, QVector3D penTipAngle, char contact, float timestamp)
+{
+    // The protocol has no question for the pen's presence: a sample over the drawing zone
+    // before any word about the pen is the answer.
+    if (!penPresenceKnown && insideZone(penTipPos)) {
+        penPresenceKnown = true;
+        qInfo() << "[Kanvo] Pen over the device before any pen event: taken as in";
+        emit objectInSignal();
+    }
+    emit pen3DSignal(penTipPos, penTipAngle, contact, timestamp);
+}
+
 void LUMETRAController::catchPen3DSignal(QVector3D penTipPos, QVector3D penTipAngle, char contact, float timestamp)
 {
     Q_UNUSED(penTipAngle)
@@ -298,12 +332,7 @@ void LUMETRAController::catchPen3DSignal(QVector3D penTipPos, QVector3D penTipAn
         penInZone = false;
         return;
     }
-    const int left = int(kanvo->getClientZoneX());
-    const int top = int(kanvo->getClientZoneY());
-    const int width = int(kanvo->getClientZoneWidth());
-    const int height = int(kanvo->getClientZoneHeight());
-    const QRect zone(QPoint(left, top), QPoint(left + width - 1, top + height - 1));
-    const bool inside = zone.contains(QPoint(int(penTipPos.x()), int(penTipPos.y())), false);
+    const bool inside = insideZone(penTipPos);
     if (inside == penInZone)
         return;
     penInZone = inside;

@@ -62,6 +62,7 @@ public slots:
     void catchProductInfos();
     void catchErrorBloc(UINT8 ErrorCode, UINT32 background);
     void catchPen3DSignal(QVector3D penTipPos, QVector3D penTipAngle, char contact, float timestamp);
+    void relayPen3D(QVector3D penTipPos, QVector3D penTipAngle, char contact, float timestamp);
     void catchPenInSignal();
     void catchPenOutSignal();
 
@@ -102,6 +103,7 @@ signals:
 
 private:
     void notify(const QString &text);
+    bool insideZone(const QVector3D &position) const;
 
     KanvoManager *discovery = nullptr;
     QPointer<Kanvo> kanvo;
@@ -114,6 +116,10 @@ private:
     quint16 subscriptionMask = Pen3DMask;
     TrayNotifier *tray = nullptr;
     bool penInZone = false;
+    // The device has said whether the pen is in (an object event or a handshake) since it
+    // was last connected. A tablet that comes back with the pen already over it says nothing
+    // and only streams: until it speaks, a sample inside the drawing zone counts as pen in.
+    bool penPresenceKnown = false;
     // The user was told of the last disconnection and not yet of a device found since.
     bool disconnectionTold = false;
 };

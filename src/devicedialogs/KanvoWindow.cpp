@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -287,7 +288,7 @@ void KanvoWindow::refreshKanvoInfos()
         form->progressBar->hide();
         form->progressBar->setValue(0);
         updating = false;
-        Notification::error(tr_(79), popupParent);
+        showErrorLater(tr_(79));
     }
     if (controller)
         disconnect(controller, &LUMETRAController::diskStatusReceivedSignal, this, &KanvoWindow::refreshDiskStatus);
@@ -299,6 +300,16 @@ void KanvoWindow::showName(const QString &text)
     // renames (the placeholder, a longer stored name) are not cut by it.
     form->letKanvoName->setMaxLength(32767);
     form->letKanvoName->setText(text);
+}
+
+// A disconnection or an updater error can reach this window from inside the device layer's
+// dispatch of a bloc; the box, which waits for a click in an event loop of its own, opens
+// once that dispatch has returned.
+void KanvoWindow::showErrorLater(const QString &text)
+{
+    QPointer<QWidget> parent = popupParent;
+    QMetaObject::invokeMethod(
+        this, [text, parent] { Notification::error(text, parent); }, Qt::QueuedConnection);
 }
 
 void KanvoWindow::refreshBatteryStatus(BatteryStatus) {}
@@ -385,16 +396,16 @@ void KanvoWindow::catchUpdaterError(UpdaterError error)
     resetUpdateControls();
     switch (error) {
     case UpdaterError_Device_Time_Out:
-        Notification::error(tr_(75), popupParent);
+        showErrorLater(tr_(75));
         break;
     case UpdaterError_Update_cancelled:
-        Notification::error(tr_(77), popupParent);
+        showErrorLater(tr_(77));
         break;
     case UpdaterError_Server_Not_Found:
-        Notification::error(tr_(76), popupParent);
+        showErrorLater(tr_(76));
         break;
     case UpdaterError_Update_error:
-        Notification::error(tr_(78), popupParent);
+        showErrorLater(tr_(78));
         break;
     default:
         break;
@@ -418,7 +429,7 @@ void KanvoWindow::catchUpdateIsNeeded(UpdaterNotification notification)
 
 void KanvoWindow::catchHttpRequestTimout()
 {
-    Notification::error(tr_(76), popupParent);
+    showErrorLater(tr_(76));
 }
 
 void KanvoWindow::stopScan()

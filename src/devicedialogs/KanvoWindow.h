@@ -67,6 +67,7 @@ public slots:
     void on_btnClose_clicked();
 
 private:
+    void showErrorLater(const QString &text);
     bool deviceConnected() const;
     void connectControllerSignals();
     void disconnectControllerSignals();

@@ -160,7 +160,7 @@ void LayerBar::catchDeleteEvent()
         if (LayersListManager *m = manager())
             m->rebuildAllLayerList(true);
     }
-    sheet->setAccess(previousAccess);
+    engine->restoreSheetAccess(previousAccess);
 }
 
 void LayerBar::dragEnterEvent(QDragEnterEvent *event)

@@ -68,6 +68,7 @@ MainWindow::MainWindow(QString startupFile, QWidget *parent)
     ui->setupUi(this);
 
     penIn = false;
+    panelEngine.setSheetWritableHook([this] { syncRendererPenIn(); });
     pageCommandsEnabled = true;
     updaterError = false;
     batteryLevel = 0;

@@ -24,6 +24,7 @@
 #include "CommandDialogs.h"
 #include "CloseWidget.h"
 #include "DocumentDialogs.h"
+#include "DeviceEventQueue.h"
 #include "IconWidget.h"
 #include "LayersListManager.h"
 #include "RenderManagerPanelEngine.h"
@@ -87,6 +88,7 @@ public:
     // The pen transform the device's samples go through (device units to sheet units).
     Transform *getTransform() { return &transform; }
     LayersListManager *getLayersListManager() { return &layersListManager; }
+    RenderManagerPanelEngine *getPanelEngine() { return &panelEngine; }
     BrushPanel *getBrushPanel() const { return brushPanel.get(); }
     ToolTree *getToolTree() const { return toolTree.get(); }
     // The 2D replay of the tool tree's strip; null before the tree is built.
@@ -126,6 +128,7 @@ public:
     QShortcut *createShortcut(int key, bool autoRepeat);
     bool isDrawingSheetWritable() const;
     bool isPenIn() const { return penIn; }
+    DeviceEventQueue *getDeviceEvents() { return &deviceEvents; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -331,6 +334,11 @@ private:
     void initDeviceWindows();
     void toggleReplayCategory();
     void connectControllerSignals();
+    // Gives the renderer the pen presence the window followed while the sheet was read-only.
+    void syncRendererPenIn();
+    // What a pen entering or leaving does to the renderer while the sheet is read-write.
+    void rendererPenIn();
+    void rendererPenOut();
     // The opened device when it is connected, else null with the slot's warning logged.
     Kanvo *connectedKanvo(const char *slot) const;
     void initPerturbationWidget();
@@ -345,6 +353,8 @@ private:
 
     Ui_MainWindow *ui;
     Transform transform;
+    // Before the controller, which the destructor deletes while these are still alive.
+    DeviceEventQueue deviceEvents;
     SheetRendererControls sheetControls;
     RenderManager renderManager;
     Replay3DManager replay3DManager{&renderManager};

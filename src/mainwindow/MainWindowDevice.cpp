@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 
 #include "MainWindowForm.h"
+#include "DeviceEventQueue.h"
 
 #include "core/InterfaceTexts.h"
 #include "core/UserInfo.h"
@@ -39,36 +40,61 @@ void MainWindow::initDeviceWindows()
     connect(standaloneWindow->getFileLoadingWindow(), &FileLoadingWindow::loadImportedFile, this,
             &MainWindow::catchLoadImportedFile);
     connect(standaloneWindow, &StandaloneWindow::activateDrawingSheet, this, &MainWindow::catchActivateDrawingSheet);
-    connect(standaloneWindow, &StandaloneWindow::playStandaloneFile, this, &MainWindow::playStandaloneFile);
+    // Sent when the last fragment of the drawing arrives, from inside the device's dispatch: the
+    // new page it opens may ask to save the drawing.
+    connect(standaloneWindow, &StandaloneWindow::playStandaloneFile, this,
+            [this] { deviceEvents.post([this] { playStandaloneFile(); }); });
     connect(kanvoWindow, &KanvoWindow::activateDrawingSheet, this, &MainWindow::catchActivateDrawingSheet);
     connect(kanvoWindow, &KanvoWindow::showStandaloneWindow, this, &MainWindow::catchShowStandaloneWindow);
     connectControllerSignals();
 }
 
+// Every device event reaches the window through deviceEvents, which keeps them in the
+// device's order. The buttons' new page and new layer may ask the user something: they are
+// posted, so that their question never runs inside the device layer's dispatch.
 void MainWindow::connectControllerSignals()
 {
-    connect(controller, &LUMETRAController::kanvoIsDisconnectedSignal, this, &MainWindow::catchKanvoDisconnected);
-    connect(controller, &LUMETRAController::kanvoInfosAreAvailableSignal, this, &MainWindow::catchKanvoInfosAreAvailable);
+    DeviceEventQueue *q = &deviceEvents;
+    auto now = [this, q](void (MainWindow::*slot)()) {
+        return [this, q, slot] { q->deliver([this, slot] { (this->*slot)(); }); };
+    };
+    auto later = [this, q](void (MainWindow::*slot)()) {
+        return [this, q, slot] { q->post([this, slot] { (this->*slot)(); }); };
+    };
+    connect(controller, &LUMETRAController::kanvoIsDisconnectedSignal, this, now(&MainWindow::catchKanvoDisconnected));
+    connect(controller, &LUMETRAController::kanvoInfosAreAvailableSignal, this,
+            now(&MainWindow::catchKanvoInfosAreAvailable));
     connect(controller, &LUMETRAController::productInfosAreAvailableSignal, this,
-            &MainWindow::catchProductInfosAreAvailableSignal);
-    connect(controller, &LUMETRAController::batteryLevelChangedSignal, this, &MainWindow::displayBatteryLevel);
-    connect(controller, &LUMETRAController::objectInSignal, this, &MainWindow::catchObjectIn);
-    connect(controller, &LUMETRAController::objectOutSignal, this, &MainWindow::catchObjectOut);
-    connect(controller, &LUMETRAController::handshakeSignal, this, &MainWindow::catchHandshake);
-    connect(controller, &LUMETRAController::onKanvoButton1PressedSignal, this, &MainWindow::catchKanvoButton1Pressed);
-    connect(controller, &LUMETRAController::onKanvoButton2PressedSignal, this, &MainWindow::catchKanvoButton2Pressed);
-    connect(controller, &LUMETRAController::button1LongPressedSignal, this, &MainWindow::catchButton1LongPressed);
-    connect(controller, &LUMETRAController::button2LongPressedSignal, this, &MainWindow::catchButton2LongPressed);
-    connect(controller, &LUMETRAController::kanvoRefreshSignal, this, &MainWindow::catchKanvoRefresh);
-    connect(controller, &LUMETRAController::pen3DSignal, &transform, &Transform::getPen3D);
+            now(&MainWindow::catchProductInfosAreAvailableSignal));
+    connect(controller, &LUMETRAController::batteryLevelChangedSignal, this,
+            [this, q](int level) { q->deliver([this, level] { displayBatteryLevel(level); }); });
+    connect(controller, &LUMETRAController::objectInSignal, this, now(&MainWindow::catchObjectIn));
+    connect(controller, &LUMETRAController::objectOutSignal, this, now(&MainWindow::catchObjectOut));
+    connect(controller, &LUMETRAController::handshakeSignal, this,
+            [this, q](uchar id) { q->deliver([this, id] { catchHandshake(id); }); });
+    connect(controller, &LUMETRAController::onKanvoButton1PressedSignal, this, later(&MainWindow::catchKanvoButton1Pressed));
+    connect(controller, &LUMETRAController::onKanvoButton2PressedSignal, this, later(&MainWindow::catchKanvoButton2Pressed));
+    connect(controller, &LUMETRAController::button1LongPressedSignal, this, now(&MainWindow::catchButton1LongPressed));
+    connect(controller, &LUMETRAController::button2LongPressedSignal, this, now(&MainWindow::catchButton2LongPressed));
+    connect(controller, &LUMETRAController::kanvoRefreshSignal, this, now(&MainWindow::catchKanvoRefresh));
+    connect(controller, &LUMETRAController::pen3DSignal, this,
+            [this, q](QVector3D position, QVector3D angle, char contact, float timestamp) {
+                q->deliverSample([this, position, angle, contact, timestamp] {
+                    transform.getPen3D(position, angle, contact, timestamp);
+                });
+            });
     connect(&transform, SIGNAL(pen3D(QVector3D, float, float, QVector3D, char, float)), this,
             SLOT(catchPen3DGL(QVector3D, float, float, QVector3D, char, float)));
-    connect(controller, &LUMETRAController::obj3DSignal, &transform, &Transform::getObj3D);
+    connect(controller, &LUMETRAController::obj3DSignal, this, [this, q](QVector3D position, QVector3D angle) {
+        q->deliverSample([this, position, angle] { transform.getObj3D(position, angle); });
+    });
     connect(&transform, &Transform::obj3D, this, &MainWindow::catchObj3DGL);
-    connect(controller, &LUMETRAController::updateIsNeededSignal, this, &MainWindow::displayUpdateWindow);
-    connect(controller, &LUMETRAController::updaterErrorSignal, this, &MainWindow::catchUpdaterErrorSignal);
+    connect(controller, &LUMETRAController::updateIsNeededSignal, this, [this, q](UpdaterNotification notification) {
+        q->deliver([this, notification] { displayUpdateWindow(notification); });
+    });
+    connect(controller, &LUMETRAController::updaterErrorSignal, this, now(&MainWindow::catchUpdaterErrorSignal));
     connect(controller, &LUMETRAController::diskStatusReceivedSignal, this,
-            &MainWindow::displayImportSketchesNotification);
+            now(&MainWindow::displayImportSketchesNotification));
 }
 
 Kanvo *MainWindow::connectedKanvo(const char *slot) const

@@ -548,8 +548,7 @@ void MainWindow::setDrawingSheetAccesToReadWrite()
     pageCommandsEnabled = true;
     renderManager.getDrawingSheet()->setAccess(1);
     renderManager.setUndoRedoEnabled(true);
-    if (penIn)
-        renderManager.showCursor();
+    syncRendererPenIn();
     enableEditingWidgets();
 }
 

@@ -176,37 +176,61 @@ void MainWindow::catchObjectIn()
 {
     qInfo() << "-> [PEN IN]";
     penIn = true;
-    SheetRenderer *renderer = sheetControls.renderer();
-    renderer->setPenPresent(true);
-    if (isDrawingSheetWritable()) {
-        renderer->setPenIn(true);
-        renderManager.finishDrawingCurrentStroke(true);
-        renderManager.showCursor();
-    }
+    sheetControls.renderer()->setPenPresent(true);
+    if (isDrawingSheetWritable())
+        rendererPenIn();
 }
 
 void MainWindow::catchObjectOut()
 {
     qInfo() << "<- [PEN OUT]";
     penIn = false;
+    sheetControls.renderer()->setPenPresent(false);
+    if (isDrawingSheetWritable())
+        rendererPenOut();
+}
+
+void MainWindow::rendererPenIn()
+{
+    sheetControls.renderer()->setPenIn(true);
+    renderManager.finishDrawingCurrentStroke(true);
+    renderManager.showCursor();
+}
+
+void MainWindow::rendererPenOut()
+{
     SheetRenderer *renderer = sheetControls.renderer();
-    renderer->setPenPresent(false);
-    if (isDrawingSheetWritable()) {
-        renderer->setPenIn(false);
-        renderManager.finishDrawingCurrentStroke(true);
-        // The mouse takes the cursor over when it is on the drawing view.
-        const QPoint mouse = windowGL ? windowGL->mapFromGlobal(QCursor::pos()) : QPoint(-1, -1);
-        if (windowGL && QRect(QPoint(0, 0), windowGL->size()).contains(mouse)) {
-            renderManager.showCursor();
-            const QVector2D at = renderer->getGLPosFromMouseToRenderFBO(mouse);
-            renderManager.updateCursor(QVector3D(at.x(), at.y(), 0.0f), QVector2D(0, 0), false, 1.0);
-        } else {
-            renderManager.hideCursor();
-        }
-        renderManager.getSmoothingFilter().clear();
-        renderManager.refreshLayerPreview();
-        renderManager.setUndoRedoEnabled(true);
+    renderer->setPenIn(false);
+    renderManager.finishDrawingCurrentStroke(true);
+    // The mouse takes the cursor over when it is on the drawing view.
+    const QPoint mouse = windowGL ? windowGL->mapFromGlobal(QCursor::pos()) : QPoint(-1, -1);
+    if (windowGL && QRect(QPoint(0, 0), windowGL->size()).contains(mouse)) {
+        renderManager.showCursor();
+        const QVector2D at = renderer->getGLPosFromMouseToRenderFBO(mouse);
+        renderManager.updateCursor(QVector3D(at.x(), at.y(), 0.0f), QVector2D(0, 0), false, 1.0);
+    } else {
+        renderManager.hideCursor();
     }
+    renderManager.getSmoothingFilter().clear();
+    renderManager.refreshLayerPreview();
+    renderManager.setUndoRedoEnabled(true);
+}
+
+// The renderer's pen-in flag follows the pen only while the sheet is read-write (a replay
+// uses it meanwhile); a pen that came or went while the sheet was read-only is applied
+// here once it is writable again. Without it, a pen gone during a device window left the
+// renderer believing it in: it sent no mouse samples and dropped the next pen's.
+void MainWindow::syncRendererPenIn()
+{
+    SheetRenderer *renderer = sheetControls.renderer();
+    if (!renderer || !isDrawingSheetWritable())
+        return;
+    if (penIn && !renderer->isPenIn())
+        rendererPenIn();
+    else if (penIn)
+        renderManager.showCursor();
+    else if (renderer->isPenIn())
+        rendererPenOut();
 }
 
 void MainWindow::catchHandshake(uchar id)

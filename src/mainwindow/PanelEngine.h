@@ -55,4 +55,6 @@ public:
     virtual void setLayerVisibility(QPointer<DrawingLib::Layer> layer, bool visible) = 0;
     // The undo manager drops the layer's keyframes and stroke count (UndoRedoManager::removeLayer).
     virtual void removeLayerFromUndo(QPointer<DrawingLib::Layer> layer) = 0;
+    // Hands the sheet back the access it had before a panel's question held it read-only.
+    virtual void restoreSheetAccess(int access) = 0;
 };

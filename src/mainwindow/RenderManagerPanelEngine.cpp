@@ -1,5 +1,6 @@
 #include "RenderManagerPanelEngine.h"
 
+#include "drawing/DrawingSheet.h"
 #include "drawing/Layer.h"
 #include "drawing/SmoothingFilter.h"
 #include "rendering/RenderManager.h"
@@ -135,4 +136,14 @@ void RenderManagerPanelEngine::removeLayerFromUndo(QPointer<DrawingLib::Layer> l
 {
     if (UndoRedoManager *undo = renderManager->getUndoRedoManager())
         undo->removeLayer(layer);
+}
+
+void RenderManagerPanelEngine::restoreSheetAccess(int access)
+{
+    DrawingLib::DrawingSheet *sheet = renderManager->getDrawingSheet();
+    if (!sheet)
+        return;
+    sheet->setAccess(access);
+    if (access == 1 && sheetWritable)
+        sheetWritable();
 }

@@ -4,6 +4,8 @@
 
 #include "PanelEngine.h"
 
+#include <functional>
+
 class RenderManager;
 
 class RenderManagerPanelEngine : public PanelEngine
@@ -40,7 +42,13 @@ public:
     void setLayerOpacity(QPointer<DrawingLib::Layer> layer, qreal opacity) override;
     void setLayerVisibility(QPointer<DrawingLib::Layer> layer, bool visible) override;
     void removeLayerFromUndo(QPointer<DrawingLib::Layer> layer) override;
+    void restoreSheetAccess(int access) override;
+
+    // Called whenever a panel hands the sheet back read-write: what the main window followed
+    // while it was read-only (the pen leaving, say) is applied then.
+    void setSheetWritableHook(std::function<void()> hook) { sheetWritable = std::move(hook); }
 
 private:
     RenderManager *renderManager;
+    std::function<void()> sheetWritable;
 };

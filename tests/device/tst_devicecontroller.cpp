@@ -173,6 +173,49 @@ private slots:
         QCOMPARE(got, events);
     }
 
+    // No request tells whether the pen is in: after each connection, until the device says
+    // anything of the pen, a sample over the drawing zone is taken as the pen coming in.
+    void penPresenceLearnedAfterEachConnection()
+    {
+        LUMETRAController c;
+        QSignalSpy in(&c, &LUMETRAController::objectInSignal);
+        QStringList order;
+        connect(&c, &LUMETRAController::objectInSignal, this, [&order] { order << "in"; });
+        connect(&c, &LUMETRAController::pen3DSignal, this, [&order] { order << "sample"; });
+        auto sample = [](LoopEngine &engine, qint16 x, qint16 y) {
+            QByteArray p(13, '\0');
+            qToLittleEndian<qint16>(x, p.data());
+            qToLittleEndian<qint16>(y, p.data() + 2);
+            engine.feed(DATABLOC_PEN_3D, p);
+        };
+        // Each connection is a new device object, as the discovery makes after an unplug.
+        LoopEngine first, second, third;
+        for (LoopEngine *e : {&first, &second, &third}) {
+            e->clientZoneX = e->clientZoneY = 100;
+            e->clientZoneWidth = e->clientZoneHeight = 1000;
+        }
+        c.openDiscoveredKanvo(first.getHandle());
+        sample(first, 50, 50); // outside the zone: says nothing
+        QCOMPARE(in.count(), 0);
+        sample(first, 500, 500);
+        sample(first, 600, 500);
+        QCOMPARE(order, (QStringList{"sample", "in", "sample", "sample"}));
+        first.close();
+
+        // Reconnected with the pen over it: learnt again.
+        c.openDiscoveredKanvo(second.getHandle());
+        sample(second, 500, 500);
+        QCOMPARE(in.count(), 2);
+        second.close();
+
+        // A device that speaks of the pen is believed: its word stands.
+        c.openDiscoveredKanvo(third.getHandle());
+        third.feed(DATABLOC_OBJECT_EVENT, QByteArray("\x01\x02", 2));
+        sample(third, 500, 500);
+        QCOMPARE(in.count(), 2);
+        QCOMPARE(order.count(QStringLiteral("sample")), 5);
+    }
+
     void openingAndRelays()
     {
         LUMETRAController c;

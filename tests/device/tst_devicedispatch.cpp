@@ -1,11 +1,14 @@
 // Guards the meaning of the device's blocs and the host's commands: a field read at the
 // wrong offset or sign, a signal missing or out of order, subscription masks combined
-// wrongly, a silent device not reported as gone, a handle misbehaving after its release.
+// wrongly, a silent device not reported as gone (or an answering one dropped), a handle
+// misbehaving after its release, an engine freed while it still dispatches.
 #include "LoopEngine.h"
 #include "SignalLog.h"
 #include "TestEnvironment.h"
 
+#include <QPointer>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtEndian>
 #include <cstring>
 
@@ -345,21 +348,29 @@ private slots:
     {
         LoopEngine engine;
         engine.setWatchdogInterval(150);
+        engine.setProbeWait(100);
         Kanvo *kanvo = engine.getHandle();
         engine.open();
         SignalLog log;
         log.watch(kanvo, QString(), {"pen3D"});
-        log.watch(&engine, QStringLiteral("engine."), {"newBlocReceived_raw", "DataToBeSent"});
+        log.watch(&engine, QStringLiteral("engine."), {"newBlocReceived_raw"});
         QCOMPARE(kanvo->enableSubscription(0x00CB, true), 0);
         QVERIFY(engine.isWatchdogActive());
+        log.entries.clear();
         // Blocs closer together than the interval keep the device connected.
         for (int i = 0; i < 6; ++i) {
             QTest::qWait(50);
             engine.feed(5, QByteArray(13, '\0'));
         }
         QCOMPARE(kanvo->getConnectionState(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(log.entries.size(), 2, 2000);
-        QCOMPARE(log.entries, (QStringList{"deviceIsDisconnected()", "engine.sendDisconnectionNotification(kanvo)"}));
+        QVERIFY(log.entries.isEmpty());
+        // Silence: the device is asked for its battery state, and reported lost only when
+        // that goes unanswered too.
+        const QString probe = QStringLiteral("engine.DataToBeSent(%1)")
+                                  .arg(QString::fromLatin1(SimulatedKanvo::frame(DATABLOC_REQUEST, hex("01")).toHex()));
+        QTRY_COMPARE_WITH_TIMEOUT(log.entries.size(), 3, 2000);
+        QCOMPARE(log.entries,
+                 (QStringList{probe, "deviceIsDisconnected()", "engine.sendDisconnectionNotification(kanvo)"}));
         QCOMPARE(kanvo->getConnectionState(), 0);
         QVERIFY(!engine.isWatchdogActive());
 
@@ -367,6 +378,69 @@ private slots:
         log.entries.clear();
         engine.catchDisconnectionTimerTimeout();
         QCOMPARE(log.entries, QStringList{"engine.sendDisconnectionNotification(kanvo)"});
+    }
+
+    // A window that pauses the pen stream (the drawings browser, the magnetic check) leaves a
+    // device that has nothing to stream: as long as it answers, it stays connected.
+    void answeringDeviceKeptThroughSilence()
+    {
+        LoopEngine engine;
+        engine.setWatchdogInterval(60);
+        engine.setProbeWait(60);
+        Kanvo *kanvo = engine.getHandle();
+        engine.open();
+        QCOMPARE(kanvo->enableSubscription(0x00CB, true), 0);
+        QCOMPARE(kanvo->unsubscribe(0x08, true), 0); // what the drawings browser does
+        int probes = 0;
+        bool answers = true;
+        const QByteArray probe = SimulatedKanvo::frame(DATABLOC_REQUEST, hex("01"));
+        connect(&engine, &Kanvo_p::DataToBeSent, this, [&](const QByteArray &bytes) {
+            if (bytes != probe)
+                return;
+            ++probes;
+            if (answers) // the answer comes from the event loop, as it would over a port
+                QTimer::singleShot(5, &engine, [&engine] { engine.feed(DATABLOC_BATTERY, hex("5701")); });
+        });
+        QSignalSpy battery(kanvo, &Kanvo::percentBatteryLevel);
+        QSignalSpy lost(&engine, &Kanvo_p::sendDisconnectionNotification);
+        QTRY_VERIFY_WITH_TIMEOUT(probes >= 4, 5000);
+        QCOMPARE(lost.count(), 0);
+        QCOMPARE(kanvo->getConnectionState(), 1);
+        QVERIFY(battery.count() >= 3);
+        QCOMPARE(battery.first().at(0).toInt(), 0x57);
+
+        // It stops answering: lost after one more question.
+        answers = false;
+        QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, 5000);
+        QCOMPARE(kanvo->getConnectionState(), 0);
+        QVERIFY(!engine.isProbing());
+    }
+
+    // A receiver may release the engine (an unplug noticed in an event loop it runs) while
+    // the parser that called it is on the stack: the engine stays until the parse has
+    // returned, and dispatches nothing more.
+    void releasedDuringDispatchGoesAfterIt()
+    {
+        auto *engine = new LoopEngine;
+        QPointer<Kanvo_p> guard(engine);
+        Kanvo *kanvo = engine->getHandle();
+        engine->open();
+        int buttons = 0;
+        bool aliveInLoop = false;
+        connect(kanvo, &Kanvo::button1Pressed, this, [&] {
+            ++buttons;
+            engine->release();
+            QVERIFY(engine->isReleased());
+            QCOMPARE(kanvo->getEngine(), static_cast<Kanvo_p *>(nullptr));
+            QTest::qWait(20); // runs the deferred deletions posted at this level
+            aliveInLoop = !guard.isNull();
+        });
+        engine->fifo->push(SimulatedKanvo::frame(DATABLOC_EVENT, hex("02")) + SimulatedKanvo::frame(DATABLOC_EVENT, hex("02")));
+        engine->parseStream(engine->fifo);
+        QVERIFY(aliveInLoop);
+        QCOMPARE(buttons, 1); // the second bloc belongs to a device let go
+        QVERIFY(!guard.isNull());
+        QTRY_VERIFY(guard.isNull());
     }
 
     void watchdogOnlyForContinuousStreamsOnSerialAndBle_data()

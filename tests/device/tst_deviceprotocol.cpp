@@ -248,6 +248,35 @@ private slots:
         }
     }
 
+    // A receiver that runs an event loop may have the transport read and parse again before
+    // the parse that called it has returned (the HID and network transports deliver through
+    // queued signals): every bloc still comes out once, in arrival order.
+    void parseReenteredFromAReceiver()
+    {
+        Kanvo_p engine;
+        auto *fifo = new Fifo;
+        engine.fifos << fifo;
+        const QByteArray a = frame(DATABLOC_EVENT, hex("02"));
+        const QByteArray b = frame(DATABLOC_PEN_3D, hex("0102030405060708090a0b0c01"));
+        const QByteArray c = frame(DATABLOC_EVENT, hex("09"));
+        const QByteArray d = frame(DATABLOC_EVENT, hex("03"));
+        QList<QByteArray> got;
+        connect(&engine, &Kanvo_p::newBlocReceived_raw, this, [&](const QByteArray &raw) {
+            got << raw;
+            if (got.size() == 1) {
+                // More bytes arrived meanwhile, the last frame cut in two.
+                QVERIFY(fifo->push(c + d.left(5)));
+                engine.parseStream(fifo);
+                QVERIFY(fifo->push(d.mid(5)));
+                engine.parseStream(fifo);
+            }
+        });
+        QVERIFY(fifo->push(a + b));
+        engine.parseStream(fifo);
+        QCOMPARE(got, (QList<QByteArray>{a, b, c, d}));
+        QCOMPARE(fifo->count, 0);
+    }
+
     void unlockedPushForms()
     {
         Fifo fifo;

@@ -193,6 +193,33 @@ private slots:
         QCOMPARE(kanvo->getConnectionState(), 0);
     }
 
+    // The drawings browser switches the pen stream off and the device goes quiet; it still
+    // answers, so it must stay connected as long as it does.
+    void pausedPenStreamKeepsAnAnsweringDevice()
+    {
+        device->setScript(PenScript::strokes(1, 10));
+        device->setSampleInterval(5);
+        SerialEngine engine(pty->slaveName());
+        engine.setWatchdogInterval(200);
+        engine.setProbeWait(200);
+        Kanvo *kanvo = engine.getHandle();
+        QVERIFY(kanvo->open());
+        QSignalSpy notified(&engine, &Kanvo_p::sendDisconnectionNotification);
+        QSignalSpy pen(kanvo, &Kanvo::pen3D);
+        QCOMPARE(kanvo->enableSubscription(0x00CB, true), 0);
+        QTRY_VERIFY(pen.count() > 10);
+        QCOMPARE(kanvo->unsubscribe(0x08, true), 0);
+        QTRY_COMPARE(device->streamMask(), quint16(0x00C3));
+        QTest::qWait(1500); // seven watchdog intervals without a sample
+        QCOMPARE(notified.count(), 0);
+        QCOMPARE(kanvo->getConnectionState(), 1);
+        QVERIFY(engine.isWatchdogActive());
+        // Gone quiet for good: reported.
+        disconnect(device, &SimulatedKanvo::bytesToHost, pty, &PtyPort::write);
+        QTRY_COMPARE_WITH_TIMEOUT(notified.count(), 1, 3000);
+        QCOMPARE(kanvo->getConnectionState(), 0);
+    }
+
     void simulatorProgramPrintsItsPort()
     {
         const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../../tools/kanvosim/kanvosim");

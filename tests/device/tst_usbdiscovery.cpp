@@ -4,6 +4,7 @@
 // opened port not read, a released device still reachable through the discovery.
 #include "LoopEngine.h"
 #include "MemoryCardKanvo.h"
+#include "PenScript.h"
 #include "PtyPort.h"
 #include "TestEnvironment.h"
 #include "device/DataBloc.h"
@@ -13,6 +14,7 @@
 #include "device/KanvoManagerUSB.h"
 #include "device/KanvoUSB.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <memory>
@@ -345,6 +347,59 @@ private slots:
         discovery.closeKanvo(second);
         QTRY_COMPARE(again.device.streamMask(), quint16(0));
         QVERIFY(discovery.availableKanvos().isEmpty());
+    }
+
+    // A receiver of the device's events runs an event loop of its own (a question to the
+    // user) and the device goes away meanwhile, by its watchdog or unplugged: the transport's
+    // parser is still on the stack below the receiver, so the engine must outlive that loop
+    // and go only once the parser has returned.
+    void releasedWhileItsParserIsOnTheStack_data()
+    {
+        QTest::addColumn<bool>("unplug");
+        QTest::newRow("silent while the question is open") << false;
+        QTest::newRow("unplugged while the question is open") << true;
+    }
+
+    void releasedWhileItsParserIsOnTheStack()
+    {
+        QFETCH(bool, unplug);
+        auto *dev = new PluggedDevice;
+        dev->device.setScript(PenScript::strokes(1, 5));
+        dev->device.setSampleInterval(2);
+        KanvoManager discovery(false, KanvoIdentification_None, KanvoComType_USB);
+        discovery.usbManager()->setPollInterval(15);
+        discovery.usbManager()->setDeviceWatchdog(150, 100);
+        QSignalSpy found(&discovery, &KanvoManager::kanvoDiscovered);
+        QSignalSpy gone(&discovery, &KanvoManager::kanvoDisappeared);
+        discovery.startDiscovery();
+        QTRY_COMPARE_WITH_TIMEOUT(found.count(), 1, 5000);
+        Kanvo *kanvo = found.at(0).at(0).value<Kanvo *>();
+        QPointer<Kanvo_p> engine = kanvo->getEngine();
+        QVERIFY(kanvo->open());
+        QCOMPARE(kanvo->subscribe(0x00CB), 0);
+        QSignalSpy pen(kanvo, &Kanvo::pen3D);
+        QTRY_VERIFY_WITH_TIMEOUT(pen.count() >= 5, 5000);
+
+        int presses = 0;
+        bool aliveAfterQuestion = false;
+        connect(kanvo, &Kanvo::button1Pressed, this, [&] {
+            ++presses;
+            if (unplug) {
+                delete dev;
+                dev = nullptr;
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(gone.count(), 1, 5000);
+            qunsetenv(SerialPortEnumerator::ExtraPortsVariable);
+            QTest::qWait(100); // a deletion posted from here would run now
+            aliveAfterQuestion = !engine.isNull();
+        });
+        dev->device.sendEvent(2);
+        QTRY_COMPARE_WITH_TIMEOUT(presses, 1, 5000);
+        QVERIFY(aliveAfterQuestion);
+        QTRY_VERIFY(engine.isNull()); // once the parser has returned
+        QCOMPARE(gone.count(), 1);
+        QVERIFY(discovery.availableKanvos().isEmpty());
+        delete dev;
     }
 
     void busyPortRefused()

@@ -160,7 +160,9 @@ private slots:
         emit controller->updateStatusSignal(99.9f);
         QCOMPARE(child<QProgressBar>("progressBar")->value(), 99);
         emit controller->updaterErrorSignal(UpdaterError(error));
-        QCOMPARE(answerer.texts, boxes);
+        // The error may come from inside the device's dispatch: its box opens afterwards.
+        QVERIFY(answerer.texts.isEmpty());
+        QTRY_COMPARE(answerer.texts, boxes);
         QCOMPARE(update->text(), tr_(71));
         QVERIFY(!child<QProgressBar>("progressBar")->isVisible());
         QVERIFY(!panel->isUpdating());

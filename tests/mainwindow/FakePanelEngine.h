@@ -139,6 +139,8 @@ public:
         calls << QStringLiteral("removeLayerFromUndo %1").arg(layer ? layer->name : QStringLiteral("null"));
     }
 
+    void restoreSheetAccess(int access) override { sheet->setAccess(access); }
+
     std::unique_ptr<DrawingLib::DrawingSheet> sheet;
     AbstractRenderer *renderer;
     QStringList calls;

@@ -3,7 +3,11 @@
 // (the stroke open, the mouse drawing nothing, a replugged tablet continuing the old
 // stroke), a drawing zone without area taken as the mapping, capabilities read from the
 // wrong firmware bytes, update offers shown over the device panel or after an updater error,
-// device windows opened over a locked sheet or left holding it.
+// device windows opened over a locked sheet or left holding it. Also: a question asked from
+// inside the device's dispatch (the device freed under it), device events taken out of
+// order, a window that makes the program drop an answering tablet, a returning tablet's pen
+// or a pen gone during a read-only period left unknown.
+#include "DocumentTestSupport.h"
 #include "GlTestContext.h"
 #include "MemoryCardKanvo.h"
 #include "PenScript.h"
@@ -14,17 +18,21 @@
 #include "core/UserInfo.h"
 #include "device/DataBloc.h"
 #include "device/Kanvo.h"
+#include "device/Kanvo_p.h"
 #include "device/KanvoManager.h"
 #include "device/KanvoManagerUSB.h"
 #include "device/LUMETRAController.h"
 #include "device/SerialPortEnumerator.h"
 #include "devicedialogs/HIDWindow.h"
 #include "devicedialogs/KanvoWindow.h"
+#include "devicedialogs/PerturbationWidget.h"
 #include "devicedialogs/StandaloneWindow.h"
 #include "devicedialogs/UpdateFirmWindow.h"
+#include "dialogs/Notification.h"
 #include "drawing/DrawingSheet.h"
 #include "drawing/Layer.h"
 #include "drawing/Stroke.h"
+#include "mainwindow/DeviceEventQueue.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowResources.h"
 #include "rendering/SheetRenderer.h"
@@ -133,6 +141,9 @@ class TestMainWindowDevice : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(pen.count() >= samples, 10000);
     }
 
+    // Short watchdog intervals for the devices plugged from now on (cleanup restores them).
+    void quickWatchdog() { controller()->getKanvoManager()->usbManager()->setDeviceWatchdog(300, 200); }
+
 private slots:
     void initTestCase()
     {
@@ -168,6 +179,7 @@ private slots:
         if (plugged)
             unplug();
         window->getRenderManager()->getDrawingSheet()->setAccess(1);
+        controller()->getKanvoManager()->usbManager()->setDeviceWatchdog(-1, -1);
     }
 
     void capabilities_data()
@@ -221,6 +233,179 @@ private slots:
         QTRY_VERIFY(!window->isPenIn());
         QVERIFY(strokeCount(window) > beforeMouse + 1);
         QCOMPARE(interrupted->dots.size(), dots);
+    }
+
+    // Button 1 over a modified drawing asks whether to save it. The question stays open past
+    // the device's watchdog and the tablet is unplugged before the answer: the question must
+    // not be asked from inside the device's dispatch, and the device released meanwhile must
+    // not be freed under a parser still on the stack.
+    void buttonQuestionOutlivesTheDevice()
+    {
+        quickWatchdog();
+        plug();
+        QPointer<Kanvo_p> engine = controller()->getKanvo()->getEngine();
+        auto *dialogs = new ScriptedDialogs;
+        window->setDocumentDialogs(dialogs);
+        dialogs->answers << NotificationButton::No;
+        bool askedInDispatch = true;
+        bool disconnectedMeanwhile = false;
+        dialogs->whileAsking = [&] {
+            askedInDispatch = engine && engine->isDispatching();
+            QTest::qWait(1200); // past the watchdog and its question to the device
+            QSignalSpy gone(controller(), &LUMETRAController::kanvoIsDisconnectedSignal);
+            plugged.reset();
+            QTRY_VERIFY_WITH_TIMEOUT(gone.count() >= 1, 10000);
+            disconnectedMeanwhile = true;
+            QTest::qWait(200);
+        };
+        window->getRenderManager()->modified = true;
+        plugged->device.sendEvent(2);
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs->asked.size(), 1, 10000);
+        QVERIFY(disconnectedMeanwhile);
+        QVERIFY(!askedInDispatch);
+        QTRY_VERIFY(!window->getRenderManager()->modified); // answered No: a new page
+        QTRY_VERIFY(engine.isNull());
+        QVERIFY(!window->isPenIn());
+    }
+
+    // The button's new page waits for the device's dispatch to return; the samples that
+    // came after the press wait behind it and are drawn on the new page.
+    void buttonPressKeepsTheDeviceOrder()
+    {
+        auto *dialogs = new ScriptedDialogs;
+        window->setDocumentDialogs(dialogs);
+        dialogs->answers << NotificationButton::No;
+        window->getRenderManager()->modified = true;
+        window->catchObjectIn();
+        QVERIFY(strokeCount(window) > 0 || window->getRenderManager()->modified);
+        LUMETRAController *c = controller();
+        emit c->onKanvoButton1PressedSignal();
+        for (int i = 0; i < 20; ++i)
+            emit c->pen3DSignal(QVector3D(5000 + 20 * i, 9000, 0), QVector3D(), 1, float(2 * i));
+        QVERIFY(dialogs->asked.isEmpty());
+        QCOMPARE(window->getDeviceEvents()->waitingCount(), 21);
+        QTRY_COMPARE(dialogs->asked.size(), 1);
+        QTRY_COMPARE(window->getDeviceEvents()->waitingCount(), 0);
+        QCOMPARE(strokeCount(window), 1); // the new page's only stroke
+        QVERIFY(lastStroke(window) && lastStroke(window)->dots.size() > 5);
+        window->catchObjectOut();
+    }
+
+    // Windows that pause the pen stream leave a tablet with nothing to stream; it answers,
+    // so the program must not drop it.
+    void deviceWindowsKeepAnAnsweringTablet_data()
+    {
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("drawings browser") << QStringLiteral("browser");
+        QTest::newRow("device panel") << QStringLiteral("panel");
+        QTest::newRow("magnetic check") << QStringLiteral("magnetic");
+    }
+
+    void deviceWindowsKeepAnAnsweringTablet()
+    {
+        QFETCH(QString, opened);
+        quickWatchdog();
+        plugged.reset(new Plugged);
+        if (opened == QLatin1String("magnetic")) { // a device with the magnetic check
+            plugged->device.firmware[0] = 3;
+            plugged->device.firmware[2] = 13;
+            plugged->device.firmware[3] = 1;
+        }
+        plugged->device.addFile(MemoryCardKanvo::recordedDrawing(oneLongStroke(5)), MemoryCardKanvo::thumbnailImage(20, 28, 1));
+        QTRY_VERIFY_WITH_TIMEOUT(controller()->getKanvo() && controller()->getFileManager()->getFilesNumber() == 1, 10000);
+        QTRY_VERIFY(plugged->device.streamMask() & 0x08);
+        QSignalSpy lost(controller(), &LUMETRAController::kanvoIsDisconnectedSignal);
+        QWidget *shown = nullptr;
+        if (opened == QLatin1String("browser")) {
+            window->findChild<QAction *>(QStringLiteral("actionImport_drawings"))->trigger();
+            shown = window->getStandaloneWindow();
+            QTRY_VERIFY(!(plugged->device.streamMask() & 0x08));
+        } else if (opened == QLatin1String("panel")) {
+            window->findChild<QAction *>(QStringLiteral("actionStatus"))->trigger();
+            shown = window->getKanvoWindow();
+        } else {
+            QTRY_VERIFY(window->getPerturbationWidget());
+            shown = window->getPerturbationWidget();
+            shown->show();
+            QTRY_VERIFY(!(plugged->device.streamMask() & 0x08));
+        }
+        QVERIFY(shown->isVisible());
+        QTest::qWait(2500); // five watchdog intervals
+        QCOMPARE(lost.count(), 0);
+        QVERIFY(controller()->getKanvo() && controller()->getKanvo()->getConnectionState() == 1);
+        QVERIFY(shown->isVisible());
+        shown->close();
+    }
+
+    // The tablet vanished mid-stroke and comes back with the pen already over it: it streams
+    // without announcing the pen, and what it streams is drawn.
+    void penOverAReturningTablet()
+    {
+        plug(oneLongStroke(400));
+        penDraws(30);
+        unplug();
+        QVERIFY(!window->isPenIn());
+        const int before = strokeCount(window);
+        plugged.reset(new Plugged(oneLongStroke(80)));
+        plugged->device.setAnnouncesPen(false);
+        QSignalSpy pen(controller(), &LUMETRAController::pen3DSignal);
+        QTRY_VERIFY_WITH_TIMEOUT(pen.count() >= 80, 15000);
+        QVERIFY(window->isPenIn());
+        QVERIFY(window->getSheetRenderer()->isPenIn());
+        QCOMPARE(strokeCount(window), before + 1);
+        QVERIFY(lastStroke(window)->dots.size() > 10);
+    }
+
+    // The pen leaves, or the tablet goes, while a device window holds the sheet read-only:
+    // once the sheet is writable again the renderer knows the pen is gone, and the mouse draws.
+    void penGoneWhileTheSheetWasReadOnly_data()
+    {
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<bool>("unplugged");
+        QTest::newRow("pen out, device panel") << QStringLiteral("panel") << false;
+        QTest::newRow("unplugged, device panel") << QStringLiteral("panel") << true;
+        QTest::newRow("pen out, drawings browser") << QStringLiteral("browser") << false;
+        QTest::newRow("pen out, layer question") << QStringLiteral("layer") << false;
+    }
+
+    void penGoneWhileTheSheetWasReadOnly()
+    {
+        QFETCH(QString, holder);
+        QFETCH(bool, unplugged);
+        plug();
+        plugged->device.sendBloc(DATABLOC_OBJECT_EVENT, QByteArray("\x01\x01", 2));
+        QTRY_VERIFY(window->isPenIn());
+        QVERIFY(window->getSheetRenderer()->isPenIn());
+
+        auto penGoes = [&] {
+            if (unplugged) {
+                unplug();
+            } else {
+                plugged->device.sendBloc(DATABLOC_OBJECT_EVENT, QByteArray("\x01\x02", 2));
+                QTRY_VERIFY(!window->isPenIn());
+            }
+        };
+        if (holder == QLatin1String("layer")) {
+            // The question before a layer is deleted holds the sheet read-only meanwhile.
+            DrawingLib::DrawingSheet *sheet = window->getRenderManager()->getDrawingSheet();
+            sheet->setAccess(0);
+            penGoes();
+            window->getPanelEngine()->restoreSheetAccess(1);
+        } else {
+            const QString action = QString::fromLatin1(holder == QLatin1String("panel") ? "actionStatus" : "actionImport_drawings");
+            window->findChild<QAction *>(action)->trigger();
+            QWidget *shown = holder == QLatin1String("panel") ? static_cast<QWidget *>(window->getKanvoWindow())
+                                                              : static_cast<QWidget *>(window->getStandaloneWindow());
+            QVERIFY(shown->isVisible());
+            QVERIFY(!window->isDrawingSheetWritable());
+            penGoes();
+            shown->close();
+        }
+        QVERIFY(window->isDrawingSheetWritable());
+        QVERIFY(!window->getSheetRenderer()->isPenIn());
+        const int before = strokeCount(window);
+        dragAcrossView();
+        QCOMPARE(strokeCount(window), before + 1);
     }
 
     void drawingZoneMapping_data()

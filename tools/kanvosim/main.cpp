@@ -1,12 +1,18 @@
 // kanvosim: a simulated tablet on a pseudo-terminal. Prints the port to open, then answers
 // the host, streams a scripted drawing whenever pen data is subscribed, serves the drawings
-// stored on its memory card and takes firmware updates.
+// stored on its memory card and takes firmware updates. Lines on its standard input act as
+// the tablet's user would: "button 1", "button 2", "pen in", "pen out", "silent MS" (the
+// device stops talking for MS milliseconds, as if unplugged and plugged back), "play"
+// (the scripted drawing again).
 #include "MemoryCardKanvo.h"
 #include "PtyPort.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QSocketNotifier>
 #include <cstdio>
+#include <unistd.h>
 
 int main(int argc, char **argv)
 {
@@ -24,6 +30,9 @@ int main(int argc, char **argv)
                                      QStringLiteral("count"), QStringLiteral("4"));
     QCommandLineOption filesOption(QStringLiteral("files"), QStringLiteral("Drawings stored on the memory card."),
                                    QStringLiteral("count"), QStringLiteral("3"));
+    QCommandLineOption quietPenOption(QStringLiteral("no-announce"),
+                                      QStringLiteral("Stream the drawing without pen-in and pen-out events."));
+    parser.addOption(quietPenOption);
     parser.addOption(nameOption);
     parser.addOption(filesOption);
     parser.addOption(intervalOption);
@@ -44,8 +53,51 @@ int main(int argc, char **argv)
         device.addFile(MemoryCardKanvo::recordedDrawing(PenScript::strokes(2 + i % 3, 30, quint16(100 * i))),
                        MemoryCardKanvo::thumbnailImage(48, 32, i),
                        QDateTime(QDate(2026, 1, 1 + i % 28), QTime(10, i % 60, 0)));
-    QObject::connect(&port, &PtyPort::bytesReceived, &device, &SimulatedKanvo::receive);
-    QObject::connect(&device, &SimulatedKanvo::bytesToHost, &port, &PtyPort::write);
+    device.setAnnouncesPen(!parser.isSet(quietPenOption));
+    QDeadlineTimer silentUntil; // expired: the device talks
+    QObject::connect(&port, &PtyPort::bytesReceived, &device, [&](const QByteArray &bytes) {
+        if (silentUntil.hasExpired())
+            device.receive(bytes);
+    });
+    QObject::connect(&device, &SimulatedKanvo::bytesToHost, &port, [&](const QByteArray &bytes) {
+        if (silentUntil.hasExpired())
+            port.write(bytes);
+    });
+
+    QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
+    QByteArray pending;
+    QObject::connect(&commands, &QSocketNotifier::activated, &device, [&] {
+        char buf[256];
+        const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+        if (n <= 0) {
+            commands.setEnabled(false); // end of input: the device goes on by itself
+            return;
+        }
+        pending.append(buf, int(n));
+        int end;
+        while ((end = pending.indexOf('\n')) >= 0) {
+            const QList<QByteArray> words = pending.left(end).simplified().split(' ');
+            pending.remove(0, end + 1);
+            const QByteArray verb = words.value(0);
+            const QByteArray arg = words.value(1);
+            if (verb == "button" && (arg == "1" || arg == "2")) {
+                device.sendEvent(arg == "1" ? 2 : 3);
+            } else if (verb == "pen" && (arg == "in" || arg == "out")) {
+                device.sendBloc(DATABLOC_OBJECT_EVENT, QByteArray(1, '\x01') + char(arg == "in" ? 1 : 2));
+            } else if (verb == "silent") {
+                silentUntil.setRemainingTime(qBound(0, arg.toInt(), 600000));
+            } else if (verb == "play") {
+                device.setScript(PenScript::strokes(qMax(1, parser.value(strokesOption).toInt()), 40, 100));
+                device.receive(SimulatedKanvo::frame(DATABLOC_STREAM_MASK, QByteArray(2, '\0')));
+                device.receive(SimulatedKanvo::frame(DATABLOC_STREAM_MASK, QByteArray("\xcb\x00", 2)));
+            } else if (!verb.isEmpty()) {
+                std::fprintf(stderr, "kanvosim: unknown command: %s\n", verb.constData());
+                continue;
+            }
+            std::printf("kanvosim: did %s %s\n", verb.constData(), arg.constData());
+            std::fflush(stdout);
+        }
+    });
     QObject::connect(&device, &SimulatedKanvo::blocReceived, [](int type, const QByteArray &payload) {
         std::printf("kanvosim: bloc %d %s\n", type, payload.toHex(' ').constData());
         std::fflush(stdout);

@@ -1,0 +1,61 @@
+#include "DeviceEventQueue.h"
+
+#include <QMetaObject>
+
+DeviceEventQueue::DeviceEventQueue(QObject *parent) : QObject(parent) {}
+
+void DeviceEventQueue::enqueue(Event event, bool sample)
+{
+    if (sample)
+        ++waitingSamples;
+    waiting.enqueue(Waiting{std::move(event), sample});
+}
+
+void DeviceEventQueue::deliver(Event event)
+{
+    if (waiting.isEmpty() && !flushing)
+        event();
+    else
+        enqueue(std::move(event), false);
+}
+
+void DeviceEventQueue::deliverSample(Event event)
+{
+    if (waiting.isEmpty() && !flushing)
+        event();
+    else if (waitingSamples >= MaxWaitingSamples)
+        ++dropped;
+    else
+        enqueue(std::move(event), true);
+}
+
+void DeviceEventQueue::post(Event event)
+{
+    enqueue(std::move(event), false);
+    scheduleFlush();
+}
+
+void DeviceEventQueue::scheduleFlush()
+{
+    if (flushScheduled)
+        return;
+    flushScheduled = true;
+    QMetaObject::invokeMethod(this, [this] { flush(); }, Qt::QueuedConnection);
+}
+
+// An event run here may open a window and its event loop; what arrives meanwhile waits
+// behind it, and this same call carries on with it once the window has closed.
+void DeviceEventQueue::flush()
+{
+    flushScheduled = false;
+    if (flushing)
+        return;
+    flushing = true;
+    while (!waiting.isEmpty()) {
+        const Waiting next = waiting.dequeue();
+        if (next.sample)
+            --waitingSamples;
+        next.event();
+    }
+    flushing = false;
+}

@@ -61,7 +61,7 @@
     <message>
         <source>Speed sensitivity</source>
         <comment>Paramètre de brosse : sensibilité à la vitesse</comment>
-        <translation>Sensibilidad a la velocidad</translation>
+        <translation>Efecto de la velocidad</translation>
     </message>
     <message>
         <source>Low</source>

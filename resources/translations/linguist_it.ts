@@ -186,7 +186,7 @@
     <message>
         <source>Marker</source>
         <comment>Nom de brosse : marqueur</comment>
-        <translation>Pennarello</translation>
+        <translation>Marker</translation>
     </message>
     <message>
         <source>Chalk</source>
@@ -196,7 +196,7 @@
     <message>
         <source>Felt</source>
         <comment>Nom de brosse : feutre</comment>
-        <translation>Pennarello a feltro</translation>
+        <translation>Pennarello</translation>
     </message>
     <message>
         <source>Airbrush</source>

@@ -602,7 +602,7 @@
     <message>
         <source>Average</source>
         <comment>Stroke smoothing level</comment>
-        <translation>Gemiddeld</translation>
+        <translation>Middel</translation>
     </message>
     <message>
         <source>High</source>
@@ -617,7 +617,7 @@
     <message>
         <source>Average</source>
         <comment>Speed sensitivity level</comment>
-        <translation>Gemiddeld</translation>
+        <translation>Middel</translation>
     </message>
     <message>
         <source>High</source>

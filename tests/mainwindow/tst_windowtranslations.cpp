@@ -380,6 +380,11 @@ private slots:
         {
             FirstLaunchFunnel tutorial(&host, nullptr);
             check(&tutorial, QStringLiteral("tutorial_%1").arg(language));
+            // The StartKanvo page, with its caption over the animation.
+            tutorial.findChild<QPushButton *>(QStringLiteral("WelcomePage_Next"))->click();
+            tutorial.findChild<QPushButton *>(QStringLiteral("PrecautionsPage_Next"))->click();
+            QTest::qWait(300);
+            check(&tutorial, QStringLiteral("tutorial_start_%1").arg(language));
         }
         const QList<std::pair<QString, std::function<QWidget *()>>> windows = {
             {QStringLiteral("preferences"), [this] { return new PreferencesWindow(&host); }},

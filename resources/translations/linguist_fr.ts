@@ -451,7 +451,7 @@
     <message>
         <source>Erase with your mouse.</source>
         <comment>Astuce : gomme</comment>
-        <translation>Gommez avec la souris, ou glissez le Ring magnétique sur un stylo gomme pour gommer sur votre Kanvo.</translation>
+        <translation>Gommez avec la souris, ou glissez le Ring magnétique sur une gomme stylo pour gommer sur votre Kanvo.</translation>
     </message>
     <message>
         <source>Spray the paint with the airbrush by pressing the S button.</source>

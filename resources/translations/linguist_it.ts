@@ -451,7 +451,7 @@
     <message>
         <source>Erase with your mouse.</source>
         <comment>Astuce : gomme</comment>
-        <translation>Cancella con il mouse, oppure infila il Ring magnetico su una penna gomma per cancellare sul Kanvo.</translation>
+        <translation>Cancella con il mouse, oppure infila il Ring magnetico su una gomma a penna per cancellare sul Kanvo.</translation>
     </message>
     <message>
         <source>Spray the paint with the airbrush by pressing the S button.</source>

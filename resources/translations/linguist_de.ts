@@ -61,7 +61,7 @@
     <message>
         <source>Speed sensitivity</source>
         <comment>Paramètre de brosse : sensibilité à la vitesse</comment>
-        <translation>Geschwindigkeitsempfindlichkeit</translation>
+        <translation>Tempoempfindlichkeit</translation>
     </message>
     <message>
         <source>Low</source>
@@ -96,7 +96,7 @@
     <message>
         <source>File is locked!</source>
         <comment>Popup : dessin verrouillé par une opération en cours</comment>
-        <translation>Die Datei ist gesperrt!</translation>
+        <translation>Diese Datei wird gerade verarbeitet!</translation>
     </message>
     <message>
         <source>Screenshot list is empty</source>
@@ -141,12 +141,12 @@
     <message>
         <source>New sketch</source>
         <comment>Nom par défaut d&apos;un dessin</comment>
-        <translation>Neue Skizze</translation>
+        <translation>Unbenannt</translation>
     </message>
     <message>
         <source>This file is corrupted, please contact the application supprort</source>
         <comment>Popup : fichier de dessin corrompu</comment>
-        <translation>Diese Datei ist beschädigt. Bitte wenden Sie sich an den Support der Anwendung.</translation>
+        <translation>Diese Datei kann mit der aktuellen Lumetra-Version nicht geöffnet werden</translation>
     </message>
     <message>
         <source>The file may have been moved or deleted</source>
@@ -166,12 +166,12 @@
     <message>
         <source>Media export succeeded</source>
         <comment>Export média : succès</comment>
-        <translation>Medienexport erfolgreich</translation>
+        <translation>Ihr Video wurde erfolgreich exportiert.</translation>
     </message>
     <message>
         <source>Media export failed, please contact the application support</source>
         <comment>Export média : échec</comment>
-        <translation>Der Medienexport ist fehlgeschlagen. Bitte wenden Sie sich an den Support der Anwendung.</translation>
+        <translation>Der Videoexport ist fehlgeschlagen. Bitte wenden Sie sich an den Support.</translation>
     </message>
     <message>
         <source>Pencil</source>
@@ -331,12 +331,12 @@
     <message>
         <source>Connecting</source>
         <comment>Bouton Kanvo : connexion en cours</comment>
-        <translation>Verbindung wird hergestellt</translation>
+        <translation>Wird verbunden...</translation>
     </message>
     <message>
         <source>Disconnecting</source>
         <comment>Bouton Kanvo : déconnexion en cours</comment>
-        <translation>Verbindung wird getrennt</translation>
+        <translation>Wird getrennt...</translation>
     </message>
     <message>
         <source>Your Kanvo is connected</source>
@@ -351,12 +351,12 @@
     <message>
         <source>Kanvo is no longer available</source>
         <comment>Popup : Kanvo injoignable</comment>
-        <translation>Der Kanvo ist nicht mehr erreichbar</translation>
+        <translation>Verbindung fehlgeschlagen. Bitte stellen Sie sicher, dass Ihr Kanvo angeschlossen und eingeschaltet ist.</translation>
     </message>
     <message>
         <source>Kanvo name</source>
         <comment>Nom par défaut du Kanvo quand aucun n&apos;est détecté</comment>
-        <translation>Kanvo-Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Update</source>
@@ -366,7 +366,7 @@
     <message>
         <source>Cancel update</source>
         <comment>Bouton Kanvo : arrêter la mise à jour</comment>
-        <translation>Update abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Updated</source>
@@ -381,7 +381,7 @@
     <message>
         <source>Kanvo timeout. Please check the usb cable and restart the update</source>
         <comment>Mise à jour firmware : le Kanvo ne répond plus</comment>
-        <translation>Zeitüberschreitung beim Kanvo. Bitte prüfen Sie das USB-Kabel und starten Sie das Update erneut.</translation>
+        <translation>Ein Fehler ist aufgetreten. Bitte stellen Sie sicher, dass Ihr Kanvo angeschlossen und eingeschaltet ist, und starten Sie das Update erneut.</translation>
     </message>
     <message>
         <source>Can&apos;t reach the server. Please check your internet connection and restart the update</source>
@@ -391,12 +391,12 @@
     <message>
         <source>Your client has issued a malformed or illegal request</source>
         <comment>Mise à jour firmware : requête refusée par le serveur</comment>
-        <translation>Ihr Client hat eine fehlerhafte oder unzulässige Anfrage gesendet</translation>
+        <translation>Ein Fehler ist aufgetreten. Bitte wenden Sie sich an den Support.</translation>
     </message>
     <message>
         <source>Update Error, please contact the application support</source>
         <comment>Mise à jour firmware : autre erreur</comment>
-        <translation>Fehler beim Update. Bitte wenden Sie sich an den Support der Anwendung.</translation>
+        <translation>Ein Fehler ist aufgetreten. Bitte starten Sie das Update erneut.</translation>
     </message>
     <message>
         <source>Kanvo disconnected. Please check the usb cable and restart the update</source>
@@ -441,17 +441,17 @@
     <message>
         <source> is connected</source>
         <comment>Notification barre système : suit le nom du Kanvo (connecté)</comment>
-        <translation> ist verbunden</translation>
+        <translation>ist verbunden</translation>
     </message>
     <message>
         <source> is disconnected</source>
         <comment>Notification barre système : suit le nom du Kanvo (déconnecté)</comment>
-        <translation> ist getrennt</translation>
+        <translation>ist getrennt</translation>
     </message>
     <message>
         <source>Erase with your mouse.</source>
         <comment>Astuce : gomme</comment>
-        <translation>Radieren Sie mit der Maus.</translation>
+        <translation>Radieren Sie mit der Maus oder stecken Sie den magnetischen Ring auf einen Radierstift, um auf Ihrem Kanvo zu radieren.</translation>
     </message>
     <message>
         <source>Spray the paint with the airbrush by pressing the S button.</source>
@@ -476,12 +476,12 @@
     <message>
         <source>Double-click to open the color picker.</source>
         <comment>Astuce : palette de couleurs</comment>
-        <translation>Doppelklicken Sie, um die Farbauswahl zu öffnen.</translation>
+        <translation>Doppelklicken Sie auf die Palette, um die Farbauswahl zu öffnen und einen eigenen Farbton zu mischen.</translation>
     </message>
     <message>
         <source>Press S to spray</source>
         <comment>Texte du curseur de l&apos;aérographe</comment>
-        <translation>S drücken zum Sprühen</translation>
+        <translation>S drücken</translation>
     </message>
     <message>
         <source>You have reached the maximum number of characters: max 8 characters</source>
@@ -541,7 +541,7 @@
     <message>
         <source>Press Kanvo right button to spray</source>
         <comment>Astuce aérographe sur mobile</comment>
-        <translation>Drücken Sie die rechte Taste des Kanvo zum Sprühen</translation>
+        <translation>Drücken Sie eine beliebige Taste oben an Ihrem Kanvo, um das Sprühen zu starten und zu beenden.</translation>
     </message>
     <message>
         <source>Unclassified</source>
@@ -580,12 +580,49 @@
         <translation>Version</translation>
     </message>
     <message>
+        <source>© 2026 The Lumetra developers</source>
+        <translation>© 2026 Die Lumetra-Entwickler</translation>
+    </message>
+    <message>
         <source>Licence</source>
         <translation>Lizenz</translation>
     </message>
     <message>
         <source>Credits</source>
         <translation>Mitwirkende</translation>
+    </message>
+</context>
+<context>
+    <name>BrushPanel</name>
+    <message>
+        <source>Low</source>
+        <comment>Stroke smoothing level</comment>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <comment>Stroke smoothing level</comment>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Stroke smoothing level</comment>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>Speed sensitivity level</comment>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <comment>Speed sensitivity level</comment>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Speed sensitivity level</comment>
+        <translation>Hoch</translation>
     </message>
 </context>
 <context>
@@ -674,6 +711,11 @@
         <translation>Schalten Sie Ihren Kanvo ein</translation>
     </message>
     <message>
+        <source>ON / OFF</source>
+        <comment>Buttons page animation caption</comment>
+        <translation>EIN / AUS</translation>
+    </message>
+    <message>
         <source>Connect the Kanvo</source>
         <comment>Connect page title</comment>
         <translation>Schließen Sie den Kanvo an</translation>
@@ -695,7 +737,7 @@
     </message>
     <message>
         <source>Description is missing.</source>
-        <translation>Folgen Sie den Anweisungen auf dem Bildschirm, um Ihren Kanvo zu verbinden, und lassen Sie Ihrer Kreativität freien Lauf.</translation>
+        <translation>Folgen Sie den Anweisungen, um Ihren Kanvo zu verbinden, und lassen Sie Ihrer Kreativität freien Lauf.</translation>
     </message>
     <message>
         <source>Description is missing.</source>
@@ -868,8 +910,13 @@ und werden Sie zum Kanvo-Profi!</translation>
         <translation>Freier Speicher</translation>
     </message>
     <message>
+        <source>%1 MB</source>
+        <comment>Memory left, in megabytes</comment>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
         <source>Number of drawings </source>
-        <translation>Anzahl Zeichnungen</translation>
+        <translation>Anzahl der Zeichnungen</translation>
     </message>
     <message>
         <source>Import drawings</source>
@@ -932,6 +979,11 @@ und werden Sie zum Kanvo-Profi!</translation>
     <message>
         <source>Save as...</source>
         <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Lumetra Export Format</source>
+        <comment>Name of the drawing files in the open and save dialogs</comment>
+        <translation>Lumetra-Exportformat</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -1000,6 +1052,14 @@ und werden Sie zum Kanvo-Profi!</translation>
     <message>
         <source>GIF export...</source>
         <translation>GIF-Export...</translation>
+    </message>
+    <message>
+        <source>Your GIF has been successfully exported.</source>
+        <translation>Ihr GIF wurde erfolgreich exportiert.</translation>
+    </message>
+    <message>
+        <source>GIF export failed. Please contact support.</source>
+        <translation>Der GIF-Export ist fehlgeschlagen. Bitte wenden Sie sich an den Support.</translation>
     </message>
     <message>
         <source>Display bottom bar</source>
@@ -1071,7 +1131,7 @@ und werden Sie zum Kanvo-Profi!</translation>
     </message>
     <message>
         <source>Your drawing was not saved: a drawing file name ends with %1 (%2)</source>
-        <translation>Ihre Zeichnung wurde nicht gespeichert: Der Name einer Zeichnungsdatei endet auf %1 (%2)</translation>
+        <translation>Ihre Zeichnung wurde nicht gespeichert: Der Name einer Zeichnungsdatei muss auf %1 enden (%2)</translation>
     </message>
 </context>
 <context>
@@ -1180,7 +1240,7 @@ und werden Sie zum Kanvo-Profi!</translation>
     </message>
     <message>
         <source>Load undo/redo actions</source>
-        <translation>Rückgängig/Wiederholen-Schritte mit der Zeichnung speichern</translation>
+        <translation>Rückgängig-Verlauf mit der Zeichnung speichern</translation>
     </message>
     <message>
         <source>This increases significantly the loading of the drawing.</source>
@@ -1254,7 +1314,7 @@ und werden Sie zum Kanvo-Profi!</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation>Alle wählen</translation>
+        <translation>Alle auswählen</translation>
     </message>
 </context>
 <context>
@@ -1285,7 +1345,7 @@ und werden Sie zum Kanvo-Profi!</translation>
     </message>
     <message>
         <source>Blur effect</source>
-        <translation>Unschärfeeffekt</translation>
+        <translation>Unschärfe</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -1356,7 +1416,7 @@ und werden Sie zum Kanvo-Profi!</translation>
     </message>
     <message>
         <source>Orvo pens and rings</source>
-        <translation>orvo-Stifte und Ringe</translation>
+        <translation>orvo-Stifte und Rings</translation>
     </message>
     <message>
         <source>Electronic devices (smartphones,  ipad, ...)</source>
@@ -1430,7 +1490,7 @@ und werden Sie zum Kanvo-Profi!</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation>Wiederholen</translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>- Make sure your Kanvo is connected on USB mode 

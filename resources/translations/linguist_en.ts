@@ -131,7 +131,7 @@
     <message>
         <source>Import image</source>
         <comment>Bouton du menu gauche : import d&apos;image ; titre du choix d&apos;image</comment>
-        <translation>Insert image</translation>
+        <translation>Import image</translation>
     </message>
     <message>
         <source>Would you like to save your drawing?</source>
@@ -221,7 +221,7 @@
     <message>
         <source>Loading layer </source>
         <comment>Écran de démarrage : lecture d&apos;un calque (suivi de son numéro)</comment>
-        <translation>Loading layer</translation>
+        <translation>Loading layer </translation>
     </message>
     <message>
         <source>(add layer)</source>
@@ -311,7 +311,7 @@
     <message>
         <source> deleted files</source>
         <comment>Fenêtre Kanvo : suit le nombre de fichiers supprimés</comment>
-        <translation> deleted drawings</translation>
+        <translation> deleted files</translation>
     </message>
     <message>
         <source> imported files</source>
@@ -341,7 +341,7 @@
     <message>
         <source>Your Kanvo is connected</source>
         <comment>Fenêtre Kanvo : appareil connecté</comment>
-        <translation> is connected</translation>
+        <translation>Your Kanvo is connected</translation>
     </message>
     <message>
         <source>Your Kanvo is disconnected</source>
@@ -451,7 +451,7 @@
     <message>
         <source>Erase with your mouse.</source>
         <comment>Astuce : gomme</comment>
-        <translation>Erase with your mouse, or slip the magnetic ring onto an eraser pen to erase on your Kanvo.</translation>
+        <translation>Erase with your mouse, or slip the magnetic Ring onto an eraser pen to erase on your Kanvo.</translation>
     </message>
     <message>
         <source>Spray the paint with the airbrush by pressing the S button.</source>
@@ -541,7 +541,7 @@
     <message>
         <source>Press Kanvo right button to spray</source>
         <comment>Astuce aérographe sur mobile</comment>
-        <translation>Press any button on the top of your Kanvo button to start and stop spraying.</translation>
+        <translation>Press any button on top of your Kanvo to start and stop spraying.</translation>
     </message>
     <message>
         <source>Unclassified</source>
@@ -573,19 +573,56 @@
     <name>AboutWindow</name>
     <message>
         <source>Drawing, sketches and creative notes</source>
-        <translation>Drawing, sketches and creative notes</translation>
+        <translation>Drawings, sketches, and creative notes</translation>
     </message>
     <message>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
+        <source>© 2026 The Lumetra developers</source>
+        <translation>© 2026 The Lumetra developers</translation>
+    </message>
+    <message>
         <source>Licence</source>
-        <translation>Licence</translation>
+        <translation>License</translation>
     </message>
     <message>
         <source>Credits</source>
         <translation>Credits</translation>
+    </message>
+</context>
+<context>
+    <name>BrushPanel</name>
+    <message>
+        <source>Low</source>
+        <comment>Stroke smoothing level</comment>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <comment>Stroke smoothing level</comment>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Stroke smoothing level</comment>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>Speed sensitivity level</comment>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <comment>Speed sensitivity level</comment>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Speed sensitivity level</comment>
+        <translation>High</translation>
     </message>
 </context>
 <context>
@@ -614,11 +651,11 @@
     </message>
     <message>
         <source>Current File</source>
-        <translation>Current File</translation>
+        <translation>Current file</translation>
     </message>
     <message>
         <source>successfully deleted</source>
-        <translation>successfully deleted</translation>
+        <translation>Successfully deleted</translation>
     </message>
 </context>
 <context>
@@ -674,6 +711,11 @@
         <translation>Turn on your Kanvo</translation>
     </message>
     <message>
+        <source>ON / OFF</source>
+        <comment>Buttons page animation caption</comment>
+        <translation>ON / OFF</translation>
+    </message>
+    <message>
         <source>Connect the Kanvo</source>
         <comment>Connect page title</comment>
         <translation>Plug in the Kanvo</translation>
@@ -709,7 +751,7 @@ Do not place the Kanvo on a table containing metal pieces.</translation>
     <message>
         <source>Description is missing.</source>
         <comment>Buttons page description</comment>
-        <translation>Depress and hold the ON/OFF button to start your Kanvo.
+        <translation>Press and hold the ON/OFF button to start your Kanvo.
 
 Switch between the different modes by pressing the ON/OFF button:
 
@@ -728,7 +770,7 @@ Screenless mode — green LED</translation>
         <translation>Place your sheet of paper between the 4 marks.
 Do not move the sheet while using the Kanvo.
 
-Use the Clips to hold your sheet.</translation>
+Use the clips to hold your sheet.</translation>
     </message>
     <message>
         <source>Description is missing.</source>
@@ -753,7 +795,7 @@ Repeat this operation every time you switch tools (orvo Pen or Ring).</translati
         <source>Download the Quick Start Guide
 </source>
         <comment>Finish page button</comment>
-        <translation>Download the Quick Start Guide
+        <translation>Download the quick start guide
 </translation>
     </message>
     <message>
@@ -868,6 +910,11 @@ and become a Kanvo expert!</translation>
         <translation>Memory left </translation>
     </message>
     <message>
+        <source>%1 MB</source>
+        <comment>Memory left, in megabytes</comment>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
         <source>Number of drawings </source>
         <translation>Number of drawings </translation>
     </message>
@@ -934,6 +981,11 @@ and become a Kanvo expert!</translation>
         <translation>Save as...</translation>
     </message>
     <message>
+        <source>Lumetra Export Format</source>
+        <comment>Name of the drawing files in the open and save dialogs</comment>
+        <translation>Lumetra Export Format</translation>
+    </message>
+    <message>
         <source>Quit</source>
         <translation>Quit</translation>
     </message>
@@ -947,11 +999,11 @@ and become a Kanvo expert!</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation>Zoom In</translation>
+        <translation>Zoom in</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation>Zoom Out</translation>
+        <translation>Zoom out</translation>
     </message>
     <message>
         <source>Replay</source>
@@ -1002,12 +1054,20 @@ and become a Kanvo expert!</translation>
         <translation>GIF export...</translation>
     </message>
     <message>
+        <source>Your GIF has been successfully exported.</source>
+        <translation>Your GIF has been successfully exported.</translation>
+    </message>
+    <message>
+        <source>GIF export failed. Please contact support.</source>
+        <translation>GIF export failed. Please contact support.</translation>
+    </message>
+    <message>
         <source>Display bottom bar</source>
         <translation>Display bottom bar</translation>
     </message>
     <message>
         <source>3D cartesian system</source>
-        <translation>3D cartesian system</translation>
+        <translation>3D Cartesian system</translation>
     </message>
     <message>
         <source>Screenshot</source>
@@ -1071,7 +1131,7 @@ and become a Kanvo expert!</translation>
     </message>
     <message>
         <source>Your drawing was not saved: a drawing file name ends with %1 (%2)</source>
-        <translation>Your drawing was not saved: a drawing file name ends with %1 (%2)</translation>
+        <translation>Your drawing was not saved: a drawing file name must end with %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1168,7 +1228,7 @@ and become a Kanvo expert!</translation>
     </message>
     <message>
         <source>Lumetra Studio</source>
-        <translation>Studio Mode</translation>
+        <translation>Studio mode</translation>
     </message>
     <message>
         <source>Account</source>
@@ -1180,7 +1240,7 @@ and become a Kanvo expert!</translation>
     </message>
     <message>
         <source>Load undo/redo actions</source>
-        <translation>Save the Undo/Redo actions with the drawing</translation>
+        <translation>Save the undo/redo actions with the drawing</translation>
     </message>
     <message>
         <source>This increases significantly the loading of the drawing.</source>
@@ -1196,7 +1256,7 @@ and become a Kanvo expert!</translation>
     </message>
     <message>
         <source>Display 3D cursor</source>
-        <translation>Display 3-D cursor</translation>
+        <translation>Display 3D cursor</translation>
     </message>
     <message>
         <source>Add a temp save of your drawing</source>
@@ -1204,7 +1264,7 @@ and become a Kanvo expert!</translation>
     </message>
     <message>
         <source>Reset Tips</source>
-        <translation>Reset Tips</translation>
+        <translation>Reset tips</translation>
     </message>
 </context>
 <context>
@@ -1304,11 +1364,11 @@ and become a Kanvo expert!</translation>
     <name>PerturbationWidget</name>
     <message>
         <source>Magnetic Environment</source>
-        <translation>Magnetic Environment</translation>
+        <translation>Magnetic environment</translation>
     </message>
     <message>
         <source>Connect your Kanvo (USB) for more information on it&apos;s state.</source>
-        <translation>Connect your Kanvo (USB) for more information on it&apos;s state.</translation>
+        <translation>Connect your Kanvo (USB) for more information on its state.</translation>
     </message>
     <message>
         <source>Your Kanvo has been incorrectly turned on</source>
@@ -1320,7 +1380,7 @@ and become a Kanvo expert!</translation>
     </message>
     <message>
         <source>Keep your orvo pen or ring away and click here</source>
-        <translation>Keep your orvo pen or ring away and click here</translation>
+        <translation>Keep your orvo Pen or Ring away and click here</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -1340,7 +1400,7 @@ and become a Kanvo expert!</translation>
     </message>
     <message>
         <source>If the disturbances persist, keep your orvo pen or ring away and click here</source>
-        <translation>If the disturbances persist, keep your orvo pen or ring away and click here</translation>
+        <translation>If the disturbances persist, keep your orvo Pen or Ring away and click here</translation>
     </message>
     <message>
         <source>Critical magnetic environment</source>
@@ -1356,11 +1416,11 @@ and become a Kanvo expert!</translation>
     </message>
     <message>
         <source>Orvo pens and rings</source>
-        <translation>Orvo pens and rings</translation>
+        <translation>orvo Pens and Rings</translation>
     </message>
     <message>
         <source>Electronic devices (smartphones,  ipad, ...)</source>
-        <translation>Electronic devices (smartphones,  ipad, ...)</translation>
+        <translation>Electronic devices (smartphones, iPad, etc.)</translation>
     </message>
     <message>
         <source>Headphones, speakers, ...</source>
@@ -1368,7 +1428,7 @@ and become a Kanvo expert!</translation>
     </message>
     <message>
         <source> Metallic objects (metal table stand, screw, ...)</source>
-        <translation> Metallic objects (metal table stand, screw, ...)</translation>
+        <translation>Metal objects (metal table legs, screws, etc.)</translation>
     </message>
 </context>
 <context>

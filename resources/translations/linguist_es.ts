@@ -61,7 +61,7 @@
     <message>
         <source>Speed sensitivity</source>
         <comment>Paramètre de brosse : sensibilité à la vitesse</comment>
-        <translation>Sensibilidad a la velocidad</translation>
+        <translation>Efecto de la velocidad</translation>
     </message>
     <message>
         <source>Low</source>
@@ -96,7 +96,7 @@
     <message>
         <source>File is locked!</source>
         <comment>Popup : dessin verrouillé par une opération en cours</comment>
-        <translation>¡El archivo está bloqueado!</translation>
+        <translation>¡Este archivo se está procesando!</translation>
     </message>
     <message>
         <source>Screenshot list is empty</source>
@@ -141,12 +141,12 @@
     <message>
         <source>New sketch</source>
         <comment>Nom par défaut d&apos;un dessin</comment>
-        <translation>Nuevo boceto</translation>
+        <translation>Sin título</translation>
     </message>
     <message>
         <source>This file is corrupted, please contact the application supprort</source>
         <comment>Popup : fichier de dessin corrompu</comment>
-        <translation>Este archivo está dañado. Ponte en contacto con el soporte de la aplicación.</translation>
+        <translation>No se puede abrir este archivo con la versión actual de Lumetra</translation>
     </message>
     <message>
         <source>The file may have been moved or deleted</source>
@@ -166,12 +166,12 @@
     <message>
         <source>Media export succeeded</source>
         <comment>Export média : succès</comment>
-        <translation>Exportación multimedia completada</translation>
+        <translation>Tu vídeo se ha exportado correctamente.</translation>
     </message>
     <message>
         <source>Media export failed, please contact the application support</source>
         <comment>Export média : échec</comment>
-        <translation>La exportación multimedia ha fallado. Ponte en contacto con el soporte de la aplicación.</translation>
+        <translation>No se ha podido exportar el vídeo. Ponte en contacto con el soporte.</translation>
     </message>
     <message>
         <source>Pencil</source>
@@ -186,7 +186,7 @@
     <message>
         <source>Marker</source>
         <comment>Nom de brosse : marqueur</comment>
-        <translation>Rotulador</translation>
+        <translation>Marcador</translation>
     </message>
     <message>
         <source>Chalk</source>
@@ -196,7 +196,7 @@
     <message>
         <source>Felt</source>
         <comment>Nom de brosse : feutre</comment>
-        <translation>Fibra</translation>
+        <translation>Rotulador</translation>
     </message>
     <message>
         <source>Airbrush</source>
@@ -216,7 +216,7 @@
     <message>
         <source>Loading pens...</source>
         <comment>Écran de démarrage : lecture des stylos</comment>
-        <translation>Cargando plumas...</translation>
+        <translation>Cargando lápices...</translation>
     </message>
     <message>
         <source>Loading layer </source>
@@ -351,12 +351,12 @@
     <message>
         <source>Kanvo is no longer available</source>
         <comment>Popup : Kanvo injoignable</comment>
-        <translation>El Kanvo ya no está disponible</translation>
+        <translation>No se ha podido conectar. Asegúrate de que tu Kanvo está conectado y encendido.</translation>
     </message>
     <message>
         <source>Kanvo name</source>
         <comment>Nom par défaut du Kanvo quand aucun n&apos;est détecté</comment>
-        <translation>Nombre del Kanvo</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Update</source>
@@ -366,7 +366,7 @@
     <message>
         <source>Cancel update</source>
         <comment>Bouton Kanvo : arrêter la mise à jour</comment>
-        <translation>Cancelar actualización</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Updated</source>
@@ -381,7 +381,7 @@
     <message>
         <source>Kanvo timeout. Please check the usb cable and restart the update</source>
         <comment>Mise à jour firmware : le Kanvo ne répond plus</comment>
-        <translation>El Kanvo no responde. Comprueba el cable USB y vuelve a iniciar la actualización.</translation>
+        <translation>Se ha producido un error. Asegúrate de que tu Kanvo está conectado y encendido y vuelve a iniciar la actualización.</translation>
     </message>
     <message>
         <source>Can&apos;t reach the server. Please check your internet connection and restart the update</source>
@@ -391,12 +391,12 @@
     <message>
         <source>Your client has issued a malformed or illegal request</source>
         <comment>Mise à jour firmware : requête refusée par le serveur</comment>
-        <translation>Tu cliente ha enviado una solicitud incorrecta o no permitida</translation>
+        <translation>Se ha producido un error. Ponte en contacto con el soporte.</translation>
     </message>
     <message>
         <source>Update Error, please contact the application support</source>
         <comment>Mise à jour firmware : autre erreur</comment>
-        <translation>Error de actualización. Ponte en contacto con el soporte de la aplicación.</translation>
+        <translation>Se ha producido un error. Vuelve a iniciar la actualización.</translation>
     </message>
     <message>
         <source>Kanvo disconnected. Please check the usb cable and restart the update</source>
@@ -441,17 +441,17 @@
     <message>
         <source> is connected</source>
         <comment>Notification barre système : suit le nom du Kanvo (connecté)</comment>
-        <translation> está conectado</translation>
+        <translation>está conectado</translation>
     </message>
     <message>
         <source> is disconnected</source>
         <comment>Notification barre système : suit le nom du Kanvo (déconnecté)</comment>
-        <translation> está desconectado</translation>
+        <translation>está desconectado</translation>
     </message>
     <message>
         <source>Erase with your mouse.</source>
         <comment>Astuce : gomme</comment>
-        <translation>Borra con el ratón.</translation>
+        <translation>Borra con el ratón o pon el Ring magnético en un lápiz borrador para borrar en tu Kanvo.</translation>
     </message>
     <message>
         <source>Spray the paint with the airbrush by pressing the S button.</source>
@@ -476,12 +476,12 @@
     <message>
         <source>Double-click to open the color picker.</source>
         <comment>Astuce : palette de couleurs</comment>
-        <translation>Haz doble clic para abrir el selector de color.</translation>
+        <translation>Haz doble clic en la paleta para abrir el selector de color y crear un tono personalizado.</translation>
     </message>
     <message>
         <source>Press S to spray</source>
         <comment>Texte du curseur de l&apos;aérographe</comment>
-        <translation>Pulsa S para pulverizar</translation>
+        <translation>Pulsa S</translation>
     </message>
     <message>
         <source>You have reached the maximum number of characters: max 8 characters</source>
@@ -541,7 +541,7 @@
     <message>
         <source>Press Kanvo right button to spray</source>
         <comment>Astuce aérographe sur mobile</comment>
-        <translation>Pulsa el botón derecho del Kanvo para pulverizar</translation>
+        <translation>Pulsa cualquier botón de la parte superior de tu Kanvo para empezar y dejar de pulverizar.</translation>
     </message>
     <message>
         <source>Unclassified</source>
@@ -580,12 +580,49 @@
         <translation>Versión</translation>
     </message>
     <message>
+        <source>© 2026 The Lumetra developers</source>
+        <translation>© 2026 Los desarrolladores de Lumetra</translation>
+    </message>
+    <message>
         <source>Licence</source>
         <translation>Licencia</translation>
     </message>
     <message>
         <source>Credits</source>
         <translation>Créditos</translation>
+    </message>
+</context>
+<context>
+    <name>BrushPanel</name>
+    <message>
+        <source>Low</source>
+        <comment>Stroke smoothing level</comment>
+        <translation>Bajo</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <comment>Stroke smoothing level</comment>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Stroke smoothing level</comment>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>Speed sensitivity level</comment>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <comment>Speed sensitivity level</comment>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Speed sensitivity level</comment>
+        <translation>Alta</translation>
     </message>
 </context>
 <context>
@@ -672,6 +709,11 @@
         <source>Buttons</source>
         <comment>Buttons page title</comment>
         <translation>Enciende tu Kanvo</translation>
+    </message>
+    <message>
+        <source>ON / OFF</source>
+        <comment>Buttons page animation caption</comment>
+        <translation>ENCENDIDO / APAGADO</translation>
     </message>
     <message>
         <source>Connect the Kanvo</source>
@@ -780,7 +822,7 @@ y conviértete en un experto del Kanvo.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Título</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Browse...</source>
@@ -868,6 +910,11 @@ y conviértete en un experto del Kanvo.</translation>
         <translation>Memoria libre</translation>
     </message>
     <message>
+        <source>%1 MB</source>
+        <comment>Memory left, in megabytes</comment>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
         <source>Number of drawings </source>
         <translation>Número de dibujos</translation>
     </message>
@@ -934,6 +981,11 @@ y conviértete en un experto del Kanvo.</translation>
         <translation>Guardar como...</translation>
     </message>
     <message>
+        <source>Lumetra Export Format</source>
+        <comment>Name of the drawing files in the open and save dialogs</comment>
+        <translation>Formato de exportación de Lumetra</translation>
+    </message>
+    <message>
         <source>Quit</source>
         <translation>Salir</translation>
     </message>
@@ -991,7 +1043,7 @@ y conviértete en un experto del Kanvo.</translation>
     </message>
     <message>
         <source>Crash</source>
-        <translation>Bloqueo</translation>
+        <translation>Cierre forzado</translation>
     </message>
     <message>
         <source>Send a log report...</source>
@@ -1000,6 +1052,14 @@ y conviértete en un experto del Kanvo.</translation>
     <message>
         <source>GIF export...</source>
         <translation>Exportar GIF...</translation>
+    </message>
+    <message>
+        <source>Your GIF has been successfully exported.</source>
+        <translation>Tu GIF se ha exportado correctamente.</translation>
+    </message>
+    <message>
+        <source>GIF export failed. Please contact support.</source>
+        <translation>No se ha podido exportar el GIF. Ponte en contacto con el soporte.</translation>
     </message>
     <message>
         <source>Display bottom bar</source>
@@ -1035,7 +1095,7 @@ y conviértete en un experto del Kanvo.</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation>Predeterminado</translation>
+        <translation>Estándar</translation>
     </message>
     <message>
         <source>Studio</source>
@@ -1071,18 +1131,18 @@ y conviértete en un experto del Kanvo.</translation>
     </message>
     <message>
         <source>Your drawing was not saved: a drawing file name ends with %1 (%2)</source>
-        <translation>Tu dibujo no se ha guardado: el nombre de un archivo de dibujo termina en %1 (%2)</translation>
+        <translation>Tu dibujo no se ha guardado: el nombre de un archivo de dibujo debe terminar en %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>MediaCreatorWindow</name>
     <message>
         <source>Video export</source>
-        <translation>Crear vídeo</translation>
+        <translation>Exportar vídeo</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation>Sin_titulo</translation>
+        <translation>Sin título</translation>
     </message>
     <message>
         <source>Location</source>
@@ -1090,7 +1150,7 @@ y conviértete en un experto del Kanvo.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Título</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Browse...</source>
@@ -1285,7 +1345,7 @@ y conviértete en un experto del Kanvo.</translation>
     </message>
     <message>
         <source>Blur effect</source>
-        <translation>Efecto de desenfoque</translation>
+        <translation>Desenfoque</translation>
     </message>
     <message>
         <source>Focus</source>

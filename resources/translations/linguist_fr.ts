@@ -6,7 +6,7 @@
     <message>
         <source>New update is available. Would you like to install it now?</source>
         <comment>Popup MainWindow : mise à jour de l&apos;application disponible</comment>
-        <translation>Une nouvelle mise à jour est disponible. Voulez-vous l&apos;installer maintenant ?</translation>
+        <translation>Une nouvelle mise à jour est disponible. Voulez-vous l&apos;installer maintenant ?</translation>
     </message>
     <message>
         <source>Save</source>
@@ -86,7 +86,7 @@
     <message>
         <source>File already exists, do you want to override it?</source>
         <comment>Popup : le fichier existe déjà</comment>
-        <translation>Le fichier existe déjà. Voulez-vous le remplacer ?</translation>
+        <translation>Le fichier existe déjà. Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Invalid file name</source>
@@ -96,7 +96,7 @@
     <message>
         <source>File is locked!</source>
         <comment>Popup : dessin verrouillé par une opération en cours</comment>
-        <translation>Le fichier est verrouillé !</translation>
+        <translation>Ce fichier est en cours de traitement !</translation>
     </message>
     <message>
         <source>Screenshot list is empty</source>
@@ -106,7 +106,7 @@
     <message>
         <source>This actions will delete all the screenshots. Are you sure to continue?</source>
         <comment>Confirmation : suppression de toutes les captures GIF</comment>
-        <translation>Cette action supprimera toutes les captures. Voulez-vous vraiment continuer ?</translation>
+        <translation>Cette action supprimera toutes les captures. Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>Maximum number of screenshots reached</source>
@@ -116,7 +116,7 @@
     <message>
         <source>Replay</source>
         <comment>Bouton du menu gauche : replay</comment>
-        <translation>Relecture</translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Layers</source>
@@ -136,17 +136,17 @@
     <message>
         <source>Would you like to save your drawing?</source>
         <comment>Popup : fermeture avec un dessin non enregistré</comment>
-        <translation>Voulez-vous enregistrer votre dessin ?</translation>
+        <translation>Voulez-vous enregistrer votre dessin ?</translation>
     </message>
     <message>
         <source>New sketch</source>
         <comment>Nom par défaut d&apos;un dessin</comment>
-        <translation>Nouveau croquis</translation>
+        <translation>Sans titre</translation>
     </message>
     <message>
         <source>This file is corrupted, please contact the application supprort</source>
         <comment>Popup : fichier de dessin corrompu</comment>
-        <translation>Ce fichier est corrompu. Veuillez contacter l&apos;assistance de l&apos;application.</translation>
+        <translation>Impossible d&apos;ouvrir ce fichier avec la version actuelle de Lumetra</translation>
     </message>
     <message>
         <source>The file may have been moved or deleted</source>
@@ -166,12 +166,12 @@
     <message>
         <source>Media export succeeded</source>
         <comment>Export média : succès</comment>
-        <translation>Export média réussi</translation>
+        <translation>Votre vidéo a bien été exportée.</translation>
     </message>
     <message>
         <source>Media export failed, please contact the application support</source>
         <comment>Export média : échec</comment>
-        <translation>L&apos;export média a échoué. Veuillez contacter l&apos;assistance de l&apos;application.</translation>
+        <translation>L&apos;export vidéo a échoué. Veuillez contacter l&apos;assistance.</translation>
     </message>
     <message>
         <source>Pencil</source>
@@ -246,7 +246,7 @@
     <message>
         <source>Minimum required OpenGL 3.0 / ES 2.0 not found!</source>
         <comment>Popup : version OpenGL insuffisante</comment>
-        <translation>OpenGL 3.0 / ES 2.0 minimum requis introuvable !</translation>
+        <translation>OpenGL 3.0 / ES 2.0 minimum requis introuvable !</translation>
     </message>
     <message>
         <source>Loading shaders...</source>
@@ -296,7 +296,7 @@
     <message>
         <source>Do you really want to delete this layer?</source>
         <comment>Confirmation : suppression d&apos;un calque</comment>
-        <translation>Voulez-vous vraiment supprimer ce calque ?</translation>
+        <translation>Voulez-vous vraiment supprimer ce calque ?</translation>
     </message>
     <message>
         <source>OK</source>
@@ -331,12 +331,12 @@
     <message>
         <source>Connecting</source>
         <comment>Bouton Kanvo : connexion en cours</comment>
-        <translation>Connexion</translation>
+        <translation>Connexion...</translation>
     </message>
     <message>
         <source>Disconnecting</source>
         <comment>Bouton Kanvo : déconnexion en cours</comment>
-        <translation>Déconnexion</translation>
+        <translation>Déconnexion...</translation>
     </message>
     <message>
         <source>Your Kanvo is connected</source>
@@ -351,12 +351,12 @@
     <message>
         <source>Kanvo is no longer available</source>
         <comment>Popup : Kanvo injoignable</comment>
-        <translation>Le Kanvo n&apos;est plus disponible</translation>
+        <translation>La connexion a échoué. Vérifiez que votre Kanvo est branché et allumé.</translation>
     </message>
     <message>
         <source>Kanvo name</source>
         <comment>Nom par défaut du Kanvo quand aucun n&apos;est détecté</comment>
-        <translation>Nom du Kanvo</translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Update</source>
@@ -366,7 +366,7 @@
     <message>
         <source>Cancel update</source>
         <comment>Bouton Kanvo : arrêter la mise à jour</comment>
-        <translation>Annuler la mise à jour</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Updated</source>
@@ -376,12 +376,12 @@
     <message>
         <source>Do you really want to clear your Kanvo memory?</source>
         <comment>Confirmation : effacer la mémoire du Kanvo</comment>
-        <translation>Voulez-vous vraiment effacer la mémoire de votre Kanvo ?</translation>
+        <translation>Voulez-vous vraiment effacer la mémoire de votre Kanvo ?</translation>
     </message>
     <message>
         <source>Kanvo timeout. Please check the usb cable and restart the update</source>
         <comment>Mise à jour firmware : le Kanvo ne répond plus</comment>
-        <translation>Le Kanvo ne répond plus. Vérifiez le câble USB et relancez la mise à jour.</translation>
+        <translation>Une erreur s&apos;est produite. Vérifiez que votre Kanvo est branché et allumé, puis relancez la mise à jour.</translation>
     </message>
     <message>
         <source>Can&apos;t reach the server. Please check your internet connection and restart the update</source>
@@ -391,12 +391,12 @@
     <message>
         <source>Your client has issued a malformed or illegal request</source>
         <comment>Mise à jour firmware : requête refusée par le serveur</comment>
-        <translation>Votre client a envoyé une requête mal formée ou non autorisée</translation>
+        <translation>Une erreur s&apos;est produite. Veuillez contacter l&apos;assistance.</translation>
     </message>
     <message>
         <source>Update Error, please contact the application support</source>
         <comment>Mise à jour firmware : autre erreur</comment>
-        <translation>Erreur de mise à jour. Veuillez contacter l&apos;assistance de l&apos;application.</translation>
+        <translation>Une erreur s&apos;est produite. Veuillez relancer la mise à jour.</translation>
     </message>
     <message>
         <source>Kanvo disconnected. Please check the usb cable and restart the update</source>
@@ -421,12 +421,12 @@
     <message>
         <source>Select a file!</source>
         <comment>Popup : sélectionner des fichiers</comment>
-        <translation>Sélectionnez un fichier !</translation>
+        <translation>Sélectionnez un fichier !</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected files?</source>
         <comment>Confirmation : suppression des fichiers du Kanvo</comment>
-        <translation>Voulez-vous vraiment supprimer les fichiers sélectionnés ?</translation>
+        <translation>Voulez-vous vraiment supprimer les fichiers sélectionnés ?</translation>
     </message>
     <message>
         <source>Deleting operation timed out</source>
@@ -441,17 +441,17 @@
     <message>
         <source> is connected</source>
         <comment>Notification barre système : suit le nom du Kanvo (connecté)</comment>
-        <translation> est connecté</translation>
+        <translation>est connecté</translation>
     </message>
     <message>
         <source> is disconnected</source>
         <comment>Notification barre système : suit le nom du Kanvo (déconnecté)</comment>
-        <translation> est déconnecté</translation>
+        <translation>est déconnecté</translation>
     </message>
     <message>
         <source>Erase with your mouse.</source>
         <comment>Astuce : gomme</comment>
-        <translation>Gommez avec votre souris.</translation>
+        <translation>Gommez avec la souris, ou glissez le Ring magnétique sur une gomme stylo pour gommer sur votre Kanvo.</translation>
     </message>
     <message>
         <source>Spray the paint with the airbrush by pressing the S button.</source>
@@ -476,17 +476,17 @@
     <message>
         <source>Double-click to open the color picker.</source>
         <comment>Astuce : palette de couleurs</comment>
-        <translation>Double-cliquez pour ouvrir le sélecteur de couleur.</translation>
+        <translation>Double-cliquez sur la palette pour ouvrir le sélecteur de couleur et créer une teinte personnalisée.</translation>
     </message>
     <message>
         <source>Press S to spray</source>
         <comment>Texte du curseur de l&apos;aérographe</comment>
-        <translation>Appuyez sur S pour pulvériser</translation>
+        <translation>Touche S</translation>
     </message>
     <message>
         <source>You have reached the maximum number of characters: max 8 characters</source>
         <comment>Renommage du Kanvo : 8 caractères maximum</comment>
-        <translation>Vous avez atteint le nombre maximal de caractères : 8 au maximum</translation>
+        <translation>Vous avez atteint le nombre maximal de caractères : 8 au maximum</translation>
     </message>
     <message>
         <source>Soft</source>
@@ -526,7 +526,7 @@
     <message>
         <source>Oooops... An error has occurred. Do you want to recover your last drawing?</source>
         <comment>Popup : récupérer le dernier dessin après un plantage</comment>
-        <translation>Oups… Une erreur s&apos;est produite. Voulez-vous récupérer votre dernier dessin ?</translation>
+        <translation>Oups… Une erreur s&apos;est produite. Voulez-vous récupérer votre dernier dessin ?</translation>
     </message>
     <message>
         <source>Pick on Photos</source>
@@ -541,7 +541,7 @@
     <message>
         <source>Press Kanvo right button to spray</source>
         <comment>Astuce aérographe sur mobile</comment>
-        <translation>Appuyez sur le bouton droit du Kanvo pour pulvériser</translation>
+        <translation>Appuyez sur un bouton en haut de votre Kanvo pour démarrer et arrêter la pulvérisation.</translation>
     </message>
     <message>
         <source>Unclassified</source>
@@ -580,12 +580,49 @@
         <translation>Version</translation>
     </message>
     <message>
+        <source>© 2026 The Lumetra developers</source>
+        <translation>© 2026 Les développeurs de Lumetra</translation>
+    </message>
+    <message>
         <source>Licence</source>
         <translation>Licence</translation>
     </message>
     <message>
         <source>Credits</source>
         <translation>Crédits</translation>
+    </message>
+</context>
+<context>
+    <name>BrushPanel</name>
+    <message>
+        <source>Low</source>
+        <comment>Stroke smoothing level</comment>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <comment>Stroke smoothing level</comment>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Stroke smoothing level</comment>
+        <translation>Élevé</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>Speed sensitivity level</comment>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <comment>Speed sensitivity level</comment>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Speed sensitivity level</comment>
+        <translation>Élevée</translation>
     </message>
 </context>
 <context>
@@ -674,6 +711,11 @@
         <translation>Allumez votre Kanvo</translation>
     </message>
     <message>
+        <source>ON / OFF</source>
+        <comment>Buttons page animation caption</comment>
+        <translation>MARCHE / ARRÊT</translation>
+    </message>
+    <message>
         <source>Connect the Kanvo</source>
         <comment>Connect page title</comment>
         <translation>Branchez le Kanvo</translation>
@@ -711,7 +753,7 @@ Ne posez pas le Kanvo sur une table comportant des pièces métalliques.</transl
         <comment>Buttons page description</comment>
         <translation>Maintenez le bouton MARCHE/ARRÊT enfoncé pour allumer votre Kanvo.
 
-Passez d&apos;un mode à l&apos;autre en appuyant sur le bouton MARCHE/ARRÊT :
+Passez d&apos;un mode à l&apos;autre en appuyant sur le bouton MARCHE/ARRÊT :
 
 Connexion USB — LED blanche
 Connexion BLE — LED bleue
@@ -761,7 +803,7 @@ Recommencez à chaque changement d&apos;outil (stylo orvo ou Ring).</translation
 and become a Kanvo expert!</source>
         <comment>Finish page label</comment>
         <translation>
-et devenez un expert du Kanvo !</translation>
+et devenez un expert du Kanvo !</translation>
     </message>
 </context>
 <context>
@@ -823,7 +865,7 @@ et devenez un expert du Kanvo !</translation>
     </message>
     <message>
         <source>Turn your kanvo into a graphic tablet!</source>
-        <translation>Transformez votre Kanvo en tablette graphique !</translation>
+        <translation>Transformez votre Kanvo en tablette graphique !</translation>
     </message>
     <message>
         <source>Learn more</source>
@@ -831,7 +873,7 @@ et devenez un expert du Kanvo !</translation>
     </message>
     <message>
         <source>The only multipurpose tool that&apos;s compatible with all creative types!</source>
-        <translation>Le seul outil polyvalent adapté à tous les profils créatifs !</translation>
+        <translation>Le seul outil polyvalent adapté à tous les profils créatifs !</translation>
     </message>
     <message>
         <source>Do not show again</source>
@@ -861,11 +903,16 @@ et devenez un expert du Kanvo !</translation>
     </message>
     <message>
         <source>Clear Memory</source>
-        <translation>Vider la mémoire</translation>
+        <translation>Effacer la mémoire</translation>
     </message>
     <message>
         <source>Memory left </source>
         <translation>Mémoire restante</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <comment>Memory left, in megabytes</comment>
+        <translation>%1 Mo</translation>
     </message>
     <message>
         <source>Number of drawings </source>
@@ -934,6 +981,11 @@ et devenez un expert du Kanvo !</translation>
         <translation>Enregistrer sous...</translation>
     </message>
     <message>
+        <source>Lumetra Export Format</source>
+        <comment>Name of the drawing files in the open and save dialogs</comment>
+        <translation>Format d&apos;export Lumetra</translation>
+    </message>
+    <message>
         <source>Quit</source>
         <translation>Quitter</translation>
     </message>
@@ -955,7 +1007,7 @@ et devenez un expert du Kanvo !</translation>
     </message>
     <message>
         <source>Replay</source>
-        <translation>Relecture</translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Support...</source>
@@ -995,11 +1047,19 @@ et devenez un expert du Kanvo !</translation>
     </message>
     <message>
         <source>Send a log report...</source>
-        <translation>Envoyer un rapport de journal...</translation>
+        <translation>Envoyer le journal...</translation>
     </message>
     <message>
         <source>GIF export...</source>
         <translation>Export GIF...</translation>
+    </message>
+    <message>
+        <source>Your GIF has been successfully exported.</source>
+        <translation>Votre GIF a bien été exporté.</translation>
+    </message>
+    <message>
+        <source>GIF export failed. Please contact support.</source>
+        <translation>L&apos;export GIF a échoué. Veuillez contacter l&apos;assistance.</translation>
     </message>
     <message>
         <source>Display bottom bar</source>
@@ -1071,7 +1131,7 @@ et devenez un expert du Kanvo !</translation>
     </message>
     <message>
         <source>Your drawing was not saved: a drawing file name ends with %1 (%2)</source>
-        <translation>Votre dessin n&apos;a pas été enregistré : le nom d&apos;un fichier de dessin se termine par %1 (%2)</translation>
+        <translation>Votre dessin n&apos;a pas été enregistré : le nom d&apos;un fichier de dessin doit se terminer par %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1082,7 +1142,7 @@ et devenez un expert du Kanvo !</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation>Sans_titre</translation>
+        <translation>Sans titre</translation>
     </message>
     <message>
         <source>Location</source>
@@ -1130,7 +1190,7 @@ et devenez un expert du Kanvo !</translation>
     </message>
     <message>
         <source>Important : your final drawing will appear for 2 additional seconds at the end of the video.</source>
-        <translation>Important : votre dessin final restera affiché 2 secondes de plus à la fin de la vidéo.</translation>
+        <translation>Important : votre dessin final restera affiché 2 secondes de plus à la fin de la vidéo.</translation>
     </message>
 </context>
 <context>
@@ -1250,7 +1310,7 @@ et devenez un expert du Kanvo !</translation>
     </message>
     <message>
         <source>Replay</source>
-        <translation>Relecture</translation>
+        <translation>Rejouer</translation>
     </message>
     <message>
         <source>Select all</source>
@@ -1289,11 +1349,11 @@ et devenez un expert du Kanvo !</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation>Mise au point</translation>
+        <translation>Netteté</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation>Enregistrer</translation>
+        <translation>Filmer</translation>
     </message>
     <message>
         <source>.mp4</source>
@@ -1383,7 +1443,7 @@ et devenez un expert du Kanvo !</translation>
     </message>
     <message>
         <source>New update available!</source>
-        <translation>Nouvelle mise à jour disponible !</translation>
+        <translation>Nouvelle mise à jour disponible !</translation>
     </message>
     <message>
         <source>Description missing.</source>
@@ -1398,7 +1458,7 @@ et devenez un expert du Kanvo !</translation>
     </message>
     <message>
         <source>10s tops, let&apos;s go!</source>
-        <translation>Allons-y, 10 s max !</translation>
+        <translation>Allons-y, 10 s max !</translation>
     </message>
     <message>
         <source>Skip</source>
@@ -1426,7 +1486,7 @@ et devenez un expert du Kanvo !</translation>
     </message>
     <message>
         <source>Update succeeded!</source>
-        <translation>Mise à jour réussie !</translation>
+        <translation>Mise à jour réussie !</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -1436,7 +1496,7 @@ et devenez un expert du Kanvo !</translation>
         <source>- Make sure your Kanvo is connected on USB mode 
 ( LED shines white ).</source>
         <translation>- Vérifiez que le Kanvo est en mode USB
-(le voyant est blanc).</translation>
+(la LED est blanche).</translation>
     </message>
     <message>
         <source>An error has occured</source>

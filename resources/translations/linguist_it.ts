@@ -51,7 +51,7 @@
     <message>
         <source>Pen stroke smoothing</source>
         <comment>Paramètre de brosse : lissage des traits</comment>
-        <translation>Levigatura del tratto</translation>
+        <translation>Smussatura del tratto</translation>
     </message>
     <message>
         <source>Hardness</source>
@@ -96,7 +96,7 @@
     <message>
         <source>File is locked!</source>
         <comment>Popup : dessin verrouillé par une opération en cours</comment>
-        <translation>Il file è bloccato!</translation>
+        <translation>Questo file è in fase di elaborazione!</translation>
     </message>
     <message>
         <source>Screenshot list is empty</source>
@@ -141,12 +141,12 @@
     <message>
         <source>New sketch</source>
         <comment>Nom par défaut d&apos;un dessin</comment>
-        <translation>Nuovo schizzo</translation>
+        <translation>Senza titolo</translation>
     </message>
     <message>
         <source>This file is corrupted, please contact the application supprort</source>
         <comment>Popup : fichier de dessin corrompu</comment>
-        <translation>Questo file è danneggiato. Contatta l&apos;assistenza dell&apos;applicazione.</translation>
+        <translation>Impossibile aprire questo file con la versione attuale di Lumetra</translation>
     </message>
     <message>
         <source>The file may have been moved or deleted</source>
@@ -166,12 +166,12 @@
     <message>
         <source>Media export succeeded</source>
         <comment>Export média : succès</comment>
-        <translation>Esportazione multimediale riuscita</translation>
+        <translation>Il tuo video è stato esportato correttamente.</translation>
     </message>
     <message>
         <source>Media export failed, please contact the application support</source>
         <comment>Export média : échec</comment>
-        <translation>L&apos;esportazione multimediale non è riuscita. Contatta l&apos;assistenza dell&apos;applicazione.</translation>
+        <translation>Esportazione del video non riuscita. Contatta l&apos;assistenza.</translation>
     </message>
     <message>
         <source>Pencil</source>
@@ -186,7 +186,7 @@
     <message>
         <source>Marker</source>
         <comment>Nom de brosse : marqueur</comment>
-        <translation>Pennarello</translation>
+        <translation>Marker</translation>
     </message>
     <message>
         <source>Chalk</source>
@@ -196,7 +196,7 @@
     <message>
         <source>Felt</source>
         <comment>Nom de brosse : feutre</comment>
-        <translation>Pennarello a feltro</translation>
+        <translation>Pennarello</translation>
     </message>
     <message>
         <source>Airbrush</source>
@@ -331,12 +331,12 @@
     <message>
         <source>Connecting</source>
         <comment>Bouton Kanvo : connexion en cours</comment>
-        <translation>Connessione in corso</translation>
+        <translation>Connessione...</translation>
     </message>
     <message>
         <source>Disconnecting</source>
         <comment>Bouton Kanvo : déconnexion en cours</comment>
-        <translation>Disconnessione in corso</translation>
+        <translation>Disconnessione...</translation>
     </message>
     <message>
         <source>Your Kanvo is connected</source>
@@ -351,12 +351,12 @@
     <message>
         <source>Kanvo is no longer available</source>
         <comment>Popup : Kanvo injoignable</comment>
-        <translation>Il Kanvo non è più disponibile</translation>
+        <translation>Connessione non riuscita. Assicurati che il tuo Kanvo sia collegato e acceso.</translation>
     </message>
     <message>
         <source>Kanvo name</source>
         <comment>Nom par défaut du Kanvo quand aucun n&apos;est détecté</comment>
-        <translation>Nome del Kanvo</translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Update</source>
@@ -366,7 +366,7 @@
     <message>
         <source>Cancel update</source>
         <comment>Bouton Kanvo : arrêter la mise à jour</comment>
-        <translation>Annulla aggiornamento</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Updated</source>
@@ -381,7 +381,7 @@
     <message>
         <source>Kanvo timeout. Please check the usb cable and restart the update</source>
         <comment>Mise à jour firmware : le Kanvo ne répond plus</comment>
-        <translation>Il Kanvo non risponde. Controlla il cavo USB e riavvia l&apos;aggiornamento.</translation>
+        <translation>Si è verificato un errore. Assicurati che il tuo Kanvo sia collegato e acceso, poi riavvia l&apos;aggiornamento.</translation>
     </message>
     <message>
         <source>Can&apos;t reach the server. Please check your internet connection and restart the update</source>
@@ -391,12 +391,12 @@
     <message>
         <source>Your client has issued a malformed or illegal request</source>
         <comment>Mise à jour firmware : requête refusée par le serveur</comment>
-        <translation>Il client ha inviato una richiesta non valida o non consentita</translation>
+        <translation>Si è verificato un errore. Contatta l&apos;assistenza.</translation>
     </message>
     <message>
         <source>Update Error, please contact the application support</source>
         <comment>Mise à jour firmware : autre erreur</comment>
-        <translation>Errore di aggiornamento. Contatta l&apos;assistenza dell&apos;applicazione.</translation>
+        <translation>Si è verificato un errore. Riavvia l&apos;aggiornamento.</translation>
     </message>
     <message>
         <source>Kanvo disconnected. Please check the usb cable and restart the update</source>
@@ -441,17 +441,17 @@
     <message>
         <source> is connected</source>
         <comment>Notification barre système : suit le nom du Kanvo (connecté)</comment>
-        <translation> è connesso</translation>
+        <translation>è connesso</translation>
     </message>
     <message>
         <source> is disconnected</source>
         <comment>Notification barre système : suit le nom du Kanvo (déconnecté)</comment>
-        <translation> è disconnesso</translation>
+        <translation>è disconnesso</translation>
     </message>
     <message>
         <source>Erase with your mouse.</source>
         <comment>Astuce : gomme</comment>
-        <translation>Cancella con il mouse.</translation>
+        <translation>Cancella con il mouse, oppure infila il Ring magnetico su una gomma a penna per cancellare sul Kanvo.</translation>
     </message>
     <message>
         <source>Spray the paint with the airbrush by pressing the S button.</source>
@@ -476,12 +476,12 @@
     <message>
         <source>Double-click to open the color picker.</source>
         <comment>Astuce : palette de couleurs</comment>
-        <translation>Fai doppio clic per aprire il selettore colore.</translation>
+        <translation>Fai doppio clic sulla tavolozza per aprire il selettore colore e creare una tonalità personalizzata.</translation>
     </message>
     <message>
         <source>Press S to spray</source>
         <comment>Texte du curseur de l&apos;aérographe</comment>
-        <translation>Premi S per spruzzare</translation>
+        <translation>Premi S</translation>
     </message>
     <message>
         <source>You have reached the maximum number of characters: max 8 characters</source>
@@ -541,7 +541,7 @@
     <message>
         <source>Press Kanvo right button to spray</source>
         <comment>Astuce aérographe sur mobile</comment>
-        <translation>Premi il pulsante destro del Kanvo per spruzzare</translation>
+        <translation>Premi un pulsante qualsiasi sulla parte superiore del Kanvo per avviare e interrompere lo spruzzo.</translation>
     </message>
     <message>
         <source>Unclassified</source>
@@ -580,12 +580,49 @@
         <translation>Versione</translation>
     </message>
     <message>
+        <source>© 2026 The Lumetra developers</source>
+        <translation>© 2026 Gli sviluppatori di Lumetra</translation>
+    </message>
+    <message>
         <source>Licence</source>
         <translation>Licenza</translation>
     </message>
     <message>
         <source>Credits</source>
         <translation>Riconoscimenti</translation>
+    </message>
+</context>
+<context>
+    <name>BrushPanel</name>
+    <message>
+        <source>Low</source>
+        <comment>Stroke smoothing level</comment>
+        <translation>Bassa</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <comment>Stroke smoothing level</comment>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Stroke smoothing level</comment>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>Speed sensitivity level</comment>
+        <translation>Bassa</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <comment>Speed sensitivity level</comment>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Speed sensitivity level</comment>
+        <translation>Alta</translation>
     </message>
 </context>
 <context>
@@ -661,7 +698,7 @@
     <message>
         <source>Welcome page</source>
         <comment>Welcome page title</comment>
-        <translation>Benvenuto in Lumetra</translation>
+        <translation>Ti diamo il benvenuto in Lumetra</translation>
     </message>
     <message>
         <source>Precautions</source>
@@ -672,6 +709,11 @@
         <source>Buttons</source>
         <comment>Buttons page title</comment>
         <translation>Accendi il tuo Kanvo</translation>
+    </message>
+    <message>
+        <source>ON / OFF</source>
+        <comment>Buttons page animation caption</comment>
+        <translation>ON / OFF</translation>
     </message>
     <message>
         <source>Connect the Kanvo</source>
@@ -868,6 +910,11 @@ e diventa un esperto del Kanvo!</translation>
         <translation>Memoria libera</translation>
     </message>
     <message>
+        <source>%1 MB</source>
+        <comment>Memory left, in megabytes</comment>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
         <source>Number of drawings </source>
         <translation>Numero di disegni</translation>
     </message>
@@ -932,6 +979,11 @@ e diventa un esperto del Kanvo!</translation>
     <message>
         <source>Save as...</source>
         <translation>Salva con nome...</translation>
+    </message>
+    <message>
+        <source>Lumetra Export Format</source>
+        <comment>Name of the drawing files in the open and save dialogs</comment>
+        <translation>Formato di esportazione Lumetra</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -1000,6 +1052,14 @@ e diventa un esperto del Kanvo!</translation>
     <message>
         <source>GIF export...</source>
         <translation>Esporta GIF...</translation>
+    </message>
+    <message>
+        <source>Your GIF has been successfully exported.</source>
+        <translation>La tua GIF è stata esportata correttamente.</translation>
+    </message>
+    <message>
+        <source>GIF export failed. Please contact support.</source>
+        <translation>Esportazione della GIF non riuscita. Contatta l&apos;assistenza.</translation>
     </message>
     <message>
         <source>Display bottom bar</source>
@@ -1071,18 +1131,18 @@ e diventa un esperto del Kanvo!</translation>
     </message>
     <message>
         <source>Your drawing was not saved: a drawing file name ends with %1 (%2)</source>
-        <translation>Il disegno non è stato salvato: il nome di un file di disegno termina con %1 (%2)</translation>
+        <translation>Il disegno non è stato salvato: il nome di un file di disegno deve terminare con %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>MediaCreatorWindow</name>
     <message>
         <source>Video export</source>
-        <translation>Crea video</translation>
+        <translation>Esporta video</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation>Senza_titolo</translation>
+        <translation>Senza titolo</translation>
     </message>
     <message>
         <source>Location</source>
@@ -1126,7 +1186,7 @@ e diventa un esperto del Kanvo!</translation>
     </message>
     <message>
         <source>second(s)</source>
-        <translation>secondo/i</translation>
+        <translation>secondi</translation>
     </message>
     <message>
         <source>Important : your final drawing will appear for 2 additional seconds at the end of the video.</source>
@@ -1254,7 +1314,7 @@ e diventa un esperto del Kanvo!</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation>Scegli tutti</translation>
+        <translation>Seleziona tutto</translation>
     </message>
 </context>
 <context>
@@ -1265,7 +1325,7 @@ e diventa un esperto del Kanvo!</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation>Fotocamera</translation>
+        <translation>Telecamera</translation>
     </message>
     <message>
         <source>Free</source>
@@ -1281,15 +1341,15 @@ e diventa un esperto del Kanvo!</translation>
     </message>
     <message>
         <source>Camera-Object distance</source>
-        <translation>Distanza fotocamera-oggetto</translation>
+        <translation>Distanza telecamera-oggetto</translation>
     </message>
     <message>
         <source>Blur effect</source>
-        <translation>Effetto sfocatura</translation>
+        <translation>Sfocatura</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation>Messa a fuoco</translation>
+        <translation>Fuoco</translation>
     </message>
     <message>
         <source>Record</source>
@@ -1394,7 +1454,7 @@ e diventa un esperto del Kanvo!</translation>
     <name>UpdateFirmWindow</name>
     <message>
         <source>An express update is available for your Kanvo</source>
-        <translation>È disponibile un aggiornamento express per il tuo Kanvo</translation>
+        <translation>È disponibile un aggiornamento rapido per il tuo Kanvo</translation>
     </message>
     <message>
         <source>10s tops, let&apos;s go!</source>

@@ -51,7 +51,7 @@
     <message>
         <source>Pen stroke smoothing</source>
         <comment>Paramètre de brosse : lissage des traits</comment>
-        <translation>Lijnvereffening</translation>
+        <translation>Lijnafvlakking</translation>
     </message>
     <message>
         <source>Hardness</source>
@@ -96,7 +96,7 @@
     <message>
         <source>File is locked!</source>
         <comment>Popup : dessin verrouillé par une opération en cours</comment>
-        <translation>Het bestand is vergrendeld!</translation>
+        <translation>Dit bestand wordt momenteel verwerkt!</translation>
     </message>
     <message>
         <source>Screenshot list is empty</source>
@@ -141,12 +141,12 @@
     <message>
         <source>New sketch</source>
         <comment>Nom par défaut d&apos;un dessin</comment>
-        <translation>Nieuwe schets</translation>
+        <translation>Naamloos</translation>
     </message>
     <message>
         <source>This file is corrupted, please contact the application supprort</source>
         <comment>Popup : fichier de dessin corrompu</comment>
-        <translation>Dit bestand is beschadigd. Neem contact op met de ondersteuning van de applicatie.</translation>
+        <translation>Dit bestand kan niet worden geopend met de huidige versie van Lumetra</translation>
     </message>
     <message>
         <source>The file may have been moved or deleted</source>
@@ -166,12 +166,12 @@
     <message>
         <source>Media export succeeded</source>
         <comment>Export média : succès</comment>
-        <translation>Media-export geslaagd</translation>
+        <translation>Uw video is geëxporteerd.</translation>
     </message>
     <message>
         <source>Media export failed, please contact the application support</source>
         <comment>Export média : échec</comment>
-        <translation>De media-export is mislukt. Neem contact op met de ondersteuning van de applicatie.</translation>
+        <translation>De video-export is mislukt. Neem contact op met de ondersteuning.</translation>
     </message>
     <message>
         <source>Pencil</source>
@@ -221,7 +221,7 @@
     <message>
         <source>Loading layer </source>
         <comment>Écran de démarrage : lecture d&apos;un calque (suivi de son numéro)</comment>
-        <translation>Laag laden </translation>
+        <translation>Laag laden: </translation>
     </message>
     <message>
         <source>(add layer)</source>
@@ -276,7 +276,7 @@
     <message>
         <source>Drawing layer </source>
         <comment>Écran de démarrage : dessin d&apos;un calque (suivi de son numéro)</comment>
-        <translation>Laag tekenen </translation>
+        <translation>Laag tekenen: </translation>
     </message>
     <message>
         <source>Paper</source>
@@ -331,7 +331,7 @@
     <message>
         <source>Connecting</source>
         <comment>Bouton Kanvo : connexion en cours</comment>
-        <translation>Verbinden...</translation>
+        <translation>Verbinding maken...</translation>
     </message>
     <message>
         <source>Disconnecting</source>
@@ -351,12 +351,12 @@
     <message>
         <source>Kanvo is no longer available</source>
         <comment>Popup : Kanvo injoignable</comment>
-        <translation>De Kanvo is niet meer beschikbaar</translation>
+        <translation>Verbinding mislukt. Controleer of uw Kanvo is aangesloten en aangezet.</translation>
     </message>
     <message>
         <source>Kanvo name</source>
         <comment>Nom par défaut du Kanvo quand aucun n&apos;est détecté</comment>
-        <translation>Naam van de Kanvo</translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Update</source>
@@ -366,7 +366,7 @@
     <message>
         <source>Cancel update</source>
         <comment>Bouton Kanvo : arrêter la mise à jour</comment>
-        <translation>Update annuleren</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Updated</source>
@@ -381,7 +381,7 @@
     <message>
         <source>Kanvo timeout. Please check the usb cable and restart the update</source>
         <comment>Mise à jour firmware : le Kanvo ne répond plus</comment>
-        <translation>De Kanvo reageert niet meer. Controleer de USB-kabel en start de update opnieuw.</translation>
+        <translation>Er is een fout opgetreden. Controleer of uw Kanvo is aangesloten en aangezet en start de update opnieuw.</translation>
     </message>
     <message>
         <source>Can&apos;t reach the server. Please check your internet connection and restart the update</source>
@@ -391,12 +391,12 @@
     <message>
         <source>Your client has issued a malformed or illegal request</source>
         <comment>Mise à jour firmware : requête refusée par le serveur</comment>
-        <translation>Uw client heeft een ongeldig of niet-toegestaan verzoek verstuurd</translation>
+        <translation>Er is een fout opgetreden. Neem contact op met de ondersteuning.</translation>
     </message>
     <message>
         <source>Update Error, please contact the application support</source>
         <comment>Mise à jour firmware : autre erreur</comment>
-        <translation>Fout bij het bijwerken. Neem contact op met de ondersteuning van de applicatie.</translation>
+        <translation>Er is een fout opgetreden. Start de update opnieuw.</translation>
     </message>
     <message>
         <source>Kanvo disconnected. Please check the usb cable and restart the update</source>
@@ -441,17 +441,17 @@
     <message>
         <source> is connected</source>
         <comment>Notification barre système : suit le nom du Kanvo (connecté)</comment>
-        <translation> is verbonden</translation>
+        <translation>is verbonden</translation>
     </message>
     <message>
         <source> is disconnected</source>
         <comment>Notification barre système : suit le nom du Kanvo (déconnecté)</comment>
-        <translation> is losgekoppeld</translation>
+        <translation>is niet meer verbonden</translation>
     </message>
     <message>
         <source>Erase with your mouse.</source>
         <comment>Astuce : gomme</comment>
-        <translation>Gum met uw muis.</translation>
+        <translation>Gum met uw muis, of schuif de magnetische Ring op een gumpen om op uw Kanvo te gummen.</translation>
     </message>
     <message>
         <source>Spray the paint with the airbrush by pressing the S button.</source>
@@ -476,12 +476,12 @@
     <message>
         <source>Double-click to open the color picker.</source>
         <comment>Astuce : palette de couleurs</comment>
-        <translation>Dubbelklik om de kleurkiezer te openen.</translation>
+        <translation>Dubbelklik op het palet om de kleurkiezer te openen en een eigen tint te maken.</translation>
     </message>
     <message>
         <source>Press S to spray</source>
         <comment>Texte du curseur de l&apos;aérographe</comment>
-        <translation>Druk op S om te spuiten</translation>
+        <translation>Druk op S</translation>
     </message>
     <message>
         <source>You have reached the maximum number of characters: max 8 characters</source>
@@ -541,7 +541,7 @@
     <message>
         <source>Press Kanvo right button to spray</source>
         <comment>Astuce aérographe sur mobile</comment>
-        <translation>Druk op de rechterknop van de Kanvo om te spuiten</translation>
+        <translation>Druk op een willekeurige knop boven op uw Kanvo om het spuiten te starten en te stoppen.</translation>
     </message>
     <message>
         <source>Unclassified</source>
@@ -580,12 +580,49 @@
         <translation>Versie</translation>
     </message>
     <message>
+        <source>© 2026 The Lumetra developers</source>
+        <translation>© 2026 De ontwikkelaars van Lumetra</translation>
+    </message>
+    <message>
         <source>Licence</source>
         <translation>Licentie</translation>
     </message>
     <message>
         <source>Credits</source>
         <translation>Credits</translation>
+    </message>
+</context>
+<context>
+    <name>BrushPanel</name>
+    <message>
+        <source>Low</source>
+        <comment>Stroke smoothing level</comment>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <comment>Stroke smoothing level</comment>
+        <translation>Middel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Stroke smoothing level</comment>
+        <translation>Hoog</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>Speed sensitivity level</comment>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <comment>Speed sensitivity level</comment>
+        <translation>Middel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Speed sensitivity level</comment>
+        <translation>Hoog</translation>
     </message>
 </context>
 <context>
@@ -606,7 +643,7 @@
     <name>FileDeletingWindow</name>
     <message>
         <source>Deleting files</source>
-        <translation>Bestanden verwijderen</translation>
+        <translation>Bestanden worden verwijderd</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -625,7 +662,7 @@
     <name>FileLoadingWindow</name>
     <message>
         <source>Loading files</source>
-        <translation>Bestanden laden</translation>
+        <translation>Bestanden worden geladen</translation>
     </message>
     <message>
         <source>currentFile</source>
@@ -672,6 +709,11 @@
         <source>Buttons</source>
         <comment>Buttons page title</comment>
         <translation>Zet uw Kanvo aan</translation>
+    </message>
+    <message>
+        <source>ON / OFF</source>
+        <comment>Buttons page animation caption</comment>
+        <translation>AAN / UIT</translation>
     </message>
     <message>
         <source>Connect the Kanvo</source>
@@ -861,11 +903,16 @@ en word een Kanvo-expert!</translation>
     </message>
     <message>
         <source>Clear Memory</source>
-        <translation>Wis geheugen</translation>
+        <translation>Geheugen wissen</translation>
     </message>
     <message>
         <source>Memory left </source>
         <translation>Vrij geheugen</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <comment>Memory left, in megabytes</comment>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>Number of drawings </source>
@@ -934,6 +981,11 @@ en word een Kanvo-expert!</translation>
         <translation>Opslaan als...</translation>
     </message>
     <message>
+        <source>Lumetra Export Format</source>
+        <comment>Name of the drawing files in the open and save dialogs</comment>
+        <translation>Lumetra-exportformaat</translation>
+    </message>
+    <message>
         <source>Quit</source>
         <translation>Afsluiten</translation>
     </message>
@@ -971,7 +1023,7 @@ en word een Kanvo-expert!</translation>
     </message>
     <message>
         <source>Tutorial...</source>
-        <translation>Handleiding...</translation>
+        <translation>Rondleiding...</translation>
     </message>
     <message>
         <source>Status...</source>
@@ -1000,6 +1052,14 @@ en word een Kanvo-expert!</translation>
     <message>
         <source>GIF export...</source>
         <translation>GIF exporteren...</translation>
+    </message>
+    <message>
+        <source>Your GIF has been successfully exported.</source>
+        <translation>Uw GIF is geëxporteerd.</translation>
+    </message>
+    <message>
+        <source>GIF export failed. Please contact support.</source>
+        <translation>De GIF-export is mislukt. Neem contact op met de ondersteuning.</translation>
     </message>
     <message>
         <source>Display bottom bar</source>
@@ -1071,7 +1131,7 @@ en word een Kanvo-expert!</translation>
     </message>
     <message>
         <source>Your drawing was not saved: a drawing file name ends with %1 (%2)</source>
-        <translation>Uw tekening is niet opgeslagen: de naam van een tekenbestand eindigt op %1 (%2)</translation>
+        <translation>Uw tekening is niet opgeslagen: de naam van een tekenbestand moet eindigen op %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1180,7 +1240,7 @@ en word een Kanvo-expert!</translation>
     </message>
     <message>
         <source>Load undo/redo actions</source>
-        <translation>Acties voor ongedaan maken/opnieuw met de tekening bewaren</translation>
+        <translation>Bewerkingsgeschiedenis met de tekening opslaan</translation>
     </message>
     <message>
         <source>This increases significantly the loading of the drawing.</source>
@@ -1200,7 +1260,7 @@ en word een Kanvo-expert!</translation>
     </message>
     <message>
         <source>Add a temp save of your drawing</source>
-        <translation>Een tijdelijke kopie van uw tekening bewaren</translation>
+        <translation>Een tijdelijke kopie van uw tekening opslaan</translation>
     </message>
     <message>
         <source>Reset Tips</source>
@@ -1254,7 +1314,7 @@ en word een Kanvo-expert!</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation>Alles kiezen</translation>
+        <translation>Alles selecteren</translation>
     </message>
 </context>
 <context>
@@ -1285,11 +1345,11 @@ en word een Kanvo-expert!</translation>
     </message>
     <message>
         <source>Blur effect</source>
-        <translation>Vervagingseffect</translation>
+        <translation>Vervaging</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation>Scherpstelling</translation>
+        <translation>Focus</translation>
     </message>
     <message>
         <source>Record</source>
@@ -1398,7 +1458,7 @@ en word een Kanvo-expert!</translation>
     </message>
     <message>
         <source>10s tops, let&apos;s go!</source>
-        <translation>Starten, max. 10 s!</translation>
+        <translation>Max. 10 s, aan de slag!</translation>
     </message>
     <message>
         <source>Skip</source>
@@ -1430,7 +1490,7 @@ en word een Kanvo-expert!</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation>Opnieuw</translation>
+        <translation>Opnieuw proberen</translation>
     </message>
     <message>
         <source>- Make sure your Kanvo is connected on USB mode 

@@ -41,12 +41,12 @@
     <message>
         <source>Opacity(%)</source>
         <comment>Paramètre de brosse : opacité</comment>
-        <translation>不透明度 (%)</translation>
+        <translation>不透明度（%）</translation>
     </message>
     <message>
         <source>Size(mm)</source>
         <comment>Paramètre de brosse : épaisseur</comment>
-        <translation>尺寸 (毫米)</translation>
+        <translation>尺寸（毫米）</translation>
     </message>
     <message>
         <source>Pen stroke smoothing</source>
@@ -96,7 +96,7 @@
     <message>
         <source>File is locked!</source>
         <comment>Popup : dessin verrouillé par une opération en cours</comment>
-        <translation>文件已被锁定！</translation>
+        <translation>此文件正在处理中！</translation>
     </message>
     <message>
         <source>Screenshot list is empty</source>
@@ -141,12 +141,12 @@
     <message>
         <source>New sketch</source>
         <comment>Nom par défaut d&apos;un dessin</comment>
-        <translation>新草图</translation>
+        <translation>未命名</translation>
     </message>
     <message>
         <source>This file is corrupted, please contact the application supprort</source>
         <comment>Popup : fichier de dessin corrompu</comment>
-        <translation>此文件已损坏，请联系应用程序支持。</translation>
+        <translation>当前版本的 Lumetra 无法打开此文件</translation>
     </message>
     <message>
         <source>The file may have been moved or deleted</source>
@@ -156,7 +156,7 @@
     <message>
         <source>An error occurs during import image process, please contact the application support</source>
         <comment>Popup : échec du chargement de l&apos;image importée</comment>
-        <translation>导入图片时出错，请联系应用程序支持。</translation>
+        <translation>导入图片时出错，请联系技术支持。</translation>
     </message>
     <message>
         <source>Can not import this picture. Please, make sure that your picture is less than 6 mo</source>
@@ -166,12 +166,12 @@
     <message>
         <source>Media export succeeded</source>
         <comment>Export média : succès</comment>
-        <translation>媒体导出成功</translation>
+        <translation>您的视频已成功导出。</translation>
     </message>
     <message>
         <source>Media export failed, please contact the application support</source>
         <comment>Export média : échec</comment>
-        <translation>媒体导出失败，请联系应用程序支持。</translation>
+        <translation>视频导出失败，请联系技术支持。</translation>
     </message>
     <message>
         <source>Pencil</source>
@@ -211,12 +211,12 @@
     <message>
         <source>Loading brushes...</source>
         <comment>Écran de démarrage : lecture des brosses</comment>
-        <translation>正在加载画笔...</translation>
+        <translation>正在加载画笔……</translation>
     </message>
     <message>
         <source>Loading pens...</source>
         <comment>Écran de démarrage : lecture des stylos</comment>
-        <translation>正在加载笔...</translation>
+        <translation>正在加载笔……</translation>
     </message>
     <message>
         <source>Loading layer </source>
@@ -251,17 +251,17 @@
     <message>
         <source>Loading shaders...</source>
         <comment>Écran de démarrage : compilation des shaders</comment>
-        <translation>正在加载着色器...</translation>
+        <translation>正在加载着色器……</translation>
     </message>
     <message>
         <source>Generating FBO...</source>
         <comment>Écran de démarrage : création des framebuffers</comment>
-        <translation>正在生成 FBO...</translation>
+        <translation>正在生成 FBO……</translation>
     </message>
     <message>
         <source>Generating textures...</source>
         <comment>Écran de démarrage : création des textures</comment>
-        <translation>正在生成纹理...</translation>
+        <translation>正在生成纹理……</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
@@ -291,7 +291,7 @@
     <message>
         <source>Loading your file...</source>
         <comment>Fenêtre d&apos;attente MainWindow : chargement d&apos;un dessin</comment>
-        <translation>正在加载您的文件...</translation>
+        <translation>正在加载您的文件……</translation>
     </message>
     <message>
         <source>Do you really want to delete this layer?</source>
@@ -351,12 +351,12 @@
     <message>
         <source>Kanvo is no longer available</source>
         <comment>Popup : Kanvo injoignable</comment>
-        <translation>Kanvo 已不可用</translation>
+        <translation>连接失败。请确保您的 Kanvo 已插好并已开启。</translation>
     </message>
     <message>
         <source>Kanvo name</source>
         <comment>Nom par défaut du Kanvo quand aucun n&apos;est détecté</comment>
-        <translation>Kanvo 名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Update</source>
@@ -366,7 +366,7 @@
     <message>
         <source>Cancel update</source>
         <comment>Bouton Kanvo : arrêter la mise à jour</comment>
-        <translation>取消更新</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Updated</source>
@@ -376,12 +376,12 @@
     <message>
         <source>Do you really want to clear your Kanvo memory?</source>
         <comment>Confirmation : effacer la mémoire du Kanvo</comment>
-        <translation>确定要清除 Kanvo 的内存吗？</translation>
+        <translation>确定要清除 Kanvo 的存储空间吗？</translation>
     </message>
     <message>
         <source>Kanvo timeout. Please check the usb cable and restart the update</source>
         <comment>Mise à jour firmware : le Kanvo ne répond plus</comment>
-        <translation>Kanvo 响应超时。请检查 USB 线缆并重新开始更新。</translation>
+        <translation>发生错误。请确保您的 Kanvo 已插好并已开启，然后重新开始更新。</translation>
     </message>
     <message>
         <source>Can&apos;t reach the server. Please check your internet connection and restart the update</source>
@@ -391,12 +391,12 @@
     <message>
         <source>Your client has issued a malformed or illegal request</source>
         <comment>Mise à jour firmware : requête refusée par le serveur</comment>
-        <translation>您的客户端发送了格式错误或不允许的请求</translation>
+        <translation>发生错误。请联系技术支持。</translation>
     </message>
     <message>
         <source>Update Error, please contact the application support</source>
         <comment>Mise à jour firmware : autre erreur</comment>
-        <translation>更新出错，请联系应用程序支持。</translation>
+        <translation>发生错误。请重新开始更新。</translation>
     </message>
     <message>
         <source>Kanvo disconnected. Please check the usb cable and restart the update</source>
@@ -416,7 +416,7 @@
     <message>
         <source>Loading your file...</source>
         <comment>Fenêtre des dessins du Kanvo : chargement d&apos;un dessin</comment>
-        <translation>正在加载您的文件...</translation>
+        <translation>正在加载您的文件……</translation>
     </message>
     <message>
         <source>Select a file!</source>
@@ -441,17 +441,17 @@
     <message>
         <source> is connected</source>
         <comment>Notification barre système : suit le nom du Kanvo (connecté)</comment>
-        <translation> 已连接</translation>
+        <translation>已连接</translation>
     </message>
     <message>
         <source> is disconnected</source>
         <comment>Notification barre système : suit le nom du Kanvo (déconnecté)</comment>
-        <translation> 已断开连接</translation>
+        <translation>已断开连接</translation>
     </message>
     <message>
         <source>Erase with your mouse.</source>
         <comment>Astuce : gomme</comment>
-        <translation>用鼠标擦除。</translation>
+        <translation>用鼠标擦除，或将磁性 Ring 套在橡皮擦笔上，即可在 Kanvo 上擦除。</translation>
     </message>
     <message>
         <source>Spray the paint with the airbrush by pressing the S button.</source>
@@ -476,7 +476,7 @@
     <message>
         <source>Double-click to open the color picker.</source>
         <comment>Astuce : palette de couleurs</comment>
-        <translation>双击打开颜色选择器。</translation>
+        <translation>双击调色板即可打开颜色选择器，调出自定义颜色。</translation>
     </message>
     <message>
         <source>Press S to spray</source>
@@ -521,7 +521,7 @@
     <message>
         <source>Critical magnetic environment</source>
         <comment>Titre : environnement magnétique critique</comment>
-        <translation>磁场环境严重干扰</translation>
+        <translation>磁场干扰严重</translation>
     </message>
     <message>
         <source>Oooops... An error has occurred. Do you want to recover your last drawing?</source>
@@ -541,7 +541,7 @@
     <message>
         <source>Press Kanvo right button to spray</source>
         <comment>Astuce aérographe sur mobile</comment>
-        <translation>按 Kanvo 右侧按钮喷涂</translation>
+        <translation>按 Kanvo 顶部的任意按钮即可开始或停止喷涂。</translation>
     </message>
     <message>
         <source>Unclassified</source>
@@ -580,12 +580,49 @@
         <translation>版本</translation>
     </message>
     <message>
+        <source>© 2026 The Lumetra developers</source>
+        <translation>© 2026 Lumetra 开发者</translation>
+    </message>
+    <message>
         <source>Licence</source>
         <translation>许可协议</translation>
     </message>
     <message>
         <source>Credits</source>
         <translation>致谢</translation>
+    </message>
+</context>
+<context>
+    <name>BrushPanel</name>
+    <message>
+        <source>Low</source>
+        <comment>Stroke smoothing level</comment>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <comment>Stroke smoothing level</comment>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Stroke smoothing level</comment>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <comment>Speed sensitivity level</comment>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <comment>Speed sensitivity level</comment>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <comment>Speed sensitivity level</comment>
+        <translation>高</translation>
     </message>
 </context>
 <context>
@@ -671,7 +708,12 @@
     <message>
         <source>Buttons</source>
         <comment>Buttons page title</comment>
-        <translation>打开您的 Kanvo</translation>
+        <translation>开启您的 Kanvo</translation>
+    </message>
+    <message>
+        <source>ON / OFF</source>
+        <comment>Buttons page animation caption</comment>
+        <translation>开 / 关</translation>
     </message>
     <message>
         <source>Connect the Kanvo</source>
@@ -709,7 +751,7 @@ Kanvo 启动时，请让 orvo 笔或 Ring 远离设备。
     <message>
         <source>Description is missing.</source>
         <comment>Buttons page description</comment>
-        <translation>按住开关按钮即可打开您的 Kanvo。
+        <translation>按住开关按钮即可开启您的 Kanvo。
 
 按开关按钮可在各模式之间切换：
 
@@ -761,7 +803,7 @@ BLE 连接 — 蓝色指示灯
 and become a Kanvo expert!</source>
         <comment>Finish page label</comment>
         <translation>
-成为 Kanvo 达人！</translation>
+并成为 Kanvo 达人！</translation>
     </message>
 </context>
 <context>
@@ -861,11 +903,16 @@ and become a Kanvo expert!</source>
     </message>
     <message>
         <source>Clear Memory</source>
-        <translation>清除内存</translation>
+        <translation>清除存储空间</translation>
     </message>
     <message>
         <source>Memory left </source>
-        <translation>剩余内存</translation>
+        <translation>剩余存储空间</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <comment>Memory left, in megabytes</comment>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>Number of drawings </source>
@@ -934,6 +981,11 @@ and become a Kanvo expert!</source>
         <translation>另存为...</translation>
     </message>
     <message>
+        <source>Lumetra Export Format</source>
+        <comment>Name of the drawing files in the open and save dialogs</comment>
+        <translation>Lumetra 导出格式</translation>
+    </message>
+    <message>
         <source>Quit</source>
         <translation>退出</translation>
     </message>
@@ -1000,6 +1052,14 @@ and become a Kanvo expert!</source>
     <message>
         <source>GIF export...</source>
         <translation>导出 GIF...</translation>
+    </message>
+    <message>
+        <source>Your GIF has been successfully exported.</source>
+        <translation>您的 GIF 已成功导出。</translation>
+    </message>
+    <message>
+        <source>GIF export failed. Please contact support.</source>
+        <translation>GIF 导出失败，请联系技术支持。</translation>
     </message>
     <message>
         <source>Display bottom bar</source>
@@ -1082,7 +1142,7 @@ and become a Kanvo expert!</source>
     </message>
     <message>
         <source>Untitled</source>
-        <translation>Untitled</translation>
+        <translation>未命名</translation>
     </message>
     <message>
         <source>Location</source>
@@ -1215,7 +1275,7 @@ and become a Kanvo expert!</source>
     </message>
     <message>
         <source>Initializing...</source>
-        <translation>正在初始化...</translation>
+        <translation>正在初始化……</translation>
     </message>
 </context>
 <context>
@@ -1344,7 +1404,7 @@ and become a Kanvo expert!</source>
     </message>
     <message>
         <source>Critical magnetic environment</source>
-        <translation>磁场环境严重干扰</translation>
+        <translation>磁场干扰严重</translation>
     </message>
     <message>
         <source>Magnetic environment</source>
@@ -1406,7 +1466,7 @@ and become a Kanvo expert!</source>
     </message>
     <message>
         <source>Please connect and turn on your Kanvo</source>
-        <translation>请连接并打开您的 Kanvo</translation>
+        <translation>请连接并开启您的 Kanvo</translation>
     </message>
     <message>
         <source>Don&apos;t turn off your Kanvo</source>
@@ -1418,7 +1478,7 @@ and become a Kanvo expert!</source>
     </message>
     <message>
         <source>Turn on your Kanvo</source>
-        <translation>请打开您的 Kanvo</translation>
+        <translation>请开启您的 Kanvo</translation>
     </message>
     <message>
         <source>OK</source>

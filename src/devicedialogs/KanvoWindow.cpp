@@ -212,7 +212,8 @@ KanvoWindow::~KanvoWindow()
 
 QString KanvoWindow::memoryText(int kilobytes)
 {
-    return QString::number(kilobytes / 1000.0, 'f', 2) + QStringLiteral(" ") + QStringLiteral("Mo");
+    return QCoreApplication::translate("KanvoWindow", "%1 MB", "Memory left, in megabytes")
+        .arg(QString::number(kilobytes / 1000.0, 'f', 2));
 }
 
 bool KanvoWindow::deviceConnected() const

@@ -38,7 +38,7 @@ public:
     bool isUpdating() const { return updating; }
     Notification *nameLimitNotice() { return &nameLimit; }
 
-    // "x.xx Mo": kilobytes / 1000 with two decimals.
+    // "x.xx MB" in the interface language: kilobytes / 1000 with two decimals.
     static QString memoryText(int kilobytes);
 
 signals:

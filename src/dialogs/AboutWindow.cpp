@@ -89,11 +89,15 @@ QString AboutWindow::iconStyleForChannel(const QString &channel)
 
 void AboutWindow::retranslateUi()
 {
-    // The product name and the copyright line stay as they are in every language.
+    // The product name stays as it is in every language.
     titleLabel->setText(QStringLiteral("Lumetra"));
     descriptionLabel->setText(QCoreApplication::translate("AboutWindow", "Drawing, sketches and creative notes"));
     versionLabel->setText(QCoreApplication::translate("AboutWindow", "Version"));
-    copyrightLabel->setText(QStringLiteral("\u00A9 2026 The Lumetra developers"));
+    // The number follows the word, which is longer than the English one in some languages.
+    versionLabel->ensurePolished();
+    versionLabel->resize(qMax(45, versionLabel->sizeHint().width()), versionLabel->height());
+    version->move(versionLabel->x() + versionLabel->width() + 5, version->y());
+    copyrightLabel->setText(QCoreApplication::translate("AboutWindow", "\u00A9 2026 The Lumetra developers"));
     licenceButton->setText(QCoreApplication::translate("AboutWindow", "Licence"));
     creditButton->setText(QCoreApplication::translate("AboutWindow", "Credits"));
 }

@@ -133,6 +133,7 @@ void FirstLaunchFunnel::buildForm()
         "QLabel { color: white; }\n"
         "QLabel[role=\"title\"] { font-size: 20px; }\n"
         "QLabel[role=\"description\"] { font-size: 13px; }\n"
+        "QLabel#StartKanvoPage_Caption { font-size: 26px; font-weight: bold; background: transparent; }\n"
         "QPushButton[role=\"close\"] { background: transparent; border: none; }\n"
         "QPushButton[role=\"arrow\"] { background: transparent; border: none; }\n"
         "QWidget#FinishPage_Image { border-image: url(:/Assets/Images/TutorialsWindow/tutorial_finish); }\n"
@@ -162,6 +163,13 @@ void FirstLaunchFunnel::buildForm()
             movieLabel->setObjectName(QLatin1String(n.movie));
             movieLabel->setGeometry(0, 0, 615, 349);
             movieLabels << movieLabel;
+            if (i == 2) {
+                startKanvoCaption = new QLabel(page);
+                startKanvoCaption->setObjectName(QStringLiteral("StartKanvoPage_Caption"));
+                startKanvoCaption->setGeometry(0, 15, 615, 40);
+                startKanvoCaption->setAlignment(Qt::AlignCenter);
+                startKanvoCaption->setAttribute(Qt::WA_TransparentForMouseEvents);
+            }
         } else {
             auto *image = new QWidget(page);
             image->setObjectName(QLatin1String(n.movie));
@@ -264,6 +272,7 @@ void FirstLaunchFunnel::retranslateUi()
     downloadQSG->setText(
         QCoreApplication::translate("FirstLaunchFunnel", "Download the Quick Start Guide\n", "Finish page button"));
     labelQSG->setText(QCoreApplication::translate("FirstLaunchFunnel", "\nand become a Kanvo expert!", "Finish page label"));
+    startKanvoCaption->setText(QCoreApplication::translate("FirstLaunchFunnel", "ON / OFF", "Buttons page animation caption"));
 }
 
 void FirstLaunchFunnel::catchNewPageIndex(int index)

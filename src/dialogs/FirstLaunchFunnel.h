@@ -68,5 +68,6 @@ private:
     QWidget *connectTick = nullptr;
     QPushButton *downloadQSG = nullptr;
     QLabel *labelQSG = nullptr;
+    QLabel *startKanvoCaption = nullptr; // over the StartKanvo animation, which has no text of its own
     QWidget *welcomeImage = nullptr;
 };

@@ -95,7 +95,9 @@ public:
 
 MediaCreatorWindow::MediaCreatorWindow(QWidget *parent)
     : QDialog(parent)
-    , nameValidator(new QRegExpValidator(QRegExp(QStringLiteral("[0-9a-zA-Z-_]*"), Qt::CaseSensitive), this))
+    // Letters of any script, digits, "-", "_" and spaces: the default name in the user's
+    // language ("Sin título", "未命名") stays editable. Dots and path characters stay out.
+    , nameValidator(new QRegExpValidator(QRegExp(QStringLiteral("[\\w\\- ]*"), Qt::CaseSensitive), this))
     , ui(new Ui_MediaCreatorWindow)
 {
     ui->setupUi(this);

@@ -69,14 +69,20 @@ void BrushPanel::initBrushParamWidgets()
     brushParamUIManager = new BrushParamUIManager(ui->BrushParams);
     brushOpacitySlider = brushParamUIManager->addSliderParam(tr_(7), 0, 100, 50, 0.0, 100.0);
     brushSizeSlider = brushParamUIManager->addSliderParam(tr_(8), 0, 100, 30, 1.0, 5.0);
-    const QStringList levels{tr_(12), tr_(13), tr_(14)};
-    smoothingButtons = brushParamUIManager->addRadioParam(showSmoothingFilterTips, tr_(9), levels, 0, {}, 0, 0, {}, 0, 0);
+    // Each row has its own level texts: a language whose adjectives agree with the row's name
+    // ("Lissage" and "Sensibilité" differ in gender) words them differently.
+    const QStringList smoothingLevels{tr("Low", "Stroke smoothing level"), tr("Average", "Stroke smoothing level"),
+                                      tr("High", "Stroke smoothing level")};
+    const QStringList speedLevels{tr("Low", "Speed sensitivity level"), tr("Average", "Speed sensitivity level"),
+                                  tr("High", "Speed sensitivity level")};
+    smoothingButtons =
+        brushParamUIManager->addRadioParam(showSmoothingFilterTips, tr_(9), smoothingLevels, 0, {}, 0, 0, {}, 0, 0);
     brushOpacitySlider->setProperty("UseReal", false);
     brushParamUIManager->updateSliderValueLabel(brushOpacitySlider, brushOpacitySlider->value());
     eraserHardnessButtons = brushParamUIManager->addRadioParam(nullptr, tr_(10), {tr_(98), tr_(97), QString()}, 0,
                                                                {}, 0, 0, {}, 0, 0);
     speedSensibilityButtons =
-        brushParamUIManager->addRadioParam(showSpeedSensibilityTips, tr_(11), levels, 0, {}, 0, 0, {}, 0, 0);
+        brushParamUIManager->addRadioParam(showSpeedSensibilityTips, tr_(11), speedLevels, 0, {}, 0, 0, {}, 0, 0);
     pencilHardnessButtons = brushParamUIManager->addRadioParam(
         nullptr, tr_(10), {QStringLiteral("4H"), QStringLiteral("2H"), QStringLiteral("HB"), QStringLiteral("4B"),
                            QStringLiteral("6B")},

@@ -2,6 +2,7 @@
 
 #include "drawing/SerializationManager.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -18,7 +19,10 @@ const QLatin1String DrawingSuffix(".lmtr");
 
 QString drawingFileFilter()
 {
-    return QStringLiteral("Lumetra Export Format (*.lmtr)");
+    // Only the name is translated: the dialogs read the pattern in brackets.
+    return QCoreApplication::translate("MainWindow", "Lumetra Export Format",
+                                       "Name of the drawing files in the open and save dialogs")
+           + QStringLiteral(" (*.lmtr)");
 }
 
 QString chooserFolder(const QString &remembered)

@@ -17,7 +17,7 @@ namespace DocumentFiles {
 // The drawing file suffix; compared case-sensitively, as the save-as command does.
 extern const QLatin1String DrawingSuffix;
 
-// Filter text of the open and save dialogs.
+// Filter text of the open and save dialogs, in the interface language: "Lumetra Export Format (*.lmtr)".
 QString drawingFileFilter();
 
 // The folder a file chooser starts in: the remembered one while it exists, else the user's

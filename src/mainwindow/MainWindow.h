@@ -321,6 +321,7 @@ protected:
 
 private:
     bool exportTargetAccepted(const ExportParameters &parameters);
+    static QString gifExportFailedText();
     void initFrameLessWindow();
     void initExportManager();
     // Construction steps of the dialogs, tips and first-launch tutorial (MainWindowHelp.cpp).

@@ -336,6 +336,12 @@ void MainWindow::catchMediaExportEnded(bool isCanceled, bool isSucceeded, MediaT
 
 // ---------------------------------------------------------------- GIF export
 
+// Rows 32 and 33 of the numbered texts speak of a video.
+QString MainWindow::gifExportFailedText()
+{
+    return tr("GIF export failed. Please contact support.");
+}
+
 void MainWindow::on_actionGIF_export_triggered()
 {
     // A refused name or a declined overwrite reopens the options dialog.
@@ -363,7 +369,8 @@ void MainWindow::on_actionGIF_export_triggered()
         }
         if (!gifCreator.prepareGIFExport(parameters)) {
             setDrawingSheetAccesToReadWrite();
-            dialogs->ask(this, NotificationType::Error, tr_(33), NotificationButton::Ok, NotificationButton::Ok);
+            dialogs->ask(this, NotificationType::Error, gifExportFailedText(), NotificationButton::Ok,
+                         NotificationButton::Ok);
             return;
         }
         setCursor(Qt::WaitCursor);
@@ -379,8 +386,8 @@ void MainWindow::catchGIFExportEnded(bool isCanceled, bool isSucceeded)
     progressBar.hide();
     setCursor(Qt::ArrowCursor);
     if (isCanceled && isSucceeded)
-        dialogs->tell(this, NotificationType::Info, tr_(32));
+        dialogs->tell(this, NotificationType::Info, tr("Your GIF has been successfully exported."));
     else if (!(!isCanceled && isSucceeded))
-        dialogs->tell(this, NotificationType::Error, tr_(33));
+        dialogs->tell(this, NotificationType::Error, gifExportFailedText());
     setDrawingSheetAccesToReadWrite();
 }

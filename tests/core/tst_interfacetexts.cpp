@@ -1,5 +1,6 @@
 // Numbered interface texts: a bad id must warn and give nothing (never read past the table),
-// the empty last row must stay silent, and the English file must supply the reworded texts.
+// the empty last row must stay silent, the English file must supply the reworded texts, and
+// the texts the code joins to other text must keep their edge blanks in every language.
 #include "MessageCapture.h"
 #include "TestEnvironment.h"
 #include "core/InterfaceTexts.h"
@@ -70,10 +71,12 @@ private slots:
                                          << "High";
         QTest::newRow("default name") << 27 << "New sketch"
                                       << "Untitled";
-        QTest::newRow("trailing blank dropped") << 43 << "Loading layer "
-                                                << "Loading layer";
+        QTest::newRow("trailing blank kept") << 43 << "Loading layer "
+                                             << "Loading layer ";
         QTest::newRow("leading blank kept") << 61 << " deleted files"
-                                            << " deleted drawings";
+                                            << " deleted files";
+        QTest::newRow("tray fragment, no leading blank") << 87 << " is connected"
+                                                         << "is connected";
         QTest::newRow("same text, main window") << 57 << "Loading your file..."
                                                 << "Loading your file...";
         QTest::newRow("same text, device") << 82 << "Loading your file..."
@@ -100,8 +103,8 @@ private slots:
         QCOMPARE(shown, english);
     }
 
-    // The English file words exactly fifty rows differently; every other row shows its source.
-    void englishFileRewordsFiftyRows()
+    // The English file words exactly forty-six rows differently; every other row shows its source.
+    void englishFileRewordsFortySixRows()
     {
         QStringList sources;
         for (int id = 0; id <= 113; ++id)
@@ -117,7 +120,86 @@ private slots:
                 ++reworded;
         }
         QCoreApplication::removeTranslator(&translator);
-        QCOMPARE(reworded, 50);
+        QCOMPARE(reworded, 46);
+    }
+
+    // Texts the code joins to other text: a number ("Loading layer " + "1/3"), a count ("2/5" +
+    // " deleted files"), the device name and a space ("MyKanvo" + ' ' + "is connected"), file
+    // names ("corrupted files " + names), a folder and "/" or a suffix (the default names), the
+    // filter pattern (" (*.lmtr)"). A blank dropped or doubled at a joined edge reads
+    // "Loading layer1/3" or "MyKanvo  ist verbunden". The English file must have the blanks
+    // the code needs, and every language the same ones.
+    void joinedFragmentsKeepTheirEdgeBlanks_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("row"); // numbered text, -1 for a window's text
+        QTest::addColumn<QByteArray>("context");
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QByteArray>("comment");
+        QTest::addColumn<QString>("leading");
+        QTest::addColumn<QString>("trailing");
+        struct Fragment
+        {
+            const char *name;
+            int row;
+            const char *context;
+            const char *source;
+            const char *comment;
+            const char *leading;
+            const char *trailing;
+        };
+        const Fragment fragments[] = {
+            {"43 loading layer", 43, nullptr, nullptr, nullptr, "", " "},
+            {"54 drawing layer", 54, nullptr, nullptr, nullptr, "", " "},
+            {"61 deleted files", 61, nullptr, nullptr, nullptr, " ", ""},
+            {"62 imported files", 62, nullptr, nullptr, nullptr, " ", ""},
+            {"87 is connected", 87, nullptr, nullptr, nullptr, "", ""},
+            {"88 is disconnected", 88, nullptr, nullptr, nullptr, "", ""},
+            {"27 default drawing name", 27, nullptr, nullptr, nullptr, "", ""},
+            {"128 corrupted files", -1, "FileLoadingWindow", "corrupted files ", nullptr, "", " "},
+            {"148 default GIF name", -1, "GIFCreatorWindow", "Untitled", nullptr, "", ""},
+            {"219 default video name", -1, "MediaCreatorWindow", "Untitled", nullptr, "", ""},
+            {"drawing file filter", -1, "MainWindow", "Lumetra Export Format",
+             "Name of the drawing files in the open and save dialogs", "", ""},
+        };
+        for (const char *language : {"en", "de", "es", "fr", "it", "nl", "zh_CN"}) {
+            for (const Fragment &f : fragments) {
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(f.name), QLatin1String(language))))
+                    << QString::fromLatin1(language) << f.row << QByteArray(f.context) << QByteArray(f.source)
+                    << QByteArray(f.comment) << QString::fromLatin1(f.leading) << QString::fromLatin1(f.trailing);
+            }
+        }
+    }
+
+    void joinedFragmentsKeepTheirEdgeBlanks()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, row);
+        QFETCH(QByteArray, context);
+        QFETCH(QByteArray, source);
+        QFETCH(QByteArray, comment);
+        QFETCH(QString, leading);
+        QFETCH(QString, trailing);
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(QStringLiteral(":/Translations/Translations/linguist_") + language));
+        QString text;
+        if (row >= 0) {
+            QCoreApplication::installTranslator(&catalogue);
+            text = tr_(row);
+            QCoreApplication::removeTranslator(&catalogue);
+        } else {
+            text = catalogue.translate(context.constData(), source.constData(),
+                                       comment.isEmpty() ? nullptr : comment.constData());
+        }
+        QVERIFY2(!text.trimmed().isEmpty(), "no translation");
+        int first = 0;
+        while (text.at(first).isSpace())
+            ++first;
+        int last = text.size();
+        while (text.at(last - 1).isSpace())
+            --last;
+        QCOMPARE(text.left(first), leading);
+        QCOMPARE(text.mid(last), trailing);
     }
 
     // Every language file carries every numbered text: none shows empty or falls back to the

@@ -11,6 +11,7 @@
 #include <QAbstractAnimation>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QTranslator>
 
 class TestDevicePanel : public QObject
 {
@@ -42,20 +43,32 @@ private slots:
         card.reset();
     }
 
+    // The unit follows the interface language: "Mo" is French only, the others read "MB".
     void memoryText_data()
     {
         QTest::addColumn<int>("kilobytes");
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("empty") << 0 << "0.00 Mo";
-        QTest::newRow("rounded up") << 999 << "1.00 Mo";
-        QTest::newRow("large") << 1234567 << "1234.57 Mo";
+        QTest::newRow("empty") << 0 << QString() << "0.00 MB";
+        QTest::newRow("rounded up") << 999 << "en" << "1.00 MB";
+        QTest::newRow("large, German") << 1234567 << "de" << "1234.57 MB";
+        QTest::newRow("French unit") << 1234567 << "fr" << "1234.57 Mo";
     }
 
     void memoryText()
     {
         QFETCH(int, kilobytes);
+        QFETCH(QString, language);
         QFETCH(QString, expected);
-        QCOMPARE(KanvoWindow::memoryText(kilobytes), expected);
+        initCoreResources();
+        QTranslator catalogue;
+        if (!language.isEmpty()) {
+            QVERIFY(catalogue.load(QStringLiteral(":/Translations/Translations/linguist_") + language));
+            QCoreApplication::installTranslator(&catalogue);
+        }
+        const QString shown = KanvoWindow::memoryText(kilobytes);
+        QCoreApplication::removeTranslator(&catalogue);
+        QCOMPARE(shown, expected);
     }
 
     void detailsOfTheConnectedDevice()
@@ -63,7 +76,7 @@ private slots:
         // Names are limited to eight characters when the user renames, not when shown.
         QCOMPARE(child<QLineEdit>("letKanvoName")->text(), QStringLiteral("Kanvo Sim"));
         // The card's figures may follow the details: the disk status answer rewrites them.
-        QTRY_COMPARE(text("lblMemoryLeft"), QStringLiteral("1048.58 Mo"));
+        QTRY_COMPARE(text("lblMemoryLeft"), QStringLiteral("1048.58 MB"));
         QTRY_COMPARE(text("lblDrawingsNumber"), QStringLiteral("2"));
         QTRY_COMPARE(text("lblBatteryLevel"), QStringLiteral("87 %"));
         QCOMPARE(child<QPushButton>("btnConnect")->text(), tr_(64));

@@ -16,6 +16,7 @@
 #include "device/SerialPortEnumerator.h"
 
 #include <QDesktopServices>
+#include <QImageReader>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -78,6 +79,8 @@ private slots:
     void initTestCase() { initDialogsResources(); }
     void videoLanguage_data();
     void videoLanguage();
+    void startPageAnimationLeavesTheCaptionToTheTranslations_data();
+    void startPageAnimationLeavesTheCaptionToTheTranslations();
     void arrowsNavigateAndVideosFollow();
     void connectPageWaitsForDeviceInformation();
     void controllerArrivingLaterAnswersWaitingPage();
@@ -101,6 +104,31 @@ void TestTutorial::videoLanguage()
     QFETCH(QString, locale);
     QFETCH(QString, suffix);
     QCOMPARE(FirstLaunchFunnel::suffixForLocale(locale), suffix);
+}
+
+// The StartKanvo animation had "ON / OFF" painted in: every language but French read English
+// there. Its top band now holds no text; the page lays its translated caption over it.
+void TestTutorial::startPageAnimationLeavesTheCaptionToTheTranslations_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("en") << "en";
+    QTest::newRow("fr") << "fr";
+}
+
+void TestTutorial::startPageAnimationLeavesTheCaptionToTheTranslations()
+{
+    QFETCH(QString, suffix);
+    QImageReader reader(QStringLiteral(":/Videos/Tutorials/tuto02_turnOn_your_kanvo_") + suffix);
+    int frames = 0;
+    for (QImage frame = reader.read(); !frame.isNull(); frame = reader.read(), ++frames) {
+        // Where the caption was painted: the top sixth of the picture.
+        int light = 0;
+        for (int y = 0; y < frame.height() / 6; ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                light += qGray(frame.pixel(x, y)) > 160;
+        QVERIFY2(light == 0, qPrintable(QStringLiteral("frame %1: %2 light pixels").arg(frames).arg(light)));
+    }
+    QVERIFY(frames > 1);
 }
 
 void TestTutorial::arrowsNavigateAndVideosFollow()

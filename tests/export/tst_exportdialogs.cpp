@@ -259,8 +259,11 @@ void TestExportDialogs::videoName_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
     QTest::newRow("letters digits - _") << "Clip-2_b" << "Clip-2_b";
-    QTest::newRow("space and dot refused") << "my clip.v2" << "myclipv2";
-    QTest::newRow("accent refused") << QString::fromUtf8("caf\xc3\xa9") << "caf";
+    QTest::newRow("space kept, dot refused") << "my clip.v2" << "my clipv2";
+    QTest::newRow("path characters refused") << "a/b\\c:*?d" << "abcd";
+    // The translated default names ("Sin título", "未命名") must stay editable.
+    QTest::newRow("accent kept") << QString::fromUtf8("Sin t\xc3\xadtulo 2") << QString::fromUtf8("Sin t\xc3\xadtulo 2");
+    QTest::newRow("Chinese kept") << QStringLiteral("\u672a\u547d\u540d2") << QStringLiteral("\u672a\u547d\u540d2");
     QTest::newRow("25 at most") << QString(30, QLatin1Char('x')) << QString(25, QLatin1Char('x'));
 }
 

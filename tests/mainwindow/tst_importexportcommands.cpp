@@ -552,11 +552,24 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
         QVERIFY(finished[0].at(0).toBool() && finished[0].at(1).toBool());
         QCOMPARE(dialogs->told.size(), 1);
-        QCOMPARE(dialogs->told[0].second, tr_(32));
+        // The GIF has its own message: rows 32 and 33 speak of a video.
+        QCOMPARE(dialogs->told[0].second,
+                 QCoreApplication::translate("MainWindow", "Your GIF has been successfully exported."));
         QCOMPARE(sheet()->getAccess(), 1);
         const QString described = QString::fromLatin1(runTool(
             QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%m\\n"), folder + "/strip.gif"}));
         QCOMPARE(described, QStringLiteral("GIF\nGIF\n"));
+
+        // The chosen folder no longer exists: the GIF cannot be written, and the GIF failure is told.
+        dialogs->told.clear();
+        QVERIFY(QDir(folder).removeRecursively());
+        window->on_actionGIF_export_triggered();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 60000);
+        QVERIFY(finished[1].at(0).toBool() && !finished[1].at(1).toBool());
+        QCOMPARE(dialogs->told.size(), 1);
+        QCOMPARE(dialogs->told[0].second,
+                 QCoreApplication::translate("MainWindow", "GIF export failed. Please contact support."));
+        QCOMPARE(sheet()->getAccess(), 1);
         window->getGIFCreator()->clearScreens();
     }
 

@@ -3,6 +3,8 @@
 // translators for is recorded; each of these (context, source) pairs must then be in every
 // language's catalogue. A catalogue that files a window's texts under another context name
 // than the code asks with, or that has no entries for a window at all, fails here.
+// In every language, with the program's font, each text must also fit the widget that shows
+// it: a label's line its width (a wrapped label its height), a button's text its width.
 #include "core/InterfaceTexts.h"
 #include "core/StartupImages.h"
 #include "core/ui/CustomProgressBar.h"
@@ -28,9 +30,19 @@
 #include "mainwindow/MainWindowResources.h"
 
 #include "TestEnvironment.h"
+#include "dialogs/Tips.h"
+#include "mainwindow/BrushPanel.h"
+#include "mainwindow/DocumentFiles.h"
+#include "mainwindow/MainWindowForm.h"
+#include "mainwindow/RadioButtonWithoutIndicator.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
 #include <QMap>
 #include <QMutex>
+#include <QStyle>
 #include <QPushButton>
 #include <QSet>
 #include <QTranslator>
@@ -90,10 +102,77 @@ void keepShot(QWidget *w, const QString &name)
         w->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
+// The texts of a window's labels and buttons that do not fit them, as "name: text (need > room)".
+QStringList overflowing(QWidget *window)
+{
+    QStringList faults;
+    auto fault = [&faults](QWidget *w, const QString &text, int need, int room) {
+        faults << QStringLiteral("%1: \"%2\" (%3 > %4)").arg(w->objectName(), text).arg(need).arg(room);
+    };
+    // The brush selector shows pictures, not its buttons' texts.
+    static const QStringList pictures{"paperPenRadioButton", "ballpointRadioButton", "calameRadioButton",
+                                      "paintingbrushRadioButton", "feltRadioButton", "aerobrushRadioButton",
+                                      "eraserRadioButton"};
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->isHidden() || pictures.contains(w->objectName()))
+            continue;
+        // The 3D tool bar lays its controls out on its own (checked with the tool bar).
+        bool inToolBar3D = false;
+        for (QWidget *p = w; p && p != window; p = p->parentWidget())
+            inToolBar3D |= p->inherits("ToolBar3D");
+        if (inToolBar3D)
+            continue;
+        w->ensurePolished();
+        if (auto *l = qobject_cast<QLabel *>(w)) {
+            if (l->text().isEmpty() || l->pixmap() || l->movie())
+                continue;
+            const int m = l->margin();
+            const QRect room = l->contentsRect().adjusted(m, m, -m, -m);
+            if (l->wordWrap()) {
+                const int need =
+                    l->fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, l->text()).height();
+                if (need > room.height())
+                    fault(l, l->text(), need, room.height());
+                continue;
+            }
+            for (const QString &line : l->text().split(QLatin1Char('\n'))) {
+                const int need = l->fontMetrics().horizontalAdvance(line);
+                if (need > room.width())
+                    fault(l, line, need, room.width());
+            }
+        } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+            QString text = b->text();
+            text.remove(QLatin1Char('&'));
+            if (text.isEmpty())
+                continue;
+            int need = 0;
+            if (qobject_cast<QCheckBox *>(b)
+                || (qobject_cast<QRadioButton *>(b) && !qobject_cast<RadioButtonWithoutIndicator *>(b)
+                    && b->sizeHint().width() > 0 && b->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, b) > 0)) {
+                need = b->sizeHint().width();
+            } else {
+                // A checked level shows in bold.
+                QFont font = b->font();
+                if (b->isCheckable())
+                    font.setBold(true);
+                for (const QString &line : text.split(QLatin1Char('\n')))
+                    need = qMax(need, QFontMetrics(font).horizontalAdvance(line));
+                if (!b->icon().isNull())
+                    need += b->iconSize().width() + 4;
+            }
+            if (need > b->width())
+                fault(b, text, need, b->width());
+        }
+    }
+    return faults;
+}
+
 } // namespace
 
 using WindowMaker = std::function<QWidget *(QWidget *host, QPushButton *indicator)>;
 Q_DECLARE_METATYPE(WindowMaker)
+using ShownText = std::function<QString(QWidget *host)>;
+Q_DECLARE_METATYPE(ShownText)
 
 class TestWindowTranslations : public QObject
 {
@@ -181,6 +260,168 @@ private slots:
         }
         QVERIFY2(asksInItsOwnContext, qPrintable(context));
         QVERIFY2(missing == 0, qPrintable(QStringLiteral("%1 texts without translation, listed above").arg(missing)));
+    }
+
+    // Texts that showed in English (or in one gender) whatever the language.
+    void shownInTheLanguage_data()
+    {
+        using Shown = std::function<QString(QWidget *host)>;
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<Shown>("shown");
+        QTest::addColumn<QString>("expected");
+        const Shown copyright = [](QWidget *h) {
+            AboutWindow about(h);
+            return about.findChild<QLabel *>(QStringLiteral("CopyrightLabel"))->text();
+        };
+        const Shown caption = [](QWidget *h) {
+            FirstLaunchFunnel tutorial(h, nullptr);
+            return tutorial.findChild<QLabel *>(QStringLiteral("StartKanvoPage_Caption"))->text();
+        };
+        const Shown filter = [](QWidget *) { return DocumentFiles::drawingFileFilter(); };
+        // The middle level of the smoothing row, then of the speed sensitivity row.
+        const Shown levels = [](QWidget *) {
+            MainWindow window{QString()};
+            BrushPanel *panel = window.getBrushPanel();
+            return panel->getSmoothingGroup()->button(-3)->text() + QLatin1Char('|')
+                   + panel->getSpeedSensibilityGroup()->button(-3)->text();
+        };
+        QTest::newRow("copyright de") << "de" << copyright << QString::fromUtf8("\u00a9 2026 Die Lumetra-Entwickler");
+        QTest::newRow("copyright zh_CN") << "zh_CN" << copyright << QString::fromUtf8("\u00a9 2026 Lumetra \u5f00\u53d1\u8005");
+        QTest::newRow("tutorial caption de") << "de" << caption << "EIN / AUS";
+        QTest::newRow("tutorial caption en") << "en" << caption << "ON / OFF";
+        QTest::newRow("file filter de") << "de" << filter << "Lumetra-Exportformat (*.lmtr)";
+        QTest::newRow("file filter en") << "en" << filter << "Lumetra Export Format (*.lmtr)";
+        QTest::newRow("levels fr") << "fr" << levels << "Moyen|Moyenne";
+        QTest::newRow("levels es") << "es" << levels << "Medio|Media";
+        QTest::newRow("levels en") << "en" << levels << "Average|Average";
+    }
+
+    void shownInTheLanguage()
+    {
+        using Shown = std::function<QString(QWidget *host)>;
+        QFETCH(QString, language);
+        QFETCH(Shown, shown);
+        QFETCH(QString, expected);
+        const Installed catalogue(catalogues.value(language));
+        QCOMPARE(shown(&host), expected);
+    }
+
+    // Texts measured clipped on screen or against their widgets ("Geschwindigkeitsempfindlich-
+    // keit" in the brush panel, "Verbindung wird hergestellt" on the Connect button, the German
+    // welcome text, the Dutch preferences check box, the Spanish "Predeterminado").
+    void textsFitTheirWidgets_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"en", "de", "es", "fr", "it", "nl", "zh_CN"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    void textsFitTheirWidgets()
+    {
+        QFETCH(QString, language);
+        const QString sheet = qApp->styleSheet();
+        // The program's own font, as the start-up sets it.
+        qApp->setStyleSheet(QStringLiteral("QWidget {font-family: \"Lato\";}"));
+        const Installed catalogue(catalogues.value(language));
+        QStringList faults;
+        auto check = [&faults](QWidget *window, const QString &name) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window->window()));
+            // Layouts follow a changed text once the event loop has run.
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            keepShot(window, QStringLiteral("fit_%1").arg(name));
+            // One line per window and text, whatever state showed it.
+            const QString kind = name.section(QLatin1Char('_'), 0, 0);
+            for (const QString &f : overflowing(window))
+                faults << kind + QStringLiteral(" / ") + f;
+            faults.removeDuplicates();
+        };
+
+        {
+            std::unique_ptr<MainWindow> window(new MainWindow(QString()));
+            Ui_MainWindow *ui = window->form();
+            // Every brush, so that every row of settings and every brush name shows once.
+            for (QRadioButton *brush : {ui->paperPenRadioButton, ui->ballpointRadioButton, ui->calameRadioButton,
+                                        ui->paintingbrushRadioButton, ui->feltRadioButton, ui->aerobrushRadioButton,
+                                        ui->eraserRadioButton}) {
+                brush->setChecked(true);
+                check(window.get(), QStringLiteral("main_%1_%2").arg(brush->objectName().remove(QStringLiteral("RadioButton")), language));
+            }
+            // The tips' indicators sit on the right of the rows' names.
+            BrushPanel *panel = window->getBrushPanel();
+            for (QPushButton *tips : {panel->getShowSmoothingFilterTips(), panel->getShowSpeedSensibilityTips()}) {
+                for (QLabel *name : ui->BrushParams->findChildren<QLabel *>(QStringLiteral("ParamName"))) {
+                    const QRect text = QRect(name->mapTo(ui->BrushParams, QPoint(0, 0)),
+                                             QSize(name->fontMetrics().horizontalAdvance(name->text()), name->height()));
+                    if (!name->isHidden() && text.intersects(tips->geometry()))
+                        faults << QStringLiteral("brush panel / %1 runs under the tips indicator (%2,%3 %4x%5 / %6,%7)")
+                                      .arg(name->text()).arg(text.x()).arg(text.y()).arg(text.width()).arg(text.height())
+                                      .arg(tips->x()).arg(tips->y());
+                }
+            }
+        }
+        {
+            KanvoWindow panel(&host, nullptr);
+            QPushButton *connect = panel.findChild<QPushButton *>(QStringLiteral("btnConnect"));
+            QPushButton *update = panel.findChild<QPushButton *>(QStringLiteral("btnUpdate"));
+            // The buttons' run-time states: connect, disconnect, connecting, disconnecting;
+            // update, cancel, updated.
+            for (int row : {63, 64, 65, 66}) {
+                connect->setText(tr_(row));
+                update->setText(tr_(row == 63 ? 71 : row == 64 ? 72 : 73));
+                check(&panel, QStringLiteral("device_%1_%2").arg(row).arg(language));
+            }
+        }
+        {
+            KanvosListWindow list(&host, nullptr);
+            QPushButton *connect = list.findChild<QPushButton *>(QStringLiteral("btnConnect"));
+            for (int row : {63, 65}) {
+                if (connect)
+                    connect->setText(tr_(row));
+                check(&list, QStringLiteral("devicelist_%1_%2").arg(row).arg(language));
+            }
+        }
+        {
+            FirstLaunchFunnel tutorial(&host, nullptr);
+            check(&tutorial, QStringLiteral("tutorial_%1").arg(language));
+            // The StartKanvo page, with its caption over the animation.
+            tutorial.findChild<QPushButton *>(QStringLiteral("WelcomePage_Next"))->click();
+            tutorial.findChild<QPushButton *>(QStringLiteral("PrecautionsPage_Next"))->click();
+            QTest::qWait(300);
+            check(&tutorial, QStringLiteral("tutorial_start_%1").arg(language));
+        }
+        const QList<std::pair<QString, std::function<QWidget *()>>> windows = {
+            {QStringLiteral("preferences"), [this] { return new PreferencesWindow(&host); }},
+            {QStringLiteral("video"), [this] { return new MediaCreatorWindow(&host); }},
+            {QStringLiteral("gif"), [this] { return new GIFCreatorWindow(&host); }},
+            {QStringLiteral("about"), [this] { return new AboutWindow(&host); }},
+            {QStringLiteral("firmware"), [this] { return new UpdateFirmWindow(&host, nullptr); }},
+            {QStringLiteral("drawings"), [this] { return new StandaloneWindow(&host, nullptr); }},
+            {QStringLiteral("loading"), [this] { return new FileLoadingWindow(&host, nullptr); }},
+            {QStringLiteral("deleting"), [this] { return new FileDeletingWindow(&host, nullptr); }},
+            {QStringLiteral("tablet"), [this] { return new HIDWindow(&host); }},
+        };
+        for (const auto &w : windows) {
+            std::unique_ptr<QWidget> window(w.second());
+            check(window.get(), QStringLiteral("%1_%2").arg(w.first, language));
+        }
+        for (int row : {89, 90, 91, 92, 93, 94}) {
+            Tips tip(QString(), tr_(row), &host);
+            check(&tip, QStringLiteral("tip%1_%2").arg(row).arg(language));
+        }
+        // The airbrush cursor's text, painted at 30 points into a 256-pixel texture.
+        QImage texture(256, 256, QImage::Format_RGBA8888);
+        QFont cursorFont(QStringLiteral("Lato"));
+        cursorFont.setPointSize(30);
+        const int cursorText = QFontMetrics(cursorFont, &texture).horizontalAdvance(tr_(95));
+        if (cursorText > texture.width())
+            faults << QStringLiteral("airbrush cursor / \"%1\" (%2 > 256)").arg(tr_(95)).arg(cursorText);
+
+        qApp->setStyleSheet(sheet);
+        for (const QString &f : qAsConst(faults))
+            qWarning().noquote() << "does not fit:" << f;
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 texts do not fit, listed above").arg(faults.size())));
     }
 
 private:

@@ -413,7 +413,8 @@ void tutorialArt()
              p.setPen(QPen(QColor(255, 255, 255, 160), 3, Qt::DashLine));
              p.drawLine(QPointF(360, 300), QPointF(x + 40, 300));
          }},
-        {"tuto02_turnOn_your_kanvo", "ON / OFF", "MARCHE / ARR\u00CAT",
+        // No caption: the tutorial lays its translated "ON / OFF" over this animation.
+        {"tuto02_turnOn_your_kanvo", "", "",
          [](QPainter &p, qreal t) {
              const QColor leds[] = {Qt::white, QColor(70, 140, 255), QColor(80, 220, 120)};
              drawDevice(p, QPointF(350, 200), 1.5, leds[int(t * 3) % 3]);

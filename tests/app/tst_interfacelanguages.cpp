@@ -1,0 +1,195 @@
+// Guards the windows whose texts were clipped or left in another language, as the real start-up
+// shows them under LANG=en_US, de_DE and zh_CN: the brush panel's speed sensitivity row, the
+// device panel's Connect button while it connects, the video export's default name. The program
+// runs in a child process (this executable, "--language-child") with its own settings folder;
+// it prints what it shows and saves screenshots (kept when LUMETRA_TEST_SHOTS names a folder).
+#include "LumetraApp.h"
+#include "Startup.h"
+#include "TestEnvironment.h"
+
+#include "dialogs/FirstLaunchFunnel.h"
+#include "dialogs/PreferencesWindow.h"
+#include "devicedialogs/KanvoWindow.h"
+#include "export/MediaCreatorWindow.h"
+#include "mainwindow/BrushPanel.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowForm.h"
+
+#include <QAction>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+void say(const QString &line)
+{
+    std::fprintf(stdout, "CHILD %s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+void waitFor(const std::function<bool()> &done, int ms = 8000)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+void pause(int ms)
+{
+    waitFor([] { return false; }, ms);
+}
+
+void shoot(const QString &name)
+{
+    const QString folder = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!folder.isEmpty())
+        QGuiApplication::primaryScreen()->grabWindow(0).save(
+            folder + QLatin1Char('/') + QLocale::system().name() + QLatin1Char('_') + name + QStringLiteral(".png"));
+}
+
+int runChild(int argc, char **argv)
+{
+    StartupOptions options;
+    options.mainWindowDelay = 100;
+    options.updateCheckTimeout = 2000;
+    options.beforeEventLoop = [](LumetraApp &app) {
+        QObject::connect(&app, &LumetraApp::mainWindowShown, &app, [&app] {
+            auto *window = qobject_cast<MainWindow *>(app.mainWindow());
+            if (!window)
+                return;
+            QTimer::singleShot(0, window, [window] {
+                Ui_MainWindow *ui = window->form();
+                waitFor([window] { return window->getFirstLaunchFunnel() && window->getFirstLaunchFunnel()->isVisible(); });
+                if (FirstLaunchFunnel *t = window->getFirstLaunchFunnel()) {
+                    pause(300);
+                    shoot(QStringLiteral("tutorial"));
+                    t->close();
+                }
+                pause(300);
+                shoot(QStringLiteral("mainwindow"));
+
+                // The ballpoint pen shows the speed sensitivity row under the smoothing row.
+                ui->ballpointRadioButton->setChecked(true);
+                pause(200);
+                QStringList rows;
+                for (QLabel *name : ui->BrushParams->findChildren<QLabel *>(QStringLiteral("ParamName"))) {
+                    if (name->isVisible())
+                        rows << name->text();
+                }
+                say(QStringLiteral("BRUSH %1").arg(rows.join(QLatin1Char('|'))));
+                shoot(QStringLiteral("brushpanel"));
+
+                PreferencesWindow *preferences = window->getPreferencesWindow();
+                preferences->show();
+                pause(400);
+                shoot(QStringLiteral("preferences"));
+                preferences->hide();
+
+                MediaCreatorWindow *video = window->getVideoOptionsDialog();
+                video->show();
+                pause(400);
+                say(QStringLiteral("VIDEO %1").arg(video->findChild<QLineEdit *>(QStringLiteral("NameLineEdit"))->text()));
+                shoot(QStringLiteral("video"));
+                video->hide();
+
+                ui->actionStatus->trigger();
+                KanvoWindow *panel = window->getKanvoWindow();
+                waitFor([panel] { return panel && panel->isVisible(); });
+                pause(400);
+                shoot(QStringLiteral("devicepanel"));
+                QPushButton *connect = panel->findChild<QPushButton *>(QStringLiteral("btnConnect"));
+                connect->click();
+                pause(200);
+                say(QStringLiteral("CONNECT %1").arg(connect->text()));
+                shoot(QStringLiteral("devicepanel_connecting"));
+
+                ui->actionQuit->trigger();
+            });
+        });
+    };
+    return qMain(argc, argv, options);
+}
+
+} // namespace
+
+class TestInterfaceLanguages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void windowsShowTheirTextsInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("brush");
+        QTest::addColumn<QString>("video");
+        QTest::addColumn<QString>("connecting");
+        QTest::newRow("en") << "en_US" << "Opacity (%)|Size (mm)|Stroke smoothing|Speed sensitivity" << "Untitled"
+                            << "Connecting";
+        QTest::newRow("de") << "de_DE" << QString::fromUtf8("Deckkraft (%)|Gr\u00f6\u00dfe (mm)|Strichgl\u00e4ttung|Tempoempfindlichkeit")
+                            << "Unbenannt" << "Wird verbunden...";
+        QTest::newRow("zh_CN") << "zh_CN"
+                               << QString::fromUtf8("\u4e0d\u900f\u660e\u5ea6\uff08%\uff09|\u5c3a\u5bf8\uff08\u6beb\u7c73\uff09|"
+                                                    "\u7b14\u753b\u5e73\u6ed1|\u901f\u5ea6\u7075\u654f\u5ea6")
+                               << QString::fromUtf8("\u672a\u547d\u540d") << QString::fromUtf8("\u6b63\u5728\u8fde\u63a5");
+    }
+
+    void windowsShowTheirTextsInTheLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, brush);
+        QFETCH(QString, video);
+        QFETCH(QString, connecting);
+        QTemporaryDir root;
+        const QString config = root.path() + QStringLiteral("/config");
+        QDir().mkpath(config);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), root.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        env.insert(QStringLiteral("XDG_DATA_HOME"), root.path() + QStringLiteral("/data"));
+        env.insert(QStringLiteral("PATH"), root.path() + QStringLiteral(":") + env.value(QStringLiteral("PATH")));
+        env.insert(QStringLiteral("LUMETRA_REPORT_SMTP_HOST"), QStringLiteral("127.0.0.1"));
+        env.insert(QStringLiteral("LUMETRA_REPORT_SMTP_PORT"), QStringLiteral("9"));
+        for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANGUAGE", "LC_NUMERIC"})
+            env.remove(QLatin1String(variable));
+        env.insert(QStringLiteral("LANG"), locale + QStringLiteral(".UTF-8"));
+
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--language-child")});
+        if (!child.waitForFinished(90000)) {
+            child.kill();
+            child.waitForFinished();
+        }
+        QStringList lines;
+        for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+            if (line.startsWith("CHILD "))
+                lines << QString::fromUtf8(line.mid(6));
+        }
+        qInfo().noquote() << lines.join(QLatin1Char('\n'));
+        QCOMPARE(child.exitCode(), 0);
+        QVERIFY2(lines.contains(QStringLiteral("BRUSH ") + brush), qPrintable(lines.join(QLatin1Char('\n'))));
+        QVERIFY2(lines.contains(QStringLiteral("VIDEO ") + video), qPrintable(lines.join(QLatin1Char('\n'))));
+        QVERIFY2(lines.contains(QStringLiteral("CONNECT ") + connecting), qPrintable(lines.join(QLatin1Char('\n'))));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], "--language-child") == 0)
+        return runChild(argc, argv);
+    TestSupport::isolateUserFolders();
+    QCoreApplication app(argc, argv);
+    TestInterfaceLanguages tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+#include "tst_interfacelanguages.moc"

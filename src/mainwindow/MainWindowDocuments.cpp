@@ -155,7 +155,6 @@ void MainWindow::forceNewPageSteps(bool logSelection)
 {
     renderManager.newPage();
     layersListManager.rebuildAllLayerList(false);
-    renderManager.modified = false;
     currentFilePath.clear();
     autosave.resetStrokeCount();
     if (brushPanel)
@@ -171,6 +170,8 @@ void MainWindow::forceNewPageSteps(bool logSelection)
         layersListManager.rebuildAllLayerList(false);
     }
     renderManager.setPaper(TransparentPaper);
+    // Last: the first layer and the paper above are the new page itself, not changes to it.
+    renderManager.modified = false;
 }
 
 void MainWindow::newLayer()

@@ -39,7 +39,8 @@ public:
     void setLayerName(QPointer<DrawingLib::Layer> layer, QString name) override;
     void setLayerOpacity(QPointer<DrawingLib::Layer> layer, qreal opacity) override;
     void setLayerVisibility(QPointer<DrawingLib::Layer> layer, bool visible) override;
-    void removeLayerFromUndo(QPointer<DrawingLib::Layer> layer) override;
+    void removeLayer(QPointer<DrawingLib::Layer> layer) override;
+    bool moveLayers(const QMap<qint32, qint32> &moveToIndex) override;
 
 private:
     RenderManager *renderManager;

@@ -293,9 +293,15 @@ bool MainWindow::loadFile(QString path, bool isLoadedOnStartup)
         return false;
     }
 
-    currentFilePath = path;
-    UserInfo::addRecentFile(path);
-    updateRecentFilesMenu(UserInfo::getRecentFiles());
+    // The autosave copy is not a file of the user's: a drawing restored from it is untitled,
+    // and the copy, gone once the drawing is saved, never enters the recent files.
+    if (QFileInfo(path) == QFileInfo(tempFilePath)) {
+        currentFilePath.clear();
+    } else {
+        currentFilePath = path;
+        UserInfo::addRecentFile(path);
+        updateRecentFilesMenu(UserInfo::getRecentFiles());
+    }
 
     QPointer<WaitingWindow> waiting;
     if (isVisible()) {

@@ -1181,6 +1181,10 @@ y conviértete en un experto del Kanvo.</translation>
         <translation>A5 (1240 x 874)</translation>
     </message>
     <message>
+        <source>A5 (874 x 1240)</source>
+        <translation>A5 (874 x 1240)</translation>
+    </message>
+    <message>
         <source>Duration</source>
         <translation>Duración</translation>
     </message>

@@ -1181,6 +1181,10 @@ e diventa un esperto del Kanvo!</translation>
         <translation>A5 (1240 x 874)</translation>
     </message>
     <message>
+        <source>A5 (874 x 1240)</source>
+        <translation>A5 (874 x 1240)</translation>
+    </message>
+    <message>
         <source>Duration</source>
         <translation>Durata</translation>
     </message>

@@ -59,7 +59,11 @@ void BitmapExporter::screenshotTaken(QImage image)
     bool ok = file.open(QIODevice::WriteOnly);
     if (ok) {
         QImageWriter writer(&file, format);
-        writer.setQuality(100);
+        // The finest JPEG. For PNG the same number means "no compression" (a drawing of a few
+        // strokes took 17 MB for 130 KB of compressed pixels); PNG is lossless whatever its
+        // compression, so it keeps the writer's usual one.
+        if (imageType == 0)
+            writer.setQuality(100);
         ok = writer.write(image);
         if (!ok)
             qWarning().noquote() << QStringLiteral("[BitmapExporter::screenshotTaken] Cannot write %1: %2")

@@ -86,7 +86,8 @@ public:
             text(Context, "Important : your final drawing will appear for 2 additional seconds at the end of the video."),
             OptionsGroupBox);
         AdditionalTimeLabel->setObjectName(QStringLiteral("AdditionalTimeLabel"));
-        AdditionalTimeLabel->setGeometry(10, 99, 391, 61);
+        // Below the format buttons: laid over them, the note took the clicks meant for ".avi".
+        AdditionalTimeLabel->setGeometry(10, 112, 391, 36);
         AdditionalTimeLabel->setAlignment(Qt::AlignCenter);
         AdditionalTimeLabel->setWordWrap(true);
         QMetaObject::connectSlotsByName(dialog);
@@ -143,8 +144,10 @@ MediaCreatorWindow::~MediaCreatorWindow()
     delete ui;
 }
 
-void MediaCreatorWindow::toStandardResolution()
+void MediaCreatorWindow::toStandardResolution(Qt::Orientation orientation)
 {
+    // The size the record will carry for this sheet (getMediaExportParameters).
+    ui->ResolutionHigthButton->setText(orientation == Qt::Vertical ? tr("A5 (874 x 1240)") : tr("A5 (1240 x 874)"));
     ui->ResolutionHigthButton->show();
     ui->ResolutionCustomButton->hide();
     switch (UserInfo::getMediaExportResolution()) {

@@ -22,7 +22,9 @@ public:
     explicit MediaCreatorWindow(QWidget *parent = nullptr);
     ~MediaCreatorWindow() override;
 
-    void toStandardResolution();
+    // Shows the standard size as the sheet's orientation gives it (874 x 1240 for a vertical
+    // sheet), in place of a custom one, and checks the stored choice.
+    void toStandardResolution(Qt::Orientation orientation);
     void setCustomResolution(qint32 width, qint32 height);
     // seconds, shown with one decimal, held within 1 to 999
     void setDuration(double seconds);

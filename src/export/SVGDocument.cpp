@@ -7,12 +7,73 @@ QString number(double value)
     return QString::number(value, 'g', 6);
 }
 
+namespace {
+
+// XML 1.0's Char production: a document holding anything else is not well-formed.
+bool isXmlChar(uint c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
+        || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// XML 1.0 (fifth edition) NameStartChar without ":" (an id is a name without a colon).
+bool isNameStartChar(uint c)
+{
+    return (c >= 'A' && c <= 'Z') || c == '_' || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c <= 0xD6)
+        || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) || (c >= 0x370 && c <= 0x37D)
+        || (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) || (c >= 0x2070 && c <= 0x218F)
+        || (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFDCF)
+        || (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+}
+
+bool isNameChar(uint c)
+{
+    return isNameStartChar(c) || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 0xB7
+        || (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
+}
+
+} // namespace
+
 QString makeAttribute(const QString &name, const QString &value, const QString &unit)
 {
-    // Ids come from layer and brush names, which may hold any character.
-    QString escaped = value.toHtmlEscaped();
-    escaped.replace(QLatin1Char('\''), QLatin1String("&apos;"));
+    // Names typed by the user reach these values: whatever they hold, the document stays
+    // well-formed. Tabs and line breaks are written as references, which an attribute keeps
+    // (typed as they are, a reader turns them into spaces).
+    QString escaped;
+    escaped.reserve(value.size());
+    const QVector<uint> characters = value.toUcs4(); // a lone surrogate comes back as U+FFFD
+    for (uint c : characters) {
+        switch (c) {
+        case '&': escaped += QLatin1String("&amp;"); break;
+        case '<': escaped += QLatin1String("&lt;"); break;
+        case '>': escaped += QLatin1String("&gt;"); break;
+        case '"': escaped += QLatin1String("&quot;"); break;
+        case '\'': escaped += QLatin1String("&apos;"); break;
+        case '\t': escaped += QLatin1String("&#9;"); break;
+        case '\n': escaped += QLatin1String("&#10;"); break;
+        case '\r': escaped += QLatin1String("&#13;"); break;
+        default:
+            if (isXmlChar(c))
+                escaped += QString::fromUcs4(&c, 1);
+            break;
+        }
+    }
     return name + QLatin1String("=\"") + escaped + unit + QLatin1String("\" ");
+}
+
+QString IdSet::claim(const QString &name)
+{
+    QString base;
+    const QVector<uint> characters = name.toUcs4();
+    for (uint c : characters)
+        base += isNameChar(c) ? QString::fromUcs4(&c, 1) : QStringLiteral("_");
+    if (base.isEmpty() || !isNameStartChar(base.toUcs4().first()))
+        base.prepend(QLatin1Char('_'));
+    QString id = base;
+    for (int n = 2; taken.contains(id); ++n)
+        id = base + QLatin1Char('-') + QString::number(n);
+    taken.insert(id);
+    return id;
 }
 
 QString openElement(const QString &name)
@@ -90,7 +151,10 @@ Group::Group(const QString &groupId, bool groupHasId, const Viewport &groupViewp
 QString Group::toString(const Viewport &) const
 {
     // A group always carries its id, whatever hasId says.
-    return openElement(QStringLiteral("g")) + makeAttribute(QStringLiteral("id"), id) + QLatin1String(">\n");
+    QString text = openElement(QStringLiteral("g")) + makeAttribute(QStringLiteral("id"), id);
+    if (!label.isEmpty())
+        text += makeAttribute(QStringLiteral("data-name"), label);
+    return text + QLatin1String(">\n");
 }
 
 QString Group::contentString(const Viewport &) const
@@ -146,6 +210,8 @@ QString Shape::shapeElement(const QString &name, const QVector<QPointF> &points,
     QString text = openElement(name);
     if (hasId)
         text += makeAttribute(QStringLiteral("id"), id);
+    if (!label.isEmpty())
+        text += makeAttribute(QStringLiteral("data-name"), label);
     text += QLatin1String("points=\"");
     for (const QPointF &p : points)
         text += number(p.x()) + QLatin1Char(',') + number(p.y()) + QLatin1Char(' ');

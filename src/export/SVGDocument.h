@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -18,12 +19,26 @@ struct Viewport
     double scale = 1;
 };
 
-// name="value<unit>" followed by one space; the value is XML-escaped.
+// name="value<unit>" followed by one space; the value is XML-escaped, and characters that XML
+// cannot hold at all (most controls below U+0020, U+FFFE, U+FFFF) are left out.
 QString makeAttribute(const QString &name, const QString &value, const QString &unit = QString());
 // A tab, "<" and the element name, then a space.
 QString openElement(const QString &name);
 // Numbers as the document writes them: at most 6 significant digits.
 QString number(double value);
+
+// The ids of one document. Ids came from layer and brush names, which may hold spaces, repeat,
+// or start with a digit; an XML id may do none of these.
+class IdSet
+{
+public:
+    // name as a valid XML id: a character an id cannot hold becomes "_", and one that may not
+    // start an id gets "_" before it; a repeat of an id already given gets "-2", "-3", ...
+    QString claim(const QString &name);
+
+private:
+    QSet<QString> taken;
+};
 
 class Serializeable
 {
@@ -36,6 +51,9 @@ public:
     QString content;
     QString id;
     bool hasId = false;
+    // The readable name (a layer's as the user typed it), written as "data-name" beside the id
+    // by groups and shapes when not empty.
+    QString label;
     Viewport viewport;
 };
 

@@ -59,18 +59,20 @@ bool SVGExporter::exportDrawing()
     const svg::Viewport size{double(w), double(h), 1};
 
     svg::Document document(filePath, size);
-    svg::Group drawing(QStringLiteral("Drawing"), true, size);
+    svg::IdSet ids;
+    svg::Group drawing(ids.claim(QStringLiteral("Drawing")), true, size);
     qInfo().noquote() << QString::asprintf("[Export:SVG] Creating SVG (%d x %d) to '", w, h) + filePath + "'";
 
     svg::Polygon background(svg::Fill(backgroundColor, 1), svg::Stroke(0, svg::Color(), 1),
-                            QStringLiteral("Background"), true);
+                            ids.claim(QStringLiteral("Background")), true);
     background.points = {QPointF(0, 0), QPointF(w, 0), QPointF(w, h), QPointF(0, h)};
     drawing.content += svg::serialize(background, drawing.viewport);
 
     for (const QPointer<DrawingLib::Layer> &layer : qAsConst(*sheet->layers)) {
         if (!layer || !layer->visible)
             continue;
-        svg::Group group(layer->name, true, size);
+        svg::Group group(ids.claim(layer->name), true, size);
+        group.label = layer->name;
         for (int n = 0; n < layer->strokes.size(); ++n) {
             DrawingLib::Stroke *stroke = layer->strokes.at(n);
             if (!stroke || !stroke->brush || stroke->brush->kind == DrawingLib::BrushID::Image)
@@ -81,9 +83,10 @@ bool SVGExporter::exportDrawing()
                 ? backgroundColor
                 : svg::Color(colour.red(), colour.green(), colour.blue());
             const float opacity = float(colour.alpha() / 255.0 * (0.01 * layer->opacity));
+            const QString name = QStringLiteral("Stroke_%1_%2").arg(n).arg(brush->getName());
             svg::Polyline line(svg::Fill(svg::Color(), 0),
                                svg::Stroke(brush->width * StrokeWidthFactor, strokeColour, double(opacity)),
-                               QStringLiteral("Stroke_%1_%2").arg(n).arg(brush->getName()), true);
+                               QString(), true);
             const int dots = stroke->dots.size();
             for (int k = 0; k < dots; ++k) {
                 const qint8 phase = k == 0 ? 0 : (k == dots - 1 ? 1 : 2);
@@ -94,8 +97,11 @@ bool SVGExporter::exportDrawing()
                     delete dot;
                 }
             }
-            if (!line.points.isEmpty())
+            if (!line.points.isEmpty()) {
+                line.id = ids.claim(name);
+                line.label = name;
                 group.content += svg::serialize(line, group.viewport);
+            }
         }
         drawing.content += svg::serialize(group, drawing.viewport);
     }

@@ -1,7 +1,8 @@
 // Exporter of the drawing as an SVG document: a white background, then one group per visible
 // layer holding one polyline per stroke along the stroke's resampled dots, with the stroke's
 // colour, width and opacity. Works from the drawing model and finishes inside
-// startExportDrawing; brush and paper textures are not exported.
+// startExportDrawing; brush and paper textures are not exported. Layer and stroke names are
+// made valid, unique ids; the names as they read are kept in "data-name".
 #pragma once
 
 #include "AbstractExporter.h"

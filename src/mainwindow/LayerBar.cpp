@@ -5,7 +5,6 @@
 #include "ListWidget.h"
 #include "PanelEngine.h"
 
-#include "core/AppServices.h"
 #include "core/InterfaceTexts.h"
 #include "dialogs/Notification.h"
 #include "drawing/DrawingSheet.h"
@@ -142,21 +141,7 @@ void LayerBar::catchDeleteEvent()
 
     QPointer<DrawingLib::Layer> layer = sheetLayer();
     if (answer == NotificationButtons::Yes && layer && sheet->layers->size() >= 2) {
-        const int index = layerIndex;
-        if (AppServices *services = AppServices::instance())
-            services->UpdateContainerGL();
-        if (layer.data() == sheet->currentLayer) {
-            for (const QPointer<DrawingLib::Layer> &other : qAsConst(*sheet->layers)) {
-                if (other && other != layer) {
-                    engine->setSelectedLayer(other, true);
-                    break;
-                }
-            }
-        }
-        engine->removeLayerFromUndo(layer);
-        sheet->deleteLayer(index);
-        if (AbstractRenderer *renderer = engine->getRenderer())
-            renderer->removeLayer(index);
+        engine->removeLayer(layer);
         if (LayersListManager *m = manager())
             m->rebuildAllLayerList(true);
     }

@@ -8,13 +8,11 @@
 
 #include "drawing/DrawingSheet.h"
 #include "drawing/Layer.h"
-#include "rendering/AbstractRenderer.h"
 
 #include <QDebug>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QMimeData>
-#include <QSet>
 
 const char *const ListWidget::MimeType = "Lumetra/layerbar_p";
 
@@ -179,45 +177,7 @@ void ListWidget::moveLayerBars(QMap<qint32, qint32> moveToIndex)
 
 bool ListWidget::moveDrawingSheetLayers(QMap<qint32, qint32> moveToIndex)
 {
-    DrawingLib::DrawingSheet *sheet = engine ? engine->getDrawingSheet() : nullptr;
-    if (!sheet)
-        return false;
-    const int n = sheet->layers->size();
-    QSet<qint32> seen;
-    bool permutation = moveToIndex.size() == n;
-    for (int i = 0; permutation && i < n; ++i) {
-        const qint32 from = moveToIndex.value(i, -1);
-        permutation = from >= 0 && from < n && !seen.contains(from);
-        seen.insert(from);
-    }
-    AbstractRenderer *renderer = engine->getRenderer();
-    if (!permutation || (renderer && renderer->getLayerCount() != n)) {
-        qCritical() << "[ListWidget::moveDrawingSheetLayers] Layer order refused: it does not match the sheet's"
-                    << n << "layers";
-        return false;
-    }
-
-    QList<QPointer<DrawingLib::Layer>> reordered;
-    for (int i = 0; i < n; ++i)
-        reordered.append(sheet->layers->at(moveToIndex.value(i)));
-    *sheet->layers = reordered;
-
-    if (renderer) {
-        // The renderer's list is reordered through its own swaps, entry by entry.
-        QVector<QPointer<RenderViewLayer>> target;
-        const QVector<QPointer<RenderViewLayer>> old = renderer->getLayers();
-        for (int i = 0; i < n; ++i)
-            target.append(old.at(moveToIndex.value(i)));
-        for (int i = 0; i < n; ++i) {
-            const QVector<QPointer<RenderViewLayer>> &now = renderer->getLayers();
-            int j = i;
-            while (j < n && now.at(j) != target.at(i))
-                ++j;
-            if (j < n && j != i)
-                renderer->moveLayer(i, j);
-        }
-    }
-    return true;
+    return engine && engine->moveLayers(moveToIndex);
 }
 
 void ListWidget::selectCurrentLayerRow()

@@ -273,6 +273,9 @@ void MainWindow::catchGLSceneInitComplete()
     qInfo() << " ";
 
     SheetRenderer *renderer = sheetControls.renderer();
+    // The first sheet takes the orientation the view settled on (a landscape start already
+    // told it): a later turn is then a change of the drawing.
+    catchGLSwitchOrientation();
     renderer->requestAddRenderViewLayer();
     renderManager.setSelectedLayer(renderManager.getDrawingSheet()->currentLayer, true);
     layersListManager.rebuildAllLayerList(false);
@@ -325,8 +328,7 @@ void MainWindow::updateGLContainer()
 
 void MainWindow::catchGLSwitchOrientation()
 {
-    if (DrawingLib::DrawingSheet *sheet = renderManager.getDrawingSheet())
-        sheet->orientation = qint8(sheetControls.renderer()->getOrientation());
+    renderManager.setSheetOrientation(qint8(sheetControls.renderer()->getOrientation()));
 }
 
 void MainWindow::catchCloseBottomBar()

@@ -155,7 +155,6 @@ void MainWindow::forceNewPageSteps(bool logSelection)
 {
     renderManager.newPage();
     layersListManager.rebuildAllLayerList(false);
-    renderManager.modified = false;
     currentFilePath.clear();
     autosave.resetStrokeCount();
     if (brushPanel)
@@ -171,6 +170,8 @@ void MainWindow::forceNewPageSteps(bool logSelection)
         layersListManager.rebuildAllLayerList(false);
     }
     renderManager.setPaper(TransparentPaper);
+    // Last: the first layer and the paper above are the new page itself, not changes to it.
+    renderManager.modified = false;
 }
 
 void MainWindow::newLayer()
@@ -292,9 +293,15 @@ bool MainWindow::loadFile(QString path, bool isLoadedOnStartup)
         return false;
     }
 
-    currentFilePath = path;
-    UserInfo::addRecentFile(path);
-    updateRecentFilesMenu(UserInfo::getRecentFiles());
+    // The autosave copy is not a file of the user's: a drawing restored from it is untitled,
+    // and the copy, gone once the drawing is saved, never enters the recent files.
+    if (QFileInfo(path) == QFileInfo(tempFilePath)) {
+        currentFilePath.clear();
+    } else {
+        currentFilePath = path;
+        UserInfo::addRecentFile(path);
+        updateRecentFilesMenu(UserInfo::getRecentFiles());
+    }
 
     QPointer<WaitingWindow> waiting;
     if (isVisible()) {

@@ -253,7 +253,7 @@ bool MainWindow::videoExport(quint8 mediaType)
             return false;
         }
         if (mediaType == 0) {
-            videoOptions.toStandardResolution();
+            videoOptions.toStandardResolution(Qt::Orientation(sheetControls.renderer()->getOrientation()));
             videoOptions.resetDurationPrecision();
             videoOptions.unlockDuration();
         } else {

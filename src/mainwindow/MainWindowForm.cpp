@@ -37,13 +37,15 @@ const char *const kMainStyle =
     "\tborder: 1px solid rgb(33,33,33);\n\tpadding: 5px;\n}\n"
     "QColorDialog QPushButton:hover {\n\tbackground-color: rgb(245,245,245);\n}\n"
     "QColorDialog QPushButton:pressed {\n\tcolor: black;\n\tborder: 1px solid black;\n}\n"
-    // The toolkit's own file choosers and message boxes inherit this sheet: their light
-    // background needs dark text, as the colour dialog's does.
-    "QFileDialog QLabel, QFileDialog QCheckBox, QMessageBox QLabel, QInputDialog QLabel {\n\tcolor: black;\n}\n"
-    "QFileDialog QPushButton, QMessageBox QPushButton, QInputDialog QPushButton {\n\tbackground-color: white;\n"
-    "\tcolor: rgb(33,33,33);\n\tborder: 1px solid rgb(120,120,120);\n\tpadding: 4px 12px;\n}\n"
-    "QFileDialog QPushButton:hover, QMessageBox QPushButton:hover, QInputDialog QPushButton:hover {\n"
-    "\tbackground-color: rgb(230,230,230);\n}\n"
+    // The toolkit's own file choosers, print dialog and message boxes inherit this sheet: their
+    // light background needs dark text, as the colour dialog's does.
+    "QFileDialog QLabel, QFileDialog QCheckBox, QPrintDialog QLabel, QPrintDialog QCheckBox, QMessageBox QLabel,"
+    " QInputDialog QLabel {\n\tcolor: black;\n}\n"
+    "QFileDialog QPushButton, QPrintDialog QPushButton, QMessageBox QPushButton, QInputDialog QPushButton {\n"
+    "\tbackground-color: white;\n\tcolor: rgb(33,33,33);\n\tborder: 1px solid rgb(120,120,120);\n"
+    "\tpadding: 4px 12px;\n}\n"
+    "QFileDialog QPushButton:hover, QPrintDialog QPushButton:hover, QMessageBox QPushButton:hover,"
+    " QInputDialog QPushButton:hover {\n\tbackground-color: rgb(230,230,230);\n}\n"
     "QMenuBar::item:selected {\n\tbackground-color: rgb(52,52,52);\n}\n"
     "QMenuBar::item {\n\tpadding-top: 5px;\n\tpadding-left: 6px;\n\tpadding-right: 6px;\n"
     "\tbackground-color: transparent;\n}\n"

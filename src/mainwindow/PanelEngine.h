@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QColor>
+#include <QMap>
 #include <QPointer>
 #include <QString>
 #include <QVector>
@@ -53,8 +54,12 @@ public:
     virtual void setLayerName(QPointer<DrawingLib::Layer> layer, QString name) = 0;
     virtual void setLayerOpacity(QPointer<DrawingLib::Layer> layer, qreal opacity) = 0;
     virtual void setLayerVisibility(QPointer<DrawingLib::Layer> layer, bool visible) = 0;
-    // The undo manager drops the layer's keyframes and stroke count (UndoRedoManager::removeLayer).
-    virtual void removeLayerFromUndo(QPointer<DrawingLib::Layer> layer) = 0;
     // Hands the sheet back the access it had before a panel's question held it read-only.
     virtual void restoreSheetAccess(int access) = 0;
+    // Removes the layer from the sheet, the renderer and undo, selecting another one first when
+    // it was the current layer; the last layer stays.
+    virtual void removeLayer(QPointer<DrawingLib::Layer> layer) = 0;
+    // moveToIndex: for each index after the move (key), the index it had before. False, with
+    // nothing moved, when it is not an order of all the layers.
+    virtual bool moveLayers(const QMap<qint32, qint32> &moveToIndex) = 0;
 };

@@ -4,7 +4,6 @@
 #include "drawing/Layer.h"
 #include "drawing/SmoothingFilter.h"
 #include "rendering/RenderManager.h"
-#include "rendering/undo/UndoRedoManager.h"
 
 RenderManagerPanelEngine::RenderManagerPanelEngine(RenderManager *rm) : renderManager(rm) {}
 
@@ -132,10 +131,14 @@ void RenderManagerPanelEngine::setLayerVisibility(QPointer<DrawingLib::Layer> la
     renderManager->setLayerVisibility(layer, visible);
 }
 
-void RenderManagerPanelEngine::removeLayerFromUndo(QPointer<DrawingLib::Layer> layer)
+void RenderManagerPanelEngine::removeLayer(QPointer<DrawingLib::Layer> layer)
 {
-    if (UndoRedoManager *undo = renderManager->getUndoRedoManager())
-        undo->removeLayer(layer);
+    renderManager->removeLayer(layer);
+}
+
+bool RenderManagerPanelEngine::moveLayers(const QMap<qint32, qint32> &moveToIndex)
+{
+    return renderManager->moveLayers(moveToIndex);
 }
 
 void RenderManagerPanelEngine::restoreSheetAccess(int access)

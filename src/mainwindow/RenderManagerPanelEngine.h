@@ -41,12 +41,13 @@ public:
     void setLayerName(QPointer<DrawingLib::Layer> layer, QString name) override;
     void setLayerOpacity(QPointer<DrawingLib::Layer> layer, qreal opacity) override;
     void setLayerVisibility(QPointer<DrawingLib::Layer> layer, bool visible) override;
-    void removeLayerFromUndo(QPointer<DrawingLib::Layer> layer) override;
     void restoreSheetAccess(int access) override;
 
     // Called whenever a panel hands the sheet back read-write: what the main window followed
     // while it was read-only (the pen leaving, say) is applied then.
     void setSheetWritableHook(std::function<void()> hook) { sheetWritable = std::move(hook); }
+    void removeLayer(QPointer<DrawingLib::Layer> layer) override;
+    bool moveLayers(const QMap<qint32, qint32> &moveToIndex) override;
 
 private:
     RenderManager *renderManager;

@@ -135,6 +135,8 @@ void RenderManager::setDrawingSheet(DrawingLib::DrawingSheet *newSheet)
     undoRedoManager->clear();
     delete drawingSheet;
     drawingSheet = newSheet;
+    if (drawingSheet->orientation != Qt::Horizontal && drawingSheet->orientation != Qt::Vertical)
+        drawingSheet->orientation = qint8(renderer->getOrientation());
     if (DrawingLib::Brush *brush = currentBrush())
         brushID = brush->kind;
 }
@@ -539,6 +541,7 @@ void RenderManager::newPage()
     QColor colour = brush ? brush->color : QColor(Qt::black);
     delete drawingSheet;
     drawingSheet = new DrawingLib::DrawingSheet();
+    drawingSheet->orientation = qint8(renderer->getOrientation());
     setBrush(brushID, 1);
     setBrushColor(&colour);
     renderer->requestAddRenderViewLayer();
@@ -555,6 +558,7 @@ void RenderManager::newLayer(QString name)
     finishDrawingCurrentStroke(true);
     drawingSheet->newLayer(true, name);
     renderer->requestAddRenderViewLayer();
+    modified = true;
     qInfo() << "[Layer] New layer created";
 }
 
@@ -591,19 +595,80 @@ void RenderManager::removeLayer(QPointer<DrawingLib::Layer> layer)
             moved.insert(changed > index ? changed - 1 : changed);
     changedLayers = moved;
     renderer->setSelectedRenderViewLayerIndex(indexOfLayer(drawingSheet->currentLayer));
+    modified = true;
     qDebug("[Layer] Layer removed: layer count(%d)", int(drawingSheet->layers->size()));
+}
+
+bool RenderManager::moveLayers(const QMap<qint32, qint32> &moveToIndex)
+{
+    if (loading) {
+        qWarning() << "[RenderManager::moveLayers] Drawing sheet is reloading, layers not moved";
+        return false;
+    }
+    if (!reorderLayers(drawingSheet, renderer, moveToIndex))
+        return false;
+    for (auto it = moveToIndex.cbegin(); it != moveToIndex.cend(); ++it)
+        if (it.key() != it.value())
+            modified = true;
+    return true;
+}
+
+bool RenderManager::reorderLayers(DrawingLib::DrawingSheet *sheet, AbstractRenderer *renderer,
+                                  const QMap<qint32, qint32> &moveToIndex)
+{
+    if (!sheet)
+        return false;
+    const int n = sheet->layers->size();
+    QSet<qint32> seen;
+    bool permutation = moveToIndex.size() == n;
+    for (int i = 0; permutation && i < n; ++i) {
+        const qint32 from = moveToIndex.value(i, -1);
+        permutation = from >= 0 && from < n && !seen.contains(from);
+        seen.insert(from);
+    }
+    if (!permutation || (renderer && renderer->getLayerCount() != n)) {
+        qCritical() << "[RenderManager::moveLayers] Layer order refused: it does not match the sheet's" << n
+                    << "layers";
+        return false;
+    }
+
+    QList<QPointer<DrawingLib::Layer>> reordered;
+    for (int i = 0; i < n; ++i)
+        reordered.append(sheet->layers->at(moveToIndex.value(i)));
+    *sheet->layers = reordered;
+
+    if (renderer) {
+        // The renderer's list is reordered through its own swaps, entry by entry.
+        QVector<QPointer<RenderViewLayer>> target;
+        const QVector<QPointer<RenderViewLayer>> old = renderer->getLayers();
+        for (int i = 0; i < n; ++i)
+            target.append(old.at(moveToIndex.value(i)));
+        for (int i = 0; i < n; ++i) {
+            const QVector<QPointer<RenderViewLayer>> &now = renderer->getLayers();
+            int j = i;
+            while (j < n && now.at(j) != target.at(i))
+                ++j;
+            if (j < n && j != i)
+                renderer->moveLayer(i, j);
+        }
+    }
+    return true;
 }
 
 void RenderManager::setLayerName(QPointer<DrawingLib::Layer> layer, QString name)
 {
-    if (layer)
-        layer->name = name;
+    if (!layer || layer->name == name)
+        return;
+    layer->name = name;
+    modified = true;
 }
 
 void RenderManager::setLayerVisibility(QPointer<DrawingLib::Layer> layer, bool visible)
 {
     if (!layer)
         return;
+    if (layer->visible != visible)
+        modified = true;
     layer->visible = visible;
     if (visible)
         renderer->showLayer(indexOfLayer(layer.data()));
@@ -616,23 +681,42 @@ void RenderManager::setLayerOpacity(QPointer<DrawingLib::Layer> layer, qreal opa
 {
     if (!layer)
         return;
+    if (layer->opacity != opacity)
+        modified = true;
     layer->opacity = opacity;
     renderer->changeLayerAlpha(indexOfLayer(layer.data()), opacity);
     emit layerOpacityChanged();
 }
 
+void RenderManager::setSheetOrientation(qint8 orientation)
+{
+    if (drawingSheet->orientation == orientation)
+        return;
+    if (drawingSheet->orientation == Qt::Horizontal || drawingSheet->orientation == Qt::Vertical)
+        modified = true;
+    drawingSheet->orientation = orientation;
+}
+
 void RenderManager::setPaper(LumetraTexture paper)
 {
     qInfo("[Paper] Setting new paper: %d", int(paper));
-    drawingSheet->paper = paper;
-    renderer->setPaper(paper);
+    storePaper(paper);
     emit onPaperChanged(paper);
 }
 
 void RenderManager::catchNewPaperSelected(LumetraTexture paper)
 {
-    renderer->setPaper(paper);
+    storePaper(paper);
+}
+
+void RenderManager::storePaper(LumetraTexture paper)
+{
+    // A sheet made without a paper (0, no texture) takes its first one without being changed:
+    // the papers list gives the first sheet its paper when the window is built.
+    if (drawingSheet->paper != qint32(paper) && drawingSheet->paper != 0)
+        modified = true;
     drawingSheet->paper = paper;
+    renderer->setPaper(paper);
 }
 
 LumetraTexture RenderManager::getPaper() const
@@ -1198,6 +1282,7 @@ void RenderManager::undo(DrawingLib::Stroke *stroke, QPointer<DrawingLib::Layer>
     noteLayerChanged(indexOfLayer(layer.data()));
     restoreSelectionAfterUndoRedo("undo");
     insideUndoStack = false;
+    modified = true;
     emit undoRedoDone();
     qInfo() << "[Undo/Redo] Undo done";
 }
@@ -1223,6 +1308,7 @@ void RenderManager::redo(DrawingLib::Stroke *stroke, QPointer<DrawingLib::Layer>
         reloadStroke(stroke, indexOfLayer(layer.data()), false);
     restoreSelectionAfterUndoRedo("redo");
     insideUndoStack = false;
+    modified = true;
     emit undoRedoDone();
     qInfo() << "[Undo/Redo] Redo done";
 }

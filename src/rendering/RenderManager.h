@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QPolygonF>
@@ -87,13 +88,27 @@ public:
     void hideCursor();
 
     // ---- document operations ----
+    // Every change that the drawing file keeps goes through one of these and sets `modified`;
+    // selecting a layer, viewing and brush choices do not.
+    // A new page records the orientation it is shown in.
     void newPage();
     void newLayer(QString name);
+    // A document keeps at least one layer: the last one is not removed.
     void removeLayer(QPointer<DrawingLib::Layer> layer);
+    // Puts the layers and the renderer's view layers in a new order. moveToIndex: for each index
+    // after the move (key), the index it had before. False, with nothing moved, when the map is
+    // not an order of all the layers.
+    bool moveLayers(const QMap<qint32, qint32> &moveToIndex);
+    static bool reorderLayers(DrawingLib::DrawingSheet *sheet, AbstractRenderer *renderer,
+                              const QMap<qint32, qint32> &moveToIndex);
     void setLayerName(QPointer<DrawingLib::Layer> layer, QString name);
     void setLayerVisibility(QPointer<DrawingLib::Layer> layer, bool visible);
     // opacity in percent, 0 to 100
     void setLayerOpacity(QPointer<DrawingLib::Layer> layer, qreal opacity);
+    // 1 landscape, 2 portrait: the orientation the sheet is shown in. A sheet without one yet
+    // (3) takes it without counting as changed.
+    void setSheetOrientation(qint8 orientation);
+    // Likewise a sheet without a paper yet (0) takes one without counting as changed.
     void setPaper(LumetraTexture paper);
     LumetraTexture getPaper() const;
     Q_INVOKABLE void lockDrawingSheet();
@@ -177,6 +192,7 @@ public:
 
     LayersListLink *layersListManager = nullptr; // not owned; set by the main window
     bool forcedContactHeld = false;
+    // The document holds changes not yet saved. Cleared by whoever writes or replaces it.
     bool modified = false;
 
 public slots:
@@ -201,6 +217,7 @@ signals:
 private:
     // False when the picture would take the drawing's pictures past what the reader opens.
     bool fitsPictureBudget(const QImage &image) const;
+    void storePaper(LumetraTexture paper);
     // The road of one sample, built once by addSample (or by the named entry points) and carried
     // unchanged to the stroke.
     void routeSample(const DrawingLib::PenSample &sample);

@@ -52,6 +52,7 @@ private slots:
     void videoFirstStart();
     void videoDurations();
     void videoCustomSize();
+    void videoOptionsTakeClicksAndShowTheSheetsSize();
     void videoName_data();
     void videoName();
     void videoChoicesPersist();
@@ -248,10 +249,42 @@ void TestExportDialogs::videoCustomSize()
     }
     // Back to a replay video: the standard size button returns (nothing stored: a warning).
     UserInfo::setMediaExportResolution(0);
-    dialog.toStandardResolution();
+    dialog.toStandardResolution(Qt::Horizontal);
     QVERIFY(child<QRadioButton>(&dialog, "ResolutionHigthButton")->isVisible());
     QVERIFY(!custom->isVisible());
     QCOMPARE(dialog.getMediaExportParameters(Qt::Horizontal).resolution, 0);
+}
+
+// The duration note lay over the lower format button, so a click on ".avi" went to the note;
+// and a vertical sheet's video is 874 x 1240 while the button said 1240 x 874.
+void TestExportDialogs::videoOptionsTakeClicksAndShowTheSheetsSize()
+{
+    UserInfo::setMediaExportResolution(0);
+    MediaCreatorWindow dialog;
+    dialog.toStandardResolution(Qt::Vertical);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTRY_COMPARE(dialog.windowOpacity(), 1.0);
+
+    QRadioButton *high = child<QRadioButton>(&dialog, "ResolutionHigthButton");
+    QCOMPARE(high->text(), QStringLiteral("A5 (874 x 1240)"));
+    ExportParameters p = dialog.getMediaExportParameters(Qt::Vertical);
+    QCOMPARE(QSize(p.width, p.height), QSize(874, 1240));
+
+    // A click at the centre of each option, through the window as the mouse gives it.
+    for (const char *name : {"FormatAVIButton", "FormatMP4Button", "FormatAVIButton"}) {
+        QRadioButton *button = child<QRadioButton>(&dialog, name);
+        const QPoint centre = button->mapTo(&dialog, button->rect().center());
+        QCOMPARE(dialog.childAt(centre), button);
+        QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+        QTRY_VERIFY2(button->isChecked(), name);
+    }
+    QCOMPARE(dialog.getSelectedFormat(), QStringLiteral(".avi"));
+
+    dialog.toStandardResolution(Qt::Horizontal);
+    QCOMPARE(high->text(), QStringLiteral("A5 (1240 x 874)"));
+    p = dialog.getMediaExportParameters(Qt::Horizontal);
+    QCOMPARE(QSize(p.width, p.height), QSize(1240, 874));
 }
 
 void TestExportDialogs::videoName_data()
@@ -385,6 +418,7 @@ void TestExportDialogs::screenshots()
     QVERIFY(QTest::qWaitForWindowExposed(&gif));
     QVERIFY(gif.grab().save(target + "/gif_export_dialog.png"));
     MediaCreatorWindow video;
+    video.toStandardResolution(Qt::Vertical);
     video.show();
     QVERIFY(QTest::qWaitForWindowExposed(&video));
     QTRY_COMPARE(video.windowOpacity(), 1.0);

@@ -13,6 +13,7 @@
 #include "export/PSDExporter.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProgressBar>
@@ -61,6 +62,7 @@ private slots:
     void cleanup();
     void pictureHasExportSize_data();
     void pictureHasExportSize();
+    void pngIsCompressedAndLossless();
     void failedPictureKeepsOldFile();
     void psdHoldsEveryLayer_data();
     void psdHoldsEveryLayer();
@@ -128,6 +130,42 @@ void TestPictureExport::pictureHasExportSize()
     sheet->requestScreenshot(false);
     QVERIFY(framesUntil(other));
     QCOMPARE(done.size(), 1);
+}
+
+// PNG is lossless: a picture written at "quality 100" was Qt's uncompressed PNG, 17 MB for a
+// drawing of a few strokes. The file must be compressed and still decode to the very pixels
+// of the screenshot, read back by ImageMagick.
+void TestPictureExport::pngIsCompressedAndLossless()
+{
+    sheet->setOrientation(Qt::Horizontal);
+    colourStroke(Qt::blue, QPointF(-0.5, 0), QPointF(0.5, 0));
+    colourStroke(QColor(200, 40, 40, 160), QPointF(-0.4, -0.5), QPointF(0.3, 0.6));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.png");
+    BitmapExporter exporter(rm, 1, path);
+    QSignalSpy done(&exporter, &AbstractExporter::exportDone);
+    QSignalSpy shot(sheet, &AbstractRenderer::screenshotTaken);
+    exporter.startExportDrawing();
+    QVERIFY(framesUntil(done));
+    QCOMPARE(done.first().first().toString(), path);
+    QCOMPARE(shot.size(), 1);
+    const QImage picture = shot.first().first().value<QImage>().convertToFormat(QImage::Format_RGBA8888);
+    QCOMPARE(picture.size(), QSize(2480, 1748));
+
+    const qint64 raw = qint64(picture.width()) * picture.height() * 4;
+    const qint64 written = QFileInfo(path).size();
+    qInfo("PNG of %dx%d: %lld bytes written, %lld raw", picture.width(), picture.height(), written, raw);
+    QVERIFY2(written > 0 && written < raw / 20,
+             qPrintable(QStringLiteral("%1 bytes written for %2 raw").arg(written).arg(raw)));
+
+    QString errors;
+    const QByteArray decoded = ExportTest::runTool(
+        QStringLiteral("stream"), {"-map", "rgba", "-storage-type", "char", path, "-"}, &errors);
+    QVERIFY2(!decoded.isNull(), qPrintable(errors));
+    QCOMPARE(decoded.size(), int(raw));
+    const QByteArray expected(reinterpret_cast<const char *>(picture.constBits()), int(raw));
+    QVERIFY2(decoded == expected, "the PNG does not decode to the screenshot's pixels");
 }
 
 void TestPictureExport::failedPictureKeepsOldFile()

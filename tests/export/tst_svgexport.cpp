@@ -12,6 +12,7 @@
 #include "export/SVGExporter.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using DrawingLib::BrushID;
@@ -27,6 +28,7 @@ private slots:
     void writerPieces();
     void documentRendersStrokes_data();
     void documentRendersStrokes();
+    void idsAreValidAndUnique();
     void strokeInProgressIsFinished();
     void badPathWritesNothing();
 
@@ -79,6 +81,18 @@ void TestSVGExport::writerPieces_data()
     QTest::newRow("escaped id") << svg::serialize(line, scale1)
                                 << "\t<polyline id=\"Stroke_0_&lt;a&amp;&quot;b&apos;&gt;\" points=\"\" "
                                    "fill=\"transparent\" fill-opacity=\"1\" />\n";
+    QTest::newRow("characters XML cannot hold")
+        << svg::makeAttribute(QStringLiteral("data-name"), QStringLiteral("a\x01" "b\tc\n") + QChar(0xFFFF) + QChar(0xD800))
+        << "data-name=\"ab&#9;c&#10;\xEF\xBF\xBD\" ";
+    svg::IdSet ids;
+    QStringList claimed;
+    for (const char *name : {"Drawing", "Layer 1", "Layer 1", "Layer_1", "3D", "", "Drawing", "\x01", "é-1.x"})
+        claimed << ids.claim(QString::fromUtf8(name));
+    QTest::newRow("ids") << claimed.join(QLatin1Char(' '))
+                         << QString::fromUtf8("Drawing Layer_1 Layer_1-2 Layer_1-3 _3D _ Drawing-2 _-2 é-1.x");
+    svg::Group named(QStringLiteral("L-2"), true);
+    named.label = QStringLiteral("L");
+    QTest::newRow("named group") << svg::serialize(named, scale1) << "\t<g id=\"L-2\" data-name=\"L\" >\n\t</g>\n";
     QTest::newRow("empty group") << svg::serialize(svg::Group(QStringLiteral("L"), false), scale1)
                                  << "\t<g id=\"L\" >\n\t</g>\n";
     QTest::newRow("small and big numbers") << svg::number(1e-05) + " " + svg::number(1e+06) + " " + svg::number(0.5)
@@ -136,7 +150,8 @@ void TestSVGExport::documentRendersStrokes()
     QCOMPARE(xpath(path, "string(/*/@height)"), QStringLiteral("%1px").arg(size.height()));
     // The drawing group, the background and one group for the one visible layer, named as it is.
     QCOMPARE(xpath(path, "count(//*[local-name()='g'])"), QStringLiteral("2"));
-    QCOMPARE(xpath(path, "string(//*[local-name()='g']/*[local-name()='g']/@id)"), QStringLiteral("<a&\"b>"));
+    QCOMPARE(xpath(path, "string(//*[local-name()='g']/*[local-name()='g']/@data-name)"), QStringLiteral("<a&\"b>"));
+    QCOMPARE(xpath(path, "string(//*[local-name()='g']/*[local-name()='g']/@id)"), QStringLiteral("_a__b_"));
     QCOMPARE(xpath(path, "count(//*[local-name()='polyline'])"), QStringLiteral("1"));
     QCOMPARE(xpath(path, "string(//*[local-name()='polyline']/@id)"), QStringLiteral("Stroke_0_Marker"));
 
@@ -151,6 +166,65 @@ void TestSVGExport::documentRendersStrokes()
     const QPoint mirrored = orientation == Qt::Vertical ? QPoint(inkAt.x(), size.height() - inkAt.y())
                                                         : QPoint(size.width() - inkAt.x(), inkAt.y());
     QCOMPARE(picture.pixelColor(mirrored), QColor(Qt::white));
+}
+
+// Ids were the layer and brush names: "Layer 1" twice and "Stroke_0_Ballpoint pen" in each
+// layer, which XML refuses (a space, a repeat), and a control character in a name made the
+// whole file unreadable while the export reported success.
+void TestSVGExport::idsAreValidAndUnique()
+{
+    sheet->setOrientation(Qt::Horizontal);
+    DrawingLib::DrawingSheet *document = rm->getDrawingSheet();
+    const QStringList names{QStringLiteral("Layer 1"), QStringLiteral("Layer 1"), QStringLiteral("a\x01" "b"),
+                            QStringLiteral("2\tDrawing")};
+    rm->setBrush(BrushID::Ballpoint_Pen, 1);
+    for (int i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            rm->newLayer(names.at(i));
+        rm->setLayerName(document->layers->at(i), names.at(i));
+        stroke(QPointF(-0.5, -0.6 + 0.3 * i), QPointF(0.5, -0.6 + 0.3 * i), 20);
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("names.svg");
+    SVGExporter exporter(rm, path);
+    QVERIFY(exporter.exportDrawing());
+    QString errors;
+    QVERIFY2(!ExportTest::runTool(QStringLiteral("xmllint"), {"--noout", "--nonet", path}, &errors).isNull(),
+             qPrintable(errors));
+
+    // Every id, as xmllint reads the file: each an XML name without a colon, none twice.
+    const int count = xpath(path, "count(//@id)").toInt();
+    QCOMPARE(count, 2 + 2 * names.size());
+    QStringList ids;
+    const QRegularExpression name(QStringLiteral("^[\\p{L}_][\\p{L}\\p{N}\\p{M}._-]*$"));
+    for (int i = 1; i <= count; ++i) {
+        const QString id = xpath(path, QStringLiteral("string((//@id)[%1])").arg(i));
+        QVERIFY2(name.match(id).hasMatch(), qPrintable(id));
+        QVERIFY2(!ids.contains(id), qPrintable(id));
+        ids << id;
+    }
+    // The names still read as they were typed, less what XML cannot hold; tab kept.
+    for (int i = 0; i < names.size(); ++i) {
+        const QString expected = i == 2 ? QStringLiteral("ab") : names.at(i);
+        QCOMPARE(xpath(path, QStringLiteral("string(/*/*[local-name()='g']/*[local-name()='g'][%1]/@data-name)").arg(i + 1)),
+                 expected.trimmed());
+    }
+    QCOMPARE(xpath(path, "string((//*[local-name()='polyline'])[2]/@data-name)"),
+             QStringLiteral("Stroke_0_Ballpoint pen"));
+
+    const QString png = dir.filePath("names.png");
+    QVERIFY2(!ExportTest::runTool(QStringLiteral("rsvg-convert"), {"-o", png, path}, &errors).isNull(),
+             qPrintable(errors));
+    const QImage picture(png);
+    QCOMPARE(picture.size(), QSize(2480, 1748));
+    // The strokes are there: the picture is not all white.
+    int inked = 0;
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    for (int y = 0; y < grey.height(); y += 2)
+        for (int x = 0; x < grey.width(); x += 2)
+            inked += grey.constScanLine(y)[x] < 128;
+    QVERIFY2(inked > 100, qPrintable(QString::number(inked)));
 }
 
 void TestSVGExport::strokeInProgressIsFinished()

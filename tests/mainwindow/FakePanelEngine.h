@@ -8,6 +8,7 @@
 #include "drawing/DrawingSheet.h"
 #include "drawing/Layer.h"
 #include "rendering/AbstractRenderer.h"
+#include "rendering/RenderManager.h"
 
 #include <QMap>
 #include <QStringList>
@@ -134,9 +135,29 @@ public:
             visible ? renderer->showLayer(i) : renderer->hideLayer(i);
         }
     }
-    void removeLayerFromUndo(QPointer<DrawingLib::Layer> layer) override
+    void removeLayer(QPointer<DrawingLib::Layer> layer) override
     {
-        calls << QStringLiteral("removeLayerFromUndo %1").arg(layer ? layer->name : QStringLiteral("null"));
+        calls << QStringLiteral("removeLayer %1").arg(layer ? layer->name : QStringLiteral("null"));
+        const int index = layer ? sheet->layers->indexOf(layer) : -1;
+        if (index < 0 || sheet->layers->size() < 2)
+            return;
+        if (layer.data() == sheet->currentLayer)
+            for (const QPointer<DrawingLib::Layer> &other : qAsConst(*sheet->layers))
+                if (other && other != layer) {
+                    setSelectedLayer(other, true);
+                    break;
+                }
+        DrawingLib::Layer *current = sheet->currentLayer;
+        sheet->deleteLayer(index);
+        sheet->currentLayer = current;
+        if (renderer) {
+            renderer->removeLayer(index);
+            renderer->setSelectedRenderViewLayerIndex(sheet->layers->indexOf(current));
+        }
+    }
+    bool moveLayers(const QMap<qint32, qint32> &moveToIndex) override
+    {
+        return RenderManager::reorderLayers(sheet.get(), renderer, moveToIndex);
     }
 
     void restoreSheetAccess(int access) override { sheet->setAccess(access); }

@@ -135,8 +135,10 @@ void TestAutosaveCrash::killedWhileDrawingLosesAtMostTheLastInterval()
     QTRY_COMPARE_WITH_TIMEOUT(dialogs->asked.size(), 1, 5000);
     QCOMPARE(dialogs->asked.first().first, int(NotificationType::Info));
     QCOMPARE(dialogs->asked.first().second, tr_(104));
-    QTRY_COMPARE_WITH_TIMEOUT(window->getCurrentFilePath(), window->getTempFilePath(), 5000);
-    QVERIFY(window->getRenderManager()->modified);
+    QTRY_VERIFY_WITH_TIMEOUT(window->getRenderManager()->modified, 5000);
+    // The restored drawing is untitled and the copy no recent file.
+    QVERIFY(window->getCurrentFilePath().isEmpty());
+    QVERIFY(!UserInfo::getRecentFiles().contains(window->getTempFilePath()));
     QVERIFY(!window->getCrashRestoreTimer()->isActive());
 
     const Snapshot restored = snapshot(window.get());

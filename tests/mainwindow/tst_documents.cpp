@@ -577,7 +577,14 @@ void TestDocuments::restoredDrawingSavesThroughSaveAs()
     QCOMPARE(dialogs->asked.first().second, tr_(104));
     QCOMPARE(snapshot(window), drawn);
     QVERIFY(engine()->modified);
-    QCOMPARE(window->getCurrentFilePath(), window->getTempFilePath());
+    // Untitled, and the autosave copy is no recent file: it would answer "moved or deleted" once
+    // the drawing is saved.
+    QVERIFY(window->getCurrentFilePath().isEmpty());
+    QVERIFY(!UserInfo::getRecentFiles().contains(window->getTempFilePath()));
+    QMenu *recent = window->findChild<QAction *>(QStringLiteral("actionRecent"))->menu();
+    QVERIFY(recent);
+    for (QAction *entry : recent->actions())
+        QVERIFY2(entry->text() != window->getTempFilePath(), qPrintable(entry->text()));
 
     const QString path = files.filePath("restored.lmtr");
     dialogs->saveNames << path;
@@ -586,6 +593,7 @@ void TestDocuments::restoredDrawingSavesThroughSaveAs()
     QVERIFY(QFile::exists(path));
     QVERIFY(!QFile::exists(window->getTempFilePath()));
     QCOMPARE(window->getCurrentFilePath(), path);
+    QVERIFY(!UserInfo::getRecentFiles().contains(window->getTempFilePath()));
 }
 
 LUMETRA_TEST_MAIN(TestDocuments)

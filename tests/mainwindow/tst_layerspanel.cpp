@@ -573,7 +573,7 @@ void TestLayersPanel::deleteAsksFirstAndSelectsAnotherLayer()
     QCOMPARE(renderer->getLayerCount(), 2);
     QVERIFY(!gpuOfB);
     QCOMPARE(engine->sheet->currentLayer->name, QStringLiteral("D"));
-    QVERIFY(engine->calls.contains(QStringLiteral("removeLayerFromUndo B")));
+    QVERIFY(engine->calls.contains(QStringLiteral("removeLayer B")));
     QCOMPARE(engine->sheet->getAccess(), 1);
     for (LayersList *list : lists) {
         QCOMPARE(viewNames(list), QStringList({"C", "D"}));

@@ -1,5 +1,5 @@
-// Guards how the window's own pop-ups look on a plain X display: file chooser labels in white
-// on light grey, menus that melt into the bar with no edge, and message boxes sitting in a
+// Guards how the window's own pop-ups look on a plain X display: file chooser and print dialog
+// labels in white on light grey, menus that melt into the bar with no edge, and message boxes sitting in a
 // black rectangle (their transparent shadow margin) where nothing composites. With
 // LUMETRA_TEST_SHOTS set to a folder, the screens are saved there to be looked at.
 #include "DocumentTestSupport.h"
@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -98,6 +100,33 @@ private slots:
         QVERIFY(labels >= 2);
         saveShot(screenOf(&chooser), QStringLiteral("save-dialog"));
         chooser.close();
+    }
+
+    // The print dialog took the window's white labels on its light grey: unreadable.
+    void printDialogLabelsAreReadable()
+    {
+        QPrinter printer(QPrinter::ScreenResolution);
+        QPrintDialog dialog(&printer, window);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        int labels = 0;
+        for (QLabel *label : dialog.findChildren<QLabel *>()) {
+            if (!label->isVisible() || label->text().isEmpty() || !label->text().contains(QLatin1Char(':')))
+                continue;
+            ++labels;
+            const QPair<int, int> range = greyRange(label);
+            QVERIFY2(range.first < 100 && range.second - range.first > 100,
+                     qPrintable(label->text() + QStringLiteral(": %1..%2").arg(range.first).arg(range.second)));
+        }
+        QVERIFY(labels >= 2);
+        for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+            if (!button->isVisible() || button->text().isEmpty())
+                continue;
+            const QPair<int, int> range = greyRange(button);
+            QVERIFY2(range.first < 100 && range.second - range.first > 100, qPrintable(button->text()));
+        }
+        saveShot(screenOf(&dialog), QStringLiteral("print-dialog"));
+        dialog.close();
     }
 
     void menusStandOutFromTheBar()

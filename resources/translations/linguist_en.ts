@@ -891,6 +891,15 @@ and become a Kanvo expert!</translation>
         <source>Battery level</source>
         <translation>Battery level</translation>
     </message>
+    <message>
+        <source>Mo</source>
+        <comment>unit of the free memory: megabytes</comment>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Your Kanvo cannot store these characters: %1</source>
+        <translation>Your Kanvo cannot store these characters: %1</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>

@@ -891,6 +891,15 @@ e diventa un esperto del Kanvo!</translation>
         <source>Battery level</source>
         <translation>Livello batteria</translation>
     </message>
+    <message>
+        <source>Mo</source>
+        <comment>unit of the free memory: megabytes</comment>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Your Kanvo cannot store these characters: %1</source>
+        <translation>Il tuo Kanvo non può memorizzare questi caratteri: %1</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>

@@ -1,16 +1,35 @@
 // Guards the device panel against the simulated device: details missing or misformatted
-// (memory, firmware, battery), a rename not sent or not followed by the information
-// requests, the name limit notice shown too early, the memory cleared without "Yes", an
-// updater error answered twice after the panel was reopened, controls left enabled once
-// the device is gone.
+// (memory, firmware, battery, a memory unit that stays French), a rename not sent or not
+// followed by the information requests, a name written in one encoding and read back in
+// another, a name the device cannot store sent anyway, a name cut or sent without the user
+// typing, the name limit told too early or in a box that takes the focus, the memory
+// cleared without "Yes", an updater error answered twice after the panel was reopened,
+// controls left enabled once the device is gone.
 #include "DeviceWindowsFixture.h"
 #include "TestEnvironment.h"
 #include "core/InterfaceTexts.h"
 #include "devicedialogs/KanvoWindow.h"
 
 #include <QAbstractAnimation>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QTranslator>
+
+namespace {
+// Text typed as an input method commits it: the way accented and non-Latin letters arrive.
+void typeText(QLineEdit *field, const QString &text)
+{
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QCoreApplication::sendEvent(field, &commit);
+}
+
+QString panelText(const char *source)
+{
+    return QCoreApplication::translate("KanvoWindow", source);
+}
+} // namespace
 
 class TestDevicePanel : public QObject
 {
@@ -21,6 +40,20 @@ class TestDevicePanel : public QObject
 
     template <typename W> W *child(const char *name) const { return panel->findChild<W *>(QLatin1String(name)); }
     QString text(const char *label) const { return child<QLabel>(label)->text(); }
+
+    // Double-clicks the name field of a shown, active panel and waits for it to take the focus.
+    QLineEdit *startRenaming()
+    {
+        panel->activateWindow();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(panel.get())); }();
+        QLineEdit *name = child<QLineEdit>("letKanvoName");
+        QTest::mouseDClick(name, Qt::LeftButton);
+        [&] { QTRY_VERIFY(name->hasFocus()); }();
+        return name;
+    }
+
+    // A click on the panel's background, away from the name field and the buttons.
+    void clickAway() { QTest::mouseClick(child<QFrame>("frmMemo"), Qt::LeftButton, {}, QPoint(250, 95)); }
 
 private slots:
     void init()
@@ -53,9 +86,36 @@ private slots:
 
     void memoryText()
     {
+        // No translator: the unit is the source text.
         QFETCH(int, kilobytes);
         QFETCH(QString, expected);
         QCOMPARE(KanvoWindow::memoryText(kilobytes), expected);
+    }
+
+    void memoryUnitFollowsTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("en") << "en" << "1234.57 MB";
+        QTest::newRow("de") << "de" << "1234.57 MB";
+        QTest::newRow("fr") << "fr" << "1234.57 Mo";
+        QTest::newRow("zh_CN") << "zh_CN" << "1234.57 MB";
+    }
+
+    void memoryUnitFollowsTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, expected);
+        initCoreResources();
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(QStringLiteral(":/Translations/Translations/linguist_") + language));
+        QCoreApplication::installTranslator(&catalogue);
+        const QString shown = KanvoWindow::memoryText(1234567);
+        panel->refreshDiskStatus();
+        const QString label = text("lblMemoryLeft");
+        QCoreApplication::removeTranslator(&catalogue);
+        QCOMPARE(shown, expected);
+        QCOMPARE(label, QStringLiteral("1048.58 ") + expected.section(QLatin1Char(' '), 1));
     }
 
     void detailsOfTheConnectedDevice()
@@ -87,15 +147,25 @@ private slots:
     void renameSendsNameThenRequests()
     {
         QLineEdit *name = child<QLineEdit>("letKanvoName");
+        QLabel *hint = panel->nameHint();
         QVERIFY(!name->isEnabled());
-        QTest::mouseDClick(name, Qt::LeftButton);
+        name = startRenaming();
         QVERIFY(name->isEnabled());
         name->clear();
         QTest::keyClicks(name, QStringLiteral("Atelier8"));
-        QVERIFY(!panel->nameLimitNotice()->isVisible()); // the eighth character is allowed
+        QVERIFY(!hint->isVisible()); // the eighth character is allowed
+        for (Qt::Key key : {Qt::Key_Left, Qt::Key_Shift, Qt::Key_Up, Qt::Key_Home})
+            QTest::keyClick(name, key); // keys that add no character say nothing
+        QVERIFY(!hint->isVisible());
+        QTest::keyClick(name, Qt::Key_End);
         QTest::keyClick(name, Qt::Key_A);
-        QVERIFY(panel->nameLimitNotice()->isVisible()); // one more is not
-        panel->nameLimitNotice()->hide();
+        // One more is not; the limit is told beside the field, which keeps the focus.
+        QVERIFY(hint->isVisible());
+        QCOMPARE(hint->text(), tr_(96));
+        QVERIFY(name->hasFocus());
+        QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget *>(panel.get()));
+        QTest::keyClick(name, Qt::Key_B); // and typing goes on in the field
+        QVERIFY(name->hasFocus());
         QCOMPARE(name->text(), QStringLiteral("Atelier8"));
 
         QSignalSpy received(&card->device, &SimulatedKanvo::nameReceived);
@@ -106,7 +176,159 @@ private slots:
         QTRY_VERIFY(card->requests.size() >= 3);
         QCOMPARE(card->requests.mid(0, 3), (QVector<int>{2, 9, 1}));
         QVERIFY(!name->isEnabled());
+        QVERIFY(!hint->isVisible());
         QTRY_COMPARE(card->device.streamMask(), quint16(LUMETRAController::Pen3DMask));
+        QTRY_COMPARE(name->text(), QStringLiteral("Atelier8")); // as the device reports it back
+    }
+
+    void renameKeepsTheDeviceEncoding_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("Zoe with diaeresis") << QStringLiteral("Zo\u00eb") << QByteArray("Zo\xeb");
+        QTest::newRow("eight Latin-1 letters") << QStringLiteral("\u00c6r\u00f8-B\u00fcro") << QByteArray("\xc6r\xf8-B\xfcro");
+        QTest::newRow("ASCII") << QStringLiteral("Studio") << QByteArray("Studio");
+    }
+
+    // The device keeps its name as Latin-1 and reports it so: the name goes out the same way
+    // and reads back as typed.
+    void renameKeepsTheDeviceEncoding()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, stored);
+        QLineEdit *name = startRenaming();
+        name->selectAll();
+        typeText(name, typed);
+        QCOMPARE(name->text(), typed);
+        QSignalSpy received(&card->device, &SimulatedKanvo::nameReceived);
+        QTest::keyClick(name, Qt::Key_Return);
+        QTRY_COMPARE(received.count(), 1);
+        QCOMPARE(card->device.storedName(), stored);
+        QVERIFY(!name->isEnabled());
+        QTRY_COMPARE(controller->getKanvo()->getName(), typed);
+        QTRY_COMPARE(name->text(), typed);
+        QVERIFY(!panel->nameHint()->isVisible());
+    }
+
+    void nameTheDeviceCannotStoreIsRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("Polish") << QStringLiteral("\u0141\u00f3d\u017a") << QStringLiteral("\u0141\u017a");
+        QTest::newRow("Chinese") << QStringLiteral("\u5c0f\u660e\u5c0f") << QStringLiteral("\u5c0f\u660e");
+        QTest::newRow("emoji") << QStringLiteral("Pen\U0001F642") << QStringLiteral("\U0001F642");
+    }
+
+    // Enter keeps the field open with the reason beside it; a click away drops the name and
+    // shows the device's own again. Nothing reaches the device either way.
+    void nameTheDeviceCannotStoreIsRefused()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, refused);
+        QSignalSpy received(&card->device, &SimulatedKanvo::nameReceived);
+        QLineEdit *name = startRenaming();
+        name->selectAll();
+        typeText(name, typed);
+        QTest::keyClick(name, Qt::Key_Return);
+        QLabel *hint = panel->nameHint();
+        QVERIFY(hint->isVisible());
+        QCOMPARE(hint->text(), panelText("Your Kanvo cannot store these characters: %1").arg(refused));
+        QVERIFY(name->isEnabled());
+        QVERIFY(name->hasFocus());
+        QCOMPARE(name->text(), typed);
+        keepScreenshot(panel.get(), QStringLiteral("device_panel_rename_refused"));
+
+        clickAway();
+        QVERIFY(!name->isEnabled());
+        QCOMPARE(name->text(), QStringLiteral("Kanvo Sim"));
+        QVERIFY(hint->isVisible()); // still says why
+        QTest::qWait(200);
+        QCOMPARE(received.count(), 0);
+        QVERIFY(card->device.storedName().isEmpty());
+        QCOMPARE(controller->getKanvo()->setName(typed), false); // the device layer refuses it too
+    }
+
+    // The stored name "Kanvo Sim" is nine characters: starting a rename neither cuts it nor,
+    // with a click away and nothing typed, sends anything. A name shortened by the user is sent.
+    void aLongNameIsKeptUntilTheUserEditsIt()
+    {
+        QSignalSpy received(&card->device, &SimulatedKanvo::nameReceived);
+        QLineEdit *name = startRenaming();
+        QCOMPARE(name->text(), QStringLiteral("Kanvo Sim"));
+        clickAway();
+        QVERIFY(!name->isEnabled());
+        QCOMPARE(name->text(), QStringLiteral("Kanvo Sim"));
+        QTest::qWait(200);
+        QCOMPARE(received.count(), 0);
+
+        // Enter without typing sends nothing either.
+        name = startRenaming();
+        QTest::keyClick(name, Qt::Key_Return);
+        QVERIFY(!name->isEnabled());
+        QTest::qWait(200);
+        QCOMPARE(received.count(), 0);
+
+        name = startRenaming();
+        QTest::keyClick(name, Qt::Key_End);
+        QTest::keyClick(name, Qt::Key_X); // a long name does not grow
+        QCOMPARE(name->text(), QStringLiteral("Kanvo Sim"));
+        QVERIFY(panel->nameHint()->isVisible());
+        QTest::keyClick(name, Qt::Key_Backspace);
+        QCOMPARE(name->text(), QStringLiteral("Kanvo Si"));
+        QVERIFY(!panel->nameHint()->isVisible());
+        QTest::keyClick(name, Qt::Key_X); // now at the limit: no growth past eight
+        QCOMPARE(name->text(), QStringLiteral("Kanvo Si"));
+        clickAway();
+        QTRY_COMPARE(received.count(), 1);
+        QCOMPARE(received.first().at(0).toByteArray(), QByteArray("Kanvo Si"));
+        QVERIFY(!name->isEnabled());
+    }
+
+    void renamingInEachLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << "en";
+        QTest::newRow("de") << "de";
+        QTest::newRow("zh_CN") << "zh_CN";
+    }
+
+    // The texts under the name field are translated and fit their line.
+    void renamingInEachLanguage()
+    {
+        QFETCH(QString, language);
+        initCoreResources();
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(QStringLiteral(":/Translations/Translations/linguist_") + language));
+        QCoreApplication::installTranslator(&catalogue);
+        panel.reset(new KanvoWindow(nullptr, controller.get()));
+        panel->setDetailsDelay(10);
+        panel->show();
+        emit controller->kanvoInfosAreAvailableSignal();
+        QTRY_COMPARE_WITH_TIMEOUT(text("lblKanvoVersion"), QStringLiteral("2.0.12.3"), 5000);
+        QLineEdit *name = startRenaming();
+        QLabel *hint = panel->nameHint();
+        name->clear();
+        QTest::keyClicks(name, QStringLiteral("Atelier8"));
+        QTest::keyClick(name, Qt::Key_X);
+        QVERIFY(hint->isVisible());
+        const QString limit = hint->text();
+        keepScreenshot(panel.get(), QStringLiteral("device_panel_rename_limit_") + language);
+        QVERIFY2(hint->fontMetrics().horizontalAdvance(limit) <= hint->width(), qPrintable(limit));
+
+        name->selectAll();
+        typeText(name, QStringLiteral("\u0141\u00f3d\u017a"));
+        QTest::keyClick(name, Qt::Key_Return);
+        const QString refused = hint->text();
+        keepScreenshot(panel.get(), QStringLiteral("device_panel_rename_refused_") + language);
+        QVERIFY2(hint->fontMetrics().horizontalAdvance(refused) <= hint->width(), qPrintable(refused));
+        const QString unit = KanvoWindow::memoryText(0);
+        QCoreApplication::removeTranslator(&catalogue);
+        QVERIFY(refused.contains(QStringLiteral("\u0141\u017a")));
+        if (language != QLatin1String("en")) {
+            QVERIFY(limit != tr_(96));
+            QVERIFY(refused != panelText("Your Kanvo cannot store these characters: %1").arg(QStringLiteral("\u0141\u017a")));
+        }
+        QVERIFY(unit.endsWith(QStringLiteral(" MB")));
     }
 
     void clearMemoryOnlyAfterYes_data()

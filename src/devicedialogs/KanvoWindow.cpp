@@ -282,6 +282,7 @@ void KanvoWindow::refreshKanvoInfos()
     disconnectionTimer.stop();
     showName(tr_(70));
     form->letKanvoName->setEnabled(false);
+    form->lblNameHint->hide();
     form->lblConnectionState->clear();
     form->btnConnect->setText(tr_(63));
     form->btnConnect->setEnabled(true);

@@ -4,14 +4,21 @@
 // another, a name the device cannot store sent anyway, a name cut or sent without the user
 // typing, the name limit told too early or in a box that takes the focus, the memory
 // cleared without "Yes", an updater error answered twice after the panel was reopened,
-// controls left enabled once the device is gone.
+// controls left enabled once the device is gone, a firmware update started from the panel
+// that does not reach "Updated".
 #include "DeviceWindowsFixture.h"
+#include "LoopbackServers.h"
 #include "TestEnvironment.h"
 #include "core/InterfaceTexts.h"
+#include "device/LocalServeur.h"
 #include "devicedialogs/KanvoWindow.h"
 
 #include <QAbstractAnimation>
+#include <QDataStream>
+#include <QFile>
 #include <QInputMethodEvent>
+#include <QTemporaryDir>
+#include <QtEndian>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTranslator>
@@ -28,6 +35,15 @@ void typeText(QLineEdit *field, const QString &text)
 QString panelText(const char *source)
 {
     return QCoreApplication::translate("KanvoWindow", source);
+}
+
+// An update-server message: type at byte 1, little-endian data length at bytes 10 to 17.
+QByteArray serverMessage(uchar type, const QByteArray &data)
+{
+    QByteArray m(LocalServeur::HeaderSize, '\0');
+    m[1] = char(type);
+    qToLittleEndian<quint64>(quint64(data.size()), m.data() + 10);
+    return m + data;
 }
 } // namespace
 
@@ -386,6 +402,79 @@ private slots:
         QCOMPARE(update->text(), tr_(71));
         QVERIFY(!child<QProgressBar>("progressBar")->isVisible());
         QVERIFY(!panel->isUpdating());
+    }
+
+    // A whole firmware update from the panel's button to "Updated": the version check and the
+    // relay both on loopback, the server's side played by the local update replay server from
+    // a recording, the device's side by the simulated device.
+    void wholeUpdateFromThePanel()
+    {
+        panel.reset();
+        controller.reset();
+        card.reset();
+
+        LoopbackHttpServer versions;
+        versions.body = QByteArray::number((3u << 24) | 1u); // newer than the simulator's 2.0.12.3
+        QVERIFY(versions.listen());
+        QByteArray firmware(1000, '\0');
+        for (int i = 0; i < firmware.size(); ++i)
+            firmware[i] = char((i * 53 + 7) & 0xFF);
+        QTemporaryDir recordings;
+        {
+            // The device introduces itself with a hello that is not of kind 2: recording B.
+            QFile file(recordings.filePath(QStringLiteral("panelfwb.tmp")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QDataStream out(&file);
+            out << QList<QByteArray>{serverMessage(3, firmware), serverMessage(0xF0, QByteArray(1, 'E'))};
+        }
+
+        controller = openedController();
+        Updater *updater = controller->getUpdater();
+        updater->setVersionCheckServer(QStringLiteral("127.0.0.1"), versions.port());
+        updater->setTimeouts(5000, 2000, 5000);
+        LocalServeur replay(updater, 1);
+        replay.setFirmwareDirectory(recordings.path());
+        QCOMPARE(updater->getServerHost(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(updater->getServerPort(), replay.serverPort());
+        qRegisterMetaType<LocalServeur::serveurError>();
+        QSignalSpy replayExhausted(&replay, &LocalServeur::error);
+        panel.reset(new KanvoWindow(nullptr, controller.get()));
+        panel->setDetailsDelay(10);
+        panel->show();
+        card.reset(new PluggedCard);
+
+        QPushButton *update = child<QPushButton>("btnUpdate");
+        QProgressBar *progress = child<QProgressBar>("progressBar");
+        QTRY_VERIFY_WITH_TIMEOUT(update->isEnabled(), 10000); // the check found a newer firmware
+        QCOMPARE(update->text(), tr_(71));
+        QTRY_VERIFY(controller->getSerialNumber() != 0);
+
+        QList<int> shown;
+        connect(progress, &QProgressBar::valueChanged, this, [&shown](int v) { shown << v; });
+        QSignalSpy ended(controller.get(), &LUMETRAController::updateEndSignal);
+        update->click();
+        QVERIFY(panel->isUpdating());
+        QCOMPARE(update->text(), tr_(72));
+        QVERIFY(progress->isVisible());
+        keepScreenshot(panel.get(), QStringLiteral("device_panel_updating"));
+
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 20000);
+        QCOMPARE(update->text(), tr_(73));
+        QVERIFY(!update->isEnabled());
+        QVERIFY(!progress->isVisible());
+        QVERIFY(!panel->isUpdating());
+        // The bar followed the firmware's relay (the updater reports each batch of blocs on
+        // its own, so the short first batch already shows 100).
+        QVERIFY(std::any_of(shown.cbegin(), shown.cend(), [](int v) { return v > 0 && v < 100; }));
+        QCOMPARE(shown.last(), 100);
+        QCOMPARE(replayExhausted.count(), 0);
+        // The device got the recorded firmware whole, then the end of the update.
+        const auto &got = card->device.firmwareMessages;
+        QVERIFY(std::any_of(got.cbegin(), got.cend(), [&](const QPair<int, QByteArray> &m) {
+            return m.first == 3 && m.second == firmware;
+        }));
+        QCOMPARE(got.last().first, 0xF0);
+        keepScreenshot(panel.get(), QStringLiteral("device_panel_updated"));
     }
 
     void closingGivesTheSheetBackOnce()

@@ -96,6 +96,7 @@ void FileManager::reset()
     retryCount = 0;
     lastPacketIndex = -1;
     lastPacketsNB = 0;
+    askingFirstFragment = false;
     cancelRequested = false;
     lastData.clear();
     files.clear();
@@ -267,6 +268,7 @@ void FileManager::startFile()
     activeOperation = ActiveOperation_DownloadingFile;
     lastPacketIndex = -1;
     lastPacketsNB = 0;
+    askingFirstFragment = false;
     restartTimer();
     kanvo->requestFile(quint16(fileIds.at(currentIndex)));
 }
@@ -529,6 +531,16 @@ void FileManager::recoveryFragment(int fileID)
     bool ok = false;
     const QByteArray data = Kanvo_p::assembleFragments(receivedBlocs, &ok);
     if (file) {
+        askingFirstFragment = false;
+        // A recovered fragment may tell of more than the first pass knew (the first fragment
+        // of a file whose pass brought nothing tells the count): those are asked for too.
+        // Each round adds every fragment it asked for, so the rounds end.
+        const QVector<int> more = ok ? QVector<int>() : Kanvo_p::missingFragments(receivedBlocs);
+        if (!more.isEmpty()) {
+            missingBlocs = more;
+            requestMissingBlocs(fileID);
+            return;
+        }
         receivedBlocs.clear();
         if (ok)
             fileComplete(fileID, data);
@@ -713,9 +725,13 @@ void FileManager::catchTimeout()
         }
         return;
     }
-    if (activeOperation == ActiveOperation_DownloadingFile && askForLostTail())
+    if (activeOperation == ActiveOperation_DownloadingFile && (askForLostTail() || askForFirstFragment()))
         return;
-    if (activeOperation == ActiveOperation_DownloadingFileBloc) {
+    if (activeOperation == ActiveOperation_DownloadingFileBloc && askingFirstFragment) {
+        // Nothing of this file came, not even when asked for by fragment: the device does
+        // not answer, and the download times out as the file request it never answered.
+        activeOperation = ActiveOperation_DownloadingFile;
+    } else if (activeOperation == ActiveOperation_DownloadingFileBloc) {
         // The device answers but not with this fragment: this file fails, the next is asked for.
         fileFailed(currentFileId());
         return;
@@ -743,6 +759,23 @@ bool FileManager::askForLostTail()
         missingBlocs.append(i);
     lastPacketIndex = lastPacketsNB - 1;
     receivedBlocs = e->fileFragments;
+    missingIndex = 0;
+    requestMissingBlocs(fileID);
+    return true;
+}
+
+// Nothing of the file came in its first pass: its only fragment may have been lost. The first
+// fragment is asked for once; it tells how many more there are.
+bool FileManager::askForFirstFragment()
+{
+    Kanvo_p *e = engine();
+    if (!e || lastPacketIndex >= 0 || askingFirstFragment)
+        return false;
+    const int fileID = currentFileId();
+    qInfo().nospace() << "[FileManager] File " << fileID << ": no fragment came; asking for the first one again";
+    askingFirstFragment = true;
+    missingBlocs = {0};
+    receivedBlocs.clear();
     missingIndex = 0;
     requestMissingBlocs(fileID);
     return true;

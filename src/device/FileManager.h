@@ -119,6 +119,7 @@ private:
     void fileFailed(int fileID);
     void nextFileOrFinish();
     bool askForLostTail();
+    bool askForFirstFragment();
     int currentFileId() const;
     void vignetteComplete(int fileID, const QByteArray &data);
     void nextVignetteOrFinish();
@@ -151,6 +152,9 @@ private:
     int lastPacketIndex = -1;
     // Fragment count the current first pass announced; 0 before its first fragment.
     int lastPacketsNB = 0;
+    // The first pass of the current file brought nothing and its first fragment is being asked
+    // for (a one-fragment file whose fragment was lost, or a device that does not answer).
+    bool askingFirstFragment = false;
     // Last file percentage reported, shared by every download of the process.
     static int lastFilePercentage;
 };

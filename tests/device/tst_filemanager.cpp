@@ -169,28 +169,37 @@ private slots:
 
     void lostTailAskedAgain_data()
     {
+        QTest::addColumn<int>("size");
         QTest::addColumn<QList<int>>("lost");
         QTest::addColumn<QList<int>>("damaged");
         QTest::addColumn<QList<int>>("askedAgain");
-        QTest::newRow("last lost") << QList<int>{5} << QList<int>{} << QList<int>{5};
-        QTest::newRow("last damaged") << QList<int>{} << QList<int>{5} << QList<int>{5};
-        QTest::newRow("last two lost") << QList<int>{4, 5} << QList<int>{} << QList<int>{4, 5};
-        QTest::newRow("middle lost, last damaged") << QList<int>{2} << QList<int>{5} << QList<int>{2, 5};
-        QTest::newRow("all but the first lost") << QList<int>{1, 2, 3, 4, 5} << QList<int>{} << QList<int>{1, 2, 3, 4, 5};
+        const int six = 6 * 64 - 20;
+        QTest::newRow("last lost") << six << QList<int>{5} << QList<int>{} << QList<int>{5};
+        QTest::newRow("last damaged") << six << QList<int>{} << QList<int>{5} << QList<int>{5};
+        QTest::newRow("last two lost") << six << QList<int>{4, 5} << QList<int>{} << QList<int>{4, 5};
+        QTest::newRow("middle lost, last damaged") << six << QList<int>{2} << QList<int>{5} << QList<int>{2, 5};
+        QTest::newRow("all but the first lost") << six << QList<int>{1, 2, 3, 4, 5} << QList<int>{} << QList<int>{1, 2, 3, 4, 5};
+        // Nothing of the file comes: the first fragment is asked for, and tells of the rest.
+        QTest::newRow("the only fragment lost") << 50 << QList<int>{0} << QList<int>{} << QList<int>{0};
+        QTest::newRow("every fragment lost") << six << QList<int>{0, 1, 2, 3, 4, 5} << QList<int>{}
+                                             << QList<int>{0, 1, 2, 3, 4, 5};
     }
 
     // A file whose stream stops before its last fragment is completed by asking for the rest,
     // and the next file is downloaded after it: nothing waits for the file step time-out.
     void lostTailAskedAgain()
     {
+        QFETCH(int, size);
         QFETCH(QList<int>, lost);
         QFETCH(QList<int>, damaged);
         QFETCH(QList<int>, askedAgain);
-        const QByteArray file = numberedFile(6 * 64 - 20, 5);
+        const QByteArray file = numberedFile(size, 5);
         link->device.files[1].data = file;
         link->device.dropNextFile = QSet<int>(lost.begin(), lost.end());
         link->device.damageNextFile = QSet<int>(damaged.begin(), damaged.end());
-        fm->setStepTimeouts(60000, 150, 300); // a download that needs the step time-out fails the test
+        // Only a pass that brings nothing waits for the file step; the others would fail here.
+        const bool nothingComes = lost.size() == int(MemoryCardKanvo::fragmentCountOf(file));
+        fm->setStepTimeouts(nothingComes ? 400 : 60000, 150, 300);
         QList<int> requested;
         connect(&link->device, &SimulatedKanvo::blocReceived, this, [&requested](int type, const QByteArray &p) {
             if (type == DATABLOC_FILE_OPERATION && p.at(0) == 6)
@@ -211,10 +220,13 @@ private slots:
         QTest::addColumn<int>("badFile");
         QTest::addColumn<int>("badFragment");
         QTest::addColumn<bool>("silent");
-        QTest::newRow("last fragment of the last file refused") << 3 << -1 << false;
-        QTest::newRow("last fragment of the last file never sent") << 3 << -1 << true;
-        QTest::newRow("middle fragment of the middle file refused") << 2 << 1 << false;
-        QTest::newRow("first fragment of the first file never sent") << 1 << 0 << true;
+        QTest::addColumn<int>("badFileSize");
+        const int four = 4 * 64 - 10;
+        QTest::newRow("last fragment of the last file refused") << 3 << -1 << false << four;
+        QTest::newRow("last fragment of the last file never sent") << 3 << -1 << true << four;
+        QTest::newRow("middle fragment of the middle file refused") << 2 << 1 << false << four;
+        QTest::newRow("first fragment of the first file never sent") << 1 << 0 << true << four;
+        QTest::newRow("only fragment of a one-fragment file refused") << 2 << 0 << false << 40;
     }
 
     // A file whose lost fragment the device refuses, or never sends again, is named as not
@@ -225,12 +237,14 @@ private slots:
         QFETCH(int, badFile);
         QFETCH(int, badFragment);
         QFETCH(bool, silent);
+        QFETCH(int, badFileSize);
         for (int i = 0; i < 3; ++i)
-            link->device.files[i].data = numberedFile(4 * 64 - 10, 20 + i);
+            link->device.files[i].data = numberedFile(i + 1 == badFile ? badFileSize : 4 * 64 - 10, 20 + i);
         const int fragment = badFragment < 0 ? 3 : badFragment;
         link->device.unreadableFragments[badFile] = {fragment};
         link->device.silentOnUnreadable = silent;
-        fm->setStepTimeouts(silent ? 500 : 60000, 150, 200);
+        // A pass that brings nothing waits for the file step before asking by fragment.
+        fm->setStepTimeouts(silent || badFileSize < 64 ? 500 : 60000, 150, 200);
         QSignalSpy done(fm.get(), &FileManager::filesAreLoaded);
         QSignalSpy loaded(fm.get(), &FileManager::fileIsLoaded);
         QSignalSpy failed(fm.get(), &FileManager::fileNotLoaded);

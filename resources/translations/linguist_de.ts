@@ -938,6 +938,10 @@ und werden Sie zum Kanvo-Profi!</translation>
         <source>Battery level</source>
         <translation>Akkustand</translation>
     </message>
+    <message>
+        <source>Your Kanvo cannot store these characters: %1</source>
+        <translation>Ihr Kanvo kann diese Zeichen nicht speichern: %1</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>

@@ -938,6 +938,10 @@ and become a Kanvo expert!</translation>
         <source>Battery level</source>
         <translation>Battery level</translation>
     </message>
+    <message>
+        <source>Your Kanvo cannot store these characters: %1</source>
+        <translation>Your Kanvo cannot store these characters: %1</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>

@@ -938,6 +938,10 @@ y conviértete en un experto del Kanvo.</translation>
         <source>Battery level</source>
         <translation>Nivel de batería</translation>
     </message>
+    <message>
+        <source>Your Kanvo cannot store these characters: %1</source>
+        <translation>Tu Kanvo no puede guardar estos caracteres: %1</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>

@@ -938,6 +938,10 @@ et devenez un expert du Kanvo !</translation>
         <source>Battery level</source>
         <translation>Niveau de batterie</translation>
     </message>
+    <message>
+        <source>Your Kanvo cannot store these characters: %1</source>
+        <translation>Votre Kanvo ne peut pas enregistrer ces caractères : %1</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>

@@ -938,6 +938,10 @@ e diventa un esperto del Kanvo!</translation>
         <source>Battery level</source>
         <translation>Livello batteria</translation>
     </message>
+    <message>
+        <source>Your Kanvo cannot store these characters: %1</source>
+        <translation>Il tuo Kanvo non può memorizzare questi caratteri: %1</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>

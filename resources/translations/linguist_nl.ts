@@ -938,6 +938,10 @@ en word een Kanvo-expert!</translation>
         <source>Battery level</source>
         <translation>Batterijniveau</translation>
     </message>
+    <message>
+        <source>Your Kanvo cannot store these characters: %1</source>
+        <translation>Uw Kanvo kan deze tekens niet opslaan: %1</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>

@@ -938,6 +938,10 @@ and become a Kanvo expert!</source>
         <source>Battery level</source>
         <translation>电池电量</translation>
     </message>
+    <message>
+        <source>Your Kanvo cannot store these characters: %1</source>
+        <translation>您的 Kanvo 无法保存这些字符：%1</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>

@@ -45,18 +45,6 @@ quint16 crc16(const uchar *data, int length)
     return crc;
 }
 
-QByteArray utf8Prefix(const QString &text, int maxBytes)
-{
-    QByteArray utf8 = text.toUtf8();
-    if (utf8.size() <= maxBytes)
-        return utf8;
-    int cut = maxBytes;
-    // Step back over continuation bytes (10xxxxxx) so the cut falls on a character start.
-    while (cut > 0 && (uchar(utf8.at(cut)) & 0xC0) == 0x80)
-        --cut;
-    return utf8.left(cut);
-}
-
 bool DataBloc::isValidType(uchar t)
 {
     return t <= MaxType && kLengths[t] != 0;
@@ -214,14 +202,37 @@ void DataBloc::buildShortText(const QString &text)
     finishFrame();
 }
 
+namespace {
+bool storableNameCharacter(QChar c)
+{
+    const ushort u = c.unicode();
+    return u >= 0x20 && u <= 0xFF && !(u >= 0x7F && u <= 0x9F);
+}
+} // namespace
+
+bool DataBloc::isStorableName(const QString &name)
+{
+    return name.size() <= NameFieldBytes && unstorableNameCharacters(name).isEmpty();
+}
+
+QString DataBloc::unstorableNameCharacters(const QString &name)
+{
+    // By code point, so that a character outside the 16-bit plane counts as one.
+    QString out;
+    for (uint u : name.toUcs4()) {
+        const QString c = QString::fromUcs4(&u, 1);
+        if ((u > 0xFFFF || !storableNameCharacter(QChar(ushort(u)))) && !out.contains(c))
+            out += c;
+    }
+    return out;
+}
+
 void DataBloc::buildName(const QString &name)
 {
     startBuild(DATABLOC_NAME);
-    // A name longer than the field is cut on a character boundary so the device never
-    // stores a broken UTF-8 sequence.
-    const QByteArray utf8 = utf8Prefix(name, 20);
-    for (int i = 0; i < utf8.size(); ++i)
-        writeU8(i, quint8(utf8.at(i)));
+    const QByteArray latin1 = name.left(NameFieldBytes).toLatin1();
+    for (int i = 0; i < latin1.size(); ++i)
+        writeU8(i, quint8(latin1.at(i)));
     finishFrame();
 }
 

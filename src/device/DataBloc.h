@@ -90,7 +90,16 @@ struct DataBloc
     void buildFileOperation(uchar operation, quint16 fileId, quint32 tag, quint32 blocIndex);
     void buildDateTime();
     void buildShortText(const QString &text);
+    // The device stores its name as Latin-1 and reports it so (bloc 2): the name goes out in
+    // the same encoding, its first 20 characters. Check it with isStorableName first; a
+    // character the field cannot hold would go out as '?'.
     void buildName(const QString &name);
+    static constexpr int NameFieldBytes = 20;
+    // True when every character has a Latin-1 byte that reads back as itself (no control
+    // character, no zero that would end the name early) and the name fits the field.
+    static bool isStorableName(const QString &name);
+    // The characters of name that the device cannot store, each once, in order.
+    static QString unstorableNameCharacters(const QString &name);
     void buildAcknowledge(uchar status);
     void buildFirmware(uchar id, quint32 index, quint32 fragmentCount, const QByteArray &data);
     void buildHidConfig(const QByteArray &data, quint16 value);
@@ -104,6 +113,3 @@ private:
     void writeU32(int offset, quint32 v);
     void finishFrame();
 };
-
-// UTF-8 form of text cut to at most maxBytes, never inside a character.
-QByteArray utf8Prefix(const QString &text, int maxBytes);

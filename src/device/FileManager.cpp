@@ -27,11 +27,14 @@ Kanvo_p *FileManager::engine() const
     return kanvo ? kanvo->getEngine() : nullptr;
 }
 
-void FileManager::setStepTimeouts(int fileMs, int vignetteMs)
+void FileManager::setStepTimeouts(int fileMs, int vignetteMs, int pauseMs)
 {
     fileTimeoutMs = fileMs;
     vignetteTimeoutMs = vignetteMs;
-    operationTimeoutMs = (kanvo && kanvo->getComType() == KanvoComType_BLE) ? 2 * fileTimeoutMs : fileTimeoutMs;
+    fileStreamPauseMs = pauseMs;
+    const bool ble = kanvo && kanvo->getComType() == KanvoComType_BLE;
+    operationTimeoutMs = ble ? 2 * fileTimeoutMs : fileTimeoutMs;
+    streamPauseMs = ble ? 2 * fileStreamPauseMs : fileStreamPauseMs;
 }
 
 void FileManager::setKanvo(Kanvo *k)
@@ -39,7 +42,9 @@ void FileManager::setKanvo(Kanvo *k)
     kanvo = k;
     if (!k)
         return;
-    operationTimeoutMs = k->getComType() == KanvoComType_BLE ? 2 * fileTimeoutMs : fileTimeoutMs;
+    const bool ble = k->getComType() == KanvoComType_BLE;
+    operationTimeoutMs = ble ? 2 * fileTimeoutMs : fileTimeoutMs;
+    streamPauseMs = ble ? 2 * fileStreamPauseMs : fileStreamPauseMs;
     connect(k, &Kanvo::diskStatusReceived, this, &FileManager::catchDiskStatusResponse, Qt::UniqueConnection);
     connect(k, &Kanvo::deviceIsDisconnected, this, &FileManager::catchKanvoDisconnected, Qt::UniqueConnection);
 }
@@ -77,7 +82,10 @@ void FileManager::restartTimer()
     timer->stop();
     const bool vignette = activeOperation == ActiveOperation_DownloadingVignette
                           || activeOperation == ActiveOperation_DownloadingVignetteBloc;
-    timer->start(vignette ? vignetteTimeoutMs : operationTimeoutMs);
+    // Until its first fragment the device may take its time to find the file; after it, a
+    // stream that stops means lost fragments, not a slow device.
+    const bool fileStreaming = activeOperation == ActiveOperation_DownloadingFile && lastPacketIndex >= 0;
+    timer->start(vignette ? vignetteTimeoutMs : fileStreaming ? qMin(streamPauseMs, operationTimeoutMs) : operationTimeoutMs);
 }
 
 void FileManager::reset()
@@ -87,6 +95,8 @@ void FileManager::reset()
     currentIndex = 0;
     retryCount = 0;
     lastPacketIndex = -1;
+    lastPacketsNB = 0;
+    askingFirstFragment = false;
     cancelRequested = false;
     lastData.clear();
     files.clear();
@@ -256,8 +266,10 @@ void FileManager::startFile()
     missingBlocs.clear();
     receivedBlocs.clear();
     activeOperation = ActiveOperation_DownloadingFile;
-    restartTimer();
     lastPacketIndex = -1;
+    lastPacketsNB = 0;
+    askingFirstFragment = false;
+    restartTimer();
     kanvo->requestFile(quint16(fileIds.at(currentIndex)));
 }
 
@@ -274,8 +286,9 @@ void FileManager::startVignette()
     missingBlocs.clear();
     receivedBlocs.clear();
     activeOperation = ActiveOperation_DownloadingVignette;
-    restartTimer();
     lastPacketIndex = -1;
+    lastPacketsNB = 0;
+    restartTimer();
     kanvo->requestVignette(quint16(currentVignette));
 }
 
@@ -303,10 +316,11 @@ void FileManager::catchNewFileFragment(int fileID, int packetIndex, int packetsN
 
 void FileManager::firstPassFragment(int fileID, int packetIndex, int packetsNB)
 {
-    restartTimer();
     for (int i = lastPacketIndex + 1; i < packetIndex; ++i)
         missingBlocs.append(i);
     lastPacketIndex = qMax(lastPacketIndex, packetIndex);
+    lastPacketsNB = packetsNB;
+    restartTimer();
 
     const bool file = activeOperation == ActiveOperation_DownloadingFile;
     // 64-bit products: a count near INT_MAX must not overflow the percentage.
@@ -340,8 +354,8 @@ void FileManager::firstPassFragment(int fileID, int packetIndex, int packetsNB)
         qDebug() << "File manager:: fileID " << fileID << " can't be loaded !";
     if (missingBlocs.isEmpty()) {
         if (file) {
-            emit fileNotLoaded(fileID, currentIndex, fileIds.size());
-            currentIndex = 0; // the step time-out ends the operation
+            // Nothing to ask for: this file cannot be had, the others still can.
+            fileFailed(fileID);
         } else {
             emit vignetteNotLoaded(fileID);
             nextVignetteOrFinish();
@@ -358,6 +372,29 @@ void FileManager::fileComplete(int fileID, const QByteArray &data)
     lastData = data;
     files.append(data);
     emit fileIsLoaded(fileID, currentIndex, fileIds.size());
+    nextFileOrFinish();
+}
+
+// A file that cannot be had fails alone: it is named, and the download goes on with the next.
+void FileManager::fileFailed(int fileID)
+{
+    qWarning() << "[FileManager] File" << fileID << "could not be downloaded whole; going on with the next one";
+    missingBlocs.clear();
+    receivedBlocs.clear();
+    missingIndex = 0;
+    if (Kanvo_p *e = engine())
+        e->fileFragments.clear();
+    emit fileNotLoaded(fileID, currentIndex, fileIds.size());
+    nextFileOrFinish();
+}
+
+int FileManager::currentFileId() const
+{
+    return currentIndex >= 0 && currentIndex < fileIds.size() ? fileIds.at(currentIndex) : 0;
+}
+
+void FileManager::nextFileOrFinish()
+{
     if (currentIndex >= fileIds.size() - 1) {
         currentIndex = 0;
         timer->stop();
@@ -459,15 +496,18 @@ void FileManager::recoveryFragment(int fileID)
         return;
     }
     const int b = missingBlocs.at(missingIndex);
-    const DataBloc &fragment = e->fileFragments.first();
-    // Only the fragment that was asked for fills the gap (a late one from the first pass
-    // would otherwise take its place).
-    if (b < 0 || Kanvo_p::fragmentIndex(fragment) != quint32(b)) {
+    // Only the fragment that was asked for fills the gap: a late one from the first pass may
+    // come before it, and must neither take its place nor hide it.
+    const auto found = std::find_if(e->fileFragments.cbegin(), e->fileFragments.cend(), [b](const DataBloc &d) {
+        return b >= 0 && Kanvo_p::fragmentIndex(d) == quint32(b);
+    });
+    if (found == e->fileFragments.cend()) {
         fail(QStringLiteral("[FileManager::ActiveOperation_DownloadingFileBloc] Index is out of range index :  %1   Size :  %2 !")
                  .arg(b)
                  .arg(receivedBlocs.size()));
         return;
     }
+    const DataBloc fragment = *found;
     // Kept in fragment order; the join orders by index anyway.
     const auto pos = std::lower_bound(
         receivedBlocs.begin(), receivedBlocs.end(), quint32(b),
@@ -491,10 +531,21 @@ void FileManager::recoveryFragment(int fileID)
     bool ok = false;
     const QByteArray data = Kanvo_p::assembleFragments(receivedBlocs, &ok);
     if (file) {
-        if (ok) {
-            receivedBlocs.clear();
-            fileComplete(fileID, data);
+        askingFirstFragment = false;
+        // A recovered fragment may tell of more than the first pass knew (the first fragment
+        // of a file whose pass brought nothing tells the count): those are asked for too.
+        // Each round adds every fragment it asked for, so the rounds end.
+        const QVector<int> more = ok ? QVector<int>() : Kanvo_p::missingFragments(receivedBlocs);
+        if (!more.isEmpty()) {
+            missingBlocs = more;
+            requestMissingBlocs(fileID);
+            return;
         }
+        receivedBlocs.clear();
+        if (ok)
+            fileComplete(fileID, data);
+        else
+            fileFailed(fileID);
         return;
     }
     if (ok) {
@@ -544,7 +595,14 @@ void FileManager::catchFileOperationResponse(OpResponseStatus status, uint64_t o
         break;
     case 6:
         if (status == OpResponseStatus_Failure) {
-            nextVignetteOrFinish();
+            // The refused bloc is given up with what it belongs to: the file being recovered,
+            // or the thumbnail in a thumbnail download. A refusal that reaches no re-request
+            // of this file (late, or outside any download) starts nothing.
+            if (activeOperation == ActiveOperation_DownloadingFileBloc)
+                fileFailed(currentFileId());
+            else if (activeOperation == ActiveOperation_DownloadingVignette
+                     || activeOperation == ActiveOperation_DownloadingVignetteBloc)
+                nextVignetteOrFinish();
             qWarning() << "[catchFileOperationResponse] Missing Bloc index does not exist !";
         }
         break;
@@ -667,12 +725,60 @@ void FileManager::catchTimeout()
         }
         return;
     }
+    if (activeOperation == ActiveOperation_DownloadingFile && (askForLostTail() || askForFirstFragment()))
+        return;
+    if (activeOperation == ActiveOperation_DownloadingFileBloc && askingFirstFragment) {
+        // Nothing of this file came, not even when asked for by fragment: the device does
+        // not answer, and the download times out as the file request it never answered.
+        activeOperation = ActiveOperation_DownloadingFile;
+    } else if (activeOperation == ActiveOperation_DownloadingFileBloc) {
+        // The device answers but not with this fragment: this file fails, the next is asked for.
+        fileFailed(currentFileId());
+        return;
+    }
     timer->stop();
     const ActiveOperation was = activeOperation;
     reset();
     disconnectFileSignals();
     activeOperation = ActiveOperation_None;
     emit operationTimeout(was);
+}
+
+// The stream of a file stopped before its last fragment (lost, or dropped as damaged): the
+// fragments after the last one received are asked for again, as lost ones in the middle are.
+// False when the pass has not begun, so that a device that never answers still times out.
+bool FileManager::askForLostTail()
+{
+    Kanvo_p *e = engine();
+    if (!e || lastPacketIndex < 0 || lastPacketIndex >= lastPacketsNB - 1)
+        return false;
+    const int fileID = currentFileId();
+    qInfo().nospace() << "[FileManager] File " << fileID << ": fragments " << lastPacketIndex + 1 << " to "
+                      << lastPacketsNB - 1 << " of " << lastPacketsNB << " never came; asking for them again";
+    for (int i = lastPacketIndex + 1; i < lastPacketsNB; ++i)
+        missingBlocs.append(i);
+    lastPacketIndex = lastPacketsNB - 1;
+    receivedBlocs = e->fileFragments;
+    missingIndex = 0;
+    requestMissingBlocs(fileID);
+    return true;
+}
+
+// Nothing of the file came in its first pass: its only fragment may have been lost. The first
+// fragment is asked for once; it tells how many more there are.
+bool FileManager::askForFirstFragment()
+{
+    Kanvo_p *e = engine();
+    if (!e || lastPacketIndex >= 0 || askingFirstFragment)
+        return false;
+    const int fileID = currentFileId();
+    qInfo().nospace() << "[FileManager] File " << fileID << ": no fragment came; asking for the first one again";
+    askingFirstFragment = true;
+    missingBlocs = {0};
+    receivedBlocs.clear();
+    missingIndex = 0;
+    requestMissingBlocs(fileID);
+    return true;
 }
 
 void FileManager::catchKanvoDisconnected()

@@ -36,6 +36,10 @@ class FileManager : public QObject
 public:
     static constexpr int DefaultFileTimeoutMs = 10000;   // doubled over Bluetooth LE
     static constexpr int DefaultVignetteTimeoutMs = 1000;
+    // The device streams a file's fragments back to back, as it does a thumbnail's: once a
+    // file's first fragment has come, a pause this long means the rest of the stream is lost
+    // and the missing fragments are asked for (doubled over Bluetooth LE).
+    static constexpr int DefaultStreamPauseMs = 1000;
     // Attempts on one file of a delete before it is skipped.
     static constexpr int DeleteRetries = 3;
 
@@ -64,8 +68,8 @@ public:
     void requestMissingBlocs(int fileId);
 
     ActiveOperation getActiveOperation() const { return activeOperation; }
-    // Step time-outs; the file one applies doubled to a Bluetooth LE device.
-    void setStepTimeouts(int fileMs, int vignetteMs);
+    // Step time-outs; the file ones apply doubled to a Bluetooth LE device.
+    void setStepTimeouts(int fileMs, int vignetteMs, int streamPauseMs = DefaultStreamPauseMs);
     int getOperationTimeout() const { return operationTimeoutMs; }
     const QVector<int> &getMissingBlocs() const { return missingBlocs; }
     const QByteArray &getLastData() const { return lastData; }
@@ -112,6 +116,11 @@ private:
     void firstPassFragment(int fileID, int packetIndex, int packetsNB);
     void recoveryFragment(int fileID);
     void fileComplete(int fileID, const QByteArray &data);
+    void fileFailed(int fileID);
+    void nextFileOrFinish();
+    bool askForLostTail();
+    bool askForFirstFragment();
+    int currentFileId() const;
     void vignetteComplete(int fileID, const QByteArray &data);
     void nextVignetteOrFinish();
     void finishVignettes();
@@ -136,9 +145,16 @@ private:
     int operationTimeoutMs = DefaultFileTimeoutMs;
     int fileTimeoutMs = DefaultFileTimeoutMs;
     int vignetteTimeoutMs = DefaultVignetteTimeoutMs;
+    int streamPauseMs = DefaultStreamPauseMs;
+    int fileStreamPauseMs = DefaultStreamPauseMs; // as set, before the Bluetooth LE doubling
     // Index of the last fragment of the current first pass; -1 before its first fragment,
     // so a lost fragment 0 is recorded as missing too.
     int lastPacketIndex = -1;
+    // Fragment count the current first pass announced; 0 before its first fragment.
+    int lastPacketsNB = 0;
+    // The first pass of the current file brought nothing and its first fragment is being asked
+    // for (a one-fragment file whose fragment was lost, or a device that does not answer).
+    bool askingFirstFragment = false;
     // Last file percentage reported, shared by every download of the process.
     static int lastFilePercentage;
 };

@@ -80,13 +80,18 @@ int Kanvo::sendRequest(quint8 code)
     return Sent;
 }
 
-void Kanvo::setName(const QString &name)
+bool Kanvo::setName(const QString &name)
 {
     if (!d)
-        return;
+        return false;
+    if (!DataBloc::isStorableName(name)) {
+        qWarning().noquote() << "[Kanvo::setName] The device cannot store the name" << name << "; not sent";
+        return false;
+    }
     DataBloc bloc;
     bloc.buildName(name);
     d->sendBloc(bloc);
+    return true;
 }
 
 void Kanvo::setDateTime()

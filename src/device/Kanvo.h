@@ -39,7 +39,9 @@ public:
     int unsubscribeAll(bool send);
     int sendRequest(quint8 code);
 
-    void setName(const QString &name);
+    // Sends the new name; a name the device cannot store (DataBloc::isStorableName) is not
+    // sent and gives false.
+    bool setName(const QString &name);
     void setDateTime();
     void sendFourByteText(const QString &text);
     void sendConfigSwitch(bool on);

@@ -2,9 +2,11 @@
 
 #include "core/ui/FadeInAnimation.h"
 #include "core/InterfaceTexts.h"
+#include "device/DataBloc.h"
 #include "device/Kanvo.h"
 #include "device/KanvoManager.h"
 #include "device/LUMETRAController.h"
+#include "dialogs/Notification.h"
 #include "DeviceDialogsLook.h"
 #include "DeviceDialogsResources.h"
 
@@ -41,6 +43,7 @@ public:
     QPushButton *btnImportDrawings;
     QFrame *frmConnexion;
     QLineEdit *letKanvoName;
+    QLabel *lblNameHint;
     QPushButton *btnConnect;
     QLabel *lblBatteryLevel;
     QLabel *lblBatteryLevelTitle;
@@ -119,11 +122,15 @@ public:
         letKanvoName = make<QLineEdit>(frmConnexion, "letKanvoName", QRect(20, 15, 150, 31));
         letKanvoName->setEnabled(false);
         letKanvoName->setMaxLength(KanvoWindow::MaxNameLength);
+        lblNameHint = make<QLabel>(frmConnexion, "lblNameHint", QRect(20, 47, 461, 16));
+        lblNameHint->setStyleSheet(QStringLiteral("QLabel#lblNameHint { color: rgb(204,150,96); font-size: 11px; }"));
+        lblNameHint->setFocusPolicy(Qt::NoFocus);
+        lblNameHint->hide();
         btnConnect = button(frmConnexion, "btnConnect", QRect(360, 15, 121, 31));
         btnConnect->setFocusPolicy(Qt::NoFocus);
         btnConnect->setCheckable(false);
-        lblBatteryLevel = make<QLabel>(frmConnexion, "lblBatteryLevel", QRect(180, 60, 160, 21));
-        lblBatteryLevelTitle = make<QLabel>(frmConnexion, "lblBatteryLevelTitle", QRect(20, 60, 150, 21));
+        lblBatteryLevel = make<QLabel>(frmConnexion, "lblBatteryLevel", QRect(180, 66, 160, 21));
+        lblBatteryLevelTitle = make<QLabel>(frmConnexion, "lblBatteryLevelTitle", QRect(20, 66, 150, 21));
         lblConnectionState = make<QLabel>(frmConnexion, "lblConnectionState", QRect(180, 20, 170, 21));
 
         retranslateUi(dialog);
@@ -158,7 +165,7 @@ const char *updaterErrorName(int error)
 } // namespace
 
 KanvoWindow::KanvoWindow(QWidget *parent, LUMETRAController *controller)
-    : QDialog(parent), controller(controller), form(new Ui_KanvoWindow), popupParent(parent), nameLimit(this)
+    : QDialog(parent), controller(controller), form(new Ui_KanvoWindow), popupParent(parent)
 {
     initDeviceDialogsResources();
     form->setupUi(this);
@@ -169,6 +176,16 @@ KanvoWindow::KanvoWindow(QWidget *parent, LUMETRAController *controller)
 
     form->letKanvoName->setAttribute(Qt::WA_MacShowFocusRect, false);
     form->letKanvoName->installEventFilter(this);
+    // textEdited comes from the user's typing only, never from the texts the panel shows.
+    connect(form->letKanvoName, &QLineEdit::textEdited, this, [this](const QString &text) {
+        nameEdited = true;
+        QLineEdit *name = form->letKanvoName;
+        // A stored name longer than the limit may be shortened, never lengthened.
+        if (name->maxLength() > MaxNameLength)
+            name->setMaxLength(qMax<int>(MaxNameLength, text.size()));
+        // The hint answered the last key or commit; a change of the text makes it stale.
+        form->lblNameHint->hide();
+    });
 
     form->lblBatteryLevel->clear();
     form->lblKanvoVersion->clear();
@@ -190,10 +207,6 @@ KanvoWindow::KanvoWindow(QWidget *parent, LUMETRAController *controller)
     connect(&connectionTimer, &QTimer::timeout, this, &KanvoWindow::connectionTimerTimeout);
     connect(&disconnectionTimer, &QTimer::timeout, this, &KanvoWindow::disconnectionTimerTimeout);
 
-    nameLimit.setType(NotificationType::Warning);
-    nameLimit.setButtons(NotificationButton::Ok);
-    nameLimit.setText(tr_(96));
-
     fadeAnimation = fadeInAnimation(this);
     fadeAnimation->setParent(this);
     connect(fadeAnimation, &QAbstractAnimation::finished, this, &KanvoWindow::catchAnimTransitionIsFinished);
@@ -201,9 +214,8 @@ KanvoWindow::KanvoWindow(QWidget *parent, LUMETRAController *controller)
 
 KanvoWindow::~KanvoWindow()
 {
-    // The window filters its own events, and its members (the name-limit notice among them)
-    // are destroyed after this body: their child-removed events must not reach a filter that
-    // reads the form.
+    // The window filters its own events, and its members and children are destroyed after this
+    // body: their child-removed events must not reach a filter that reads the form.
     removeEventFilter(this);
     form->letKanvoName->removeEventFilter(this);
     delete form;
@@ -214,6 +226,11 @@ QString KanvoWindow::memoryText(int kilobytes)
 {
     return QCoreApplication::translate("KanvoWindow", "%1 MB", "Memory left, in megabytes")
         .arg(QString::number(kilobytes / 1000.0, 'f', 2));
+}
+
+QLabel *KanvoWindow::nameHint() const
+{
+    return form->lblNameHint;
 }
 
 bool KanvoWindow::deviceConnected() const
@@ -271,6 +288,7 @@ void KanvoWindow::refreshKanvoInfos()
     disconnectionTimer.stop();
     showName(tr_(70));
     form->letKanvoName->setEnabled(false);
+    form->lblNameHint->hide();
     form->lblConnectionState->clear();
     form->btnConnect->setText(tr_(63));
     form->btnConnect->setEnabled(true);
@@ -313,6 +331,12 @@ void KanvoWindow::showErrorLater(const QString &text)
         this, [text, parent] { Notification::error(text, parent); }, Qt::QueuedConnection);
 }
 
+void KanvoWindow::showNameHint(const QString &text)
+{
+    form->lblNameHint->setText(text);
+    form->lblNameHint->show();
+}
+
 void KanvoWindow::refreshBatteryStatus(BatteryStatus) {}
 
 void KanvoWindow::refreshBatteryLevel(int btrLevel)
@@ -334,7 +358,9 @@ void KanvoWindow::disconnectionTimerTimeout()
     connectionTimer.stop();
     disconnectionTimer.stop();
     if (Kanvo *kanvo = controller ? controller->getKanvo() : nullptr) {
-        showName(kanvo->getName());
+        // A renaming in progress keeps what the user typed.
+        if (!form->letKanvoName->isEnabled())
+            showName(kanvo->getName());
         const uchar *fw = kanvo->getFirmwareVersion();
         if (fw)
             form->lblKanvoVersion->setText(QStringLiteral("%1.%2.%3.%4").arg(fw[0]).arg(fw[1]).arg(fw[2]).arg(fw[3]));
@@ -530,12 +556,51 @@ void KanvoWindow::sendSubscriptions()
     }
 }
 
-void KanvoWindow::commitName()
+void KanvoWindow::startRenaming()
 {
-    if (deviceConnected()) {
-        controller->getKanvo()->setName(form->letKanvoName->text());
-        sendSubscriptions();
+    QLineEdit *name = form->letKanvoName;
+    nameEdited = false;
+    form->lblNameHint->hide();
+    // The shown name is kept whole, even one longer than a new name may be: nothing is cut
+    // until the user types.
+    name->setMaxLength(qMax<int>(MaxNameLength, name->text().size()));
+    name->setEnabled(true);
+    name->setFocus(Qt::OtherFocusReason);
+}
+
+KanvoWindow::NameCommit KanvoWindow::commitName()
+{
+    Kanvo *kanvo = deviceConnected() ? controller->getKanvo() : nullptr;
+    const QString text = form->letKanvoName->text();
+    if (!kanvo || !nameEdited || text.isEmpty() || text == kanvo->getName())
+        return NameCommit::Unchanged;
+    if (text.size() > MaxNameLength) {
+        showNameHint(tr_(96));
+        return NameCommit::Refused;
     }
+    const QString refused = DataBloc::unstorableNameCharacters(text);
+    if (!refused.isEmpty()) {
+        showNameHint(tr("Your Kanvo cannot store these characters: %1").arg(refused));
+        return NameCommit::Refused;
+    }
+    if (!kanvo->setName(text))
+        return NameCommit::Refused;
+    sendSubscriptions();
+    return NameCommit::Sent;
+}
+
+void KanvoWindow::endRenaming(NameCommit result)
+{
+    QLineEdit *name = form->letKanvoName;
+    name->clearFocus();
+    name->setEnabled(false);
+    nameEdited = false;
+    // A name that was not sent does not stay on show as if it were the device's; the sent one
+    // stays until the device reports it back.
+    if (result != NameCommit::Sent && deviceConnected())
+        showName(controller->getKanvo()->getName());
+    if (result != NameCommit::Refused)
+        form->lblNameHint->hide();
 }
 
 bool KanvoWindow::eventFilter(QObject *watched, QEvent *event)
@@ -550,19 +615,14 @@ bool KanvoWindow::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     case QEvent::MouseButtonDblClick:
-        if (watched == name && deviceConnected()) {
-            name->setMaxLength(MaxNameLength);
-            name->setEnabled(true);
-            name->setFocus(Qt::OtherFocusReason);
-        }
+        if (watched == name && deviceConnected() && !name->isEnabled())
+            startRenaming();
         break;
     case QEvent::MouseButtonRelease:
-        if (watched == this && name->isEnabled()) {
-            if (name->text().size() <= MaxNameLength)
-                commitName();
-            name->clearFocus();
-            name->setEnabled(false);
-        }
+        // A click away ends the renaming: an acceptable edited name is sent, any other is
+        // dropped and the device's name shown again, with the reason kept under the field.
+        if (watched == this && name->isEnabled())
+            endRenaming(commitName());
         break;
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
@@ -574,17 +634,21 @@ bool KanvoWindow::eventFilter(QObject *watched, QEvent *event)
             break;
         }
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            if (watched == name && name->text().size() <= MaxNameLength && deviceConnected()) {
-                commitName();
-                name->clearFocus();
-                name->setEnabled(false);
+            // Enter keeps the field open on a name the device cannot take, so it can be fixed.
+            if (watched == name && deviceConnected()) {
+                const NameCommit result = commitName();
+                if (result != NameCommit::Refused)
+                    endRenaming(result);
             }
         } else if (key->key() == Qt::Key_Escape) {
             if (watched == this)
                 close();
         } else if (key->key() != Qt::Key_Backspace) {
-            if (name->isEnabled() && name->text().size() >= MaxNameLength)
-                nameLimit.show();
+            // Only a key that would add a character to a full field is told about the limit.
+            const bool typesCharacter = !key->text().isEmpty() && key->text().at(0).isPrint();
+            if (watched == name && name->isEnabled() && typesCharacter && !name->hasSelectedText() &&
+                name->text().size() >= MaxNameLength)
+                showNameHint(tr_(96));
         }
         break;
     }

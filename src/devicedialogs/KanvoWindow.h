@@ -7,7 +7,6 @@
 #include "device/Kanvo.h" // Updater.h needs the whole device class
 #include "device/KanvoTypes.h"
 #include "device/Updater.h"
-#include "dialogs/Notification.h"
 
 #include <QDialog>
 #include <QGraphicsDropShadowEffect>
@@ -15,6 +14,7 @@
 
 class LUMETRAController;
 class QAbstractAnimation;
+class QLabel;
 class Ui_KanvoWindow;
 
 class KanvoWindow : public QDialog
@@ -36,7 +36,9 @@ public:
     void setConnectionTimeout(int ms) { connectionTimeoutMs = ms; }
     int getConnectionTimeout() const { return connectionTimeoutMs; }
     bool isUpdating() const { return updating; }
-    Notification *nameLimitNotice() { return &nameLimit; }
+    // The line under the name field that says why a name cannot be taken (the length limit,
+    // characters the device cannot store). A label, not a box: the field keeps the focus.
+    QLabel *nameHint() const;
 
     // "x.xx MB" in the interface language: kilobytes / 1000 with two decimals.
     static QString memoryText(int kilobytes);
@@ -74,7 +76,13 @@ private:
     void connectUpdaterSignals();
     void disconnectUpdaterSignals();
     void sendSubscriptions();
-    void commitName();
+    enum class NameCommit { Unchanged, Sent, Refused };
+    void startRenaming();
+    // Sends the name when the user edited it and the device can take it; Refused (with the
+    // reason under the field) when it cannot; Unchanged when there is nothing to send.
+    NameCommit commitName();
+    void endRenaming(NameCommit result);
+    void showNameHint(const QString &text);
     void showName(const QString &text);
     void resetUpdateControls();
 
@@ -88,7 +96,8 @@ private:
     QTimer connectionTimer;
     int connectionTimeoutMs = UsbConnectionTimeoutMs;
     int detailsDelayMs = DetailsDelayMs;
-    Notification nameLimit;
+    // The user typed in the name field since the renaming began: only such a name is sent.
+    bool nameEdited = false;
     QAbstractAnimation *fadeAnimation;
     bool closing = false;
     QList<QMetaObject::Connection> updaterConnections;

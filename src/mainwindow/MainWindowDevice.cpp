@@ -17,6 +17,7 @@
 #include "devicedialogs/PerturbationWidget.h"
 #include "devicedialogs/StandaloneWindow.h"
 #include "devicedialogs/UpdateFirmWindow.h"
+#include "dialogs/FirstLaunchFunnel.h"
 #include "dialogs/Notification.h"
 #include "dialogs/NotificationInApp.h"
 #include "online/BrickBrother.h"
@@ -295,6 +296,9 @@ void MainWindow::catchUpdaterErrorSignal()
 void MainWindow::HIDWindowTimerTimedOut()
 {
     hidWindowTimer.stop();
+    // The first-launch tutorial has the user's attention: no announcement over it.
+    if (firstLaunchFunnel && firstLaunchFunnel->isVisible())
+        return;
     if (hidWindow)
         hidWindow->show();
 }

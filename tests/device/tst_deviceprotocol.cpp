@@ -121,10 +121,13 @@ private slots:
             "b3a5e1384b616e766f0000000000000000000000000000007655");
         row("nameLongCutAt20", [](DataBloc &b) { b.buildName(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ")); },
             "b3a5e1384142434445464748494a4b4c4d4e4f50515253543410");
-        // 19 ASCII bytes and a two-byte character: the character does not fit and is left out whole.
-        row("nameNeverCutInsideCharacter",
+        // The name goes out as Latin-1, the encoding the device reports it in (bloc 2): one byte
+        // a character, so twenty characters fill the field without a terminating zero.
+        row("nameLatin1FillsTheField",
             [](DataBloc &b) { b.buildName(QStringLiteral("ABCDEFGHIJKLMNOPQRS\u00e9")); },
-            "b3a5e1384142434445464748494a4b4c4d4e4f5051525300450a");
+            "b3a5e1384142434445464748494a4b4c4d4e4f50515253e94266");
+        row("nameLatin1", [](DataBloc &b) { b.buildName(QStringLiteral("Zo\u00eb")); },
+            "b3a5e1385a6feb00000000000000000000000000000000004c13");
         row("acknowledge", [](DataBloc &b) { b.buildAcknowledge(3); }, "b3a5e10c0000000000000000036330");
         row("firmware", [](DataBloc &b) { b.buildFirmware(2, 7, 9, QByteArray("abc")); },
             "b3a5e1390207000000090000000361626300000000000000000000000000000000000000000000000000000000000000"
@@ -159,6 +162,32 @@ private slots:
         QFETCH(QByteArray, built);
         QFETCH(QByteArray, expected);
         QCOMPARE(built.toHex(), expected.toHex());
+    }
+
+    void storableNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("unstorable");
+        QTest::addColumn<bool>("storable");
+        QTest::newRow("ASCII") << QStringLiteral("Kanvo") << QString() << true;
+        QTest::newRow("Latin-1 letters") << QStringLiteral("Zo\u00eb \u00ff\u00c6") << QString() << true;
+        QTest::newRow("twenty characters") << QStringLiteral("ABCDEFGHIJKLMNOPQRST") << QString() << true;
+        QTest::newRow("twenty-one characters") << QStringLiteral("ABCDEFGHIJKLMNOPQRSTU") << QString() << false;
+        QTest::newRow("Polish letters") << QStringLiteral("\u0141\u00f3d\u017a\u0141") << QStringLiteral("\u0141\u017a") << false;
+        QTest::newRow("CJK") << QStringLiteral("\u5c0f\u660e") << QStringLiteral("\u5c0f\u660e") << false;
+        QTest::newRow("emoji, one character") << QStringLiteral("a\U0001F642b\U0001F642") << QStringLiteral("\U0001F642") << false;
+        QTest::newRow("zero ends the name early") << QString(QStringLiteral("ab") + QChar(0) + QStringLiteral("c"))
+                                                  << QString(QChar(0)) << false;
+        QTest::newRow("control characters") << QStringLiteral("a\tb\u0085") << QStringLiteral("\t\u0085") << false;
+    }
+
+    void storableNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, unstorable);
+        QFETCH(bool, storable);
+        QCOMPARE(DataBloc::unstorableNameCharacters(name), unstorable);
+        QCOMPARE(DataBloc::isStorableName(name), storable);
     }
 
     void dateTimeBuilderSendsLocalNow()

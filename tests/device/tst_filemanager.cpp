@@ -1,5 +1,7 @@
 // Guards the device file manager against the simulated memory card over a serial link:
-// lost fragments not asked again (the first one included) or joined in the wrong place,
+// lost fragments not asked again (the first and the last one included) or joined in the
+// wrong place, a file that cannot be had failing the whole download or turning it into a
+// thumbnail download,
 // a fragment with a zero count or an impossible index dividing by zero or joined, deletes
 // that skip, repeat or renumber wrongly, thumbnails that hang on a silent device, cancels
 // and time-outs that leave an operation running, a download saved partly.
@@ -140,8 +142,11 @@ private slots:
     {
         // The last fragment is lost, so the first pass waits.
         link->device.dropNextFile = {5};
-        link->device.files[0].data = numberedFile(6 * 64, 1);
+        const QByteArray file = numberedFile(6 * 64, 1);
+        link->device.files[0].data = file;
+        fm->setStepTimeouts(400, 150, 300);
         QSignalSpy progress(fm.get(), &FileManager::fileImportProgress);
+        QSignalSpy done(fm.get(), &FileManager::filesAreLoaded);
         fm->loadFile(1);
         QTRY_COMPARE(link->engine->fileFragments.size(), 5);
         const int progressBefore = progress.count();
@@ -153,10 +158,132 @@ private slots:
         QCOMPARE(progress.count(), progressBefore);
         QCOMPARE(link->engine->fileFragments.size(), 5);
         QCOMPARE(fm->getActiveOperation(), ActiveOperation_DownloadingFile);
-        // The lost last fragment: the step time-out ends the download.
+        // The lost last fragment is asked for again once the stream has stopped, and the file
+        // comes whole: none of the impossible fragments took a place in it.
         QSignalSpy timedOut(fm.get(), &FileManager::operationTimeout);
-        QTRY_COMPARE(timedOut.count(), 1);
-        QCOMPARE(timedOut.at(0).at(0).value<ActiveOperation>(), ActiveOperation_DownloadingFile);
+        QTRY_COMPARE(done.count(), 1);
+        QCOMPARE(fm->files, QList<QByteArray>{file});
+        QCOMPARE(timedOut.count(), 0);
+        QCOMPARE(fm->getActiveOperation(), ActiveOperation_None);
+    }
+
+    void lostTailAskedAgain_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QList<int>>("lost");
+        QTest::addColumn<QList<int>>("damaged");
+        QTest::addColumn<QList<int>>("askedAgain");
+        const int six = 6 * 64 - 20;
+        QTest::newRow("last lost") << six << QList<int>{5} << QList<int>{} << QList<int>{5};
+        QTest::newRow("last damaged") << six << QList<int>{} << QList<int>{5} << QList<int>{5};
+        QTest::newRow("last two lost") << six << QList<int>{4, 5} << QList<int>{} << QList<int>{4, 5};
+        QTest::newRow("middle lost, last damaged") << six << QList<int>{2} << QList<int>{5} << QList<int>{2, 5};
+        QTest::newRow("all but the first lost") << six << QList<int>{1, 2, 3, 4, 5} << QList<int>{} << QList<int>{1, 2, 3, 4, 5};
+        // Nothing of the file comes: the first fragment is asked for, and tells of the rest.
+        QTest::newRow("the only fragment lost") << 50 << QList<int>{0} << QList<int>{} << QList<int>{0};
+        QTest::newRow("every fragment lost") << six << QList<int>{0, 1, 2, 3, 4, 5} << QList<int>{}
+                                             << QList<int>{0, 1, 2, 3, 4, 5};
+    }
+
+    // A file whose stream stops before its last fragment is completed by asking for the rest,
+    // and the next file is downloaded after it: nothing waits for the file step time-out.
+    void lostTailAskedAgain()
+    {
+        QFETCH(int, size);
+        QFETCH(QList<int>, lost);
+        QFETCH(QList<int>, damaged);
+        QFETCH(QList<int>, askedAgain);
+        const QByteArray file = numberedFile(size, 5);
+        link->device.files[1].data = file;
+        link->device.dropNextFile = QSet<int>(lost.begin(), lost.end());
+        link->device.damageNextFile = QSet<int>(damaged.begin(), damaged.end());
+        // Only a pass that brings nothing waits for the file step; the others would fail here.
+        const bool nothingComes = lost.size() == int(MemoryCardKanvo::fragmentCountOf(file));
+        fm->setStepTimeouts(nothingComes ? 400 : 60000, 150, 300);
+        QList<int> requested;
+        connect(&link->device, &SimulatedKanvo::blocReceived, this, [&requested](int type, const QByteArray &p) {
+            if (type == DATABLOC_FILE_OPERATION && p.at(0) == 6)
+                requested << int(qFromLittleEndian<quint32>(p.constData() + 5));
+        });
+        QSignalSpy done(fm.get(), &FileManager::filesAreLoaded);
+        QSignalSpy failed(fm.get(), &FileManager::fileNotLoaded);
+        fm->loadFiles({2, 3});
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 15000);
+        QCOMPARE(requested, askedAgain);
+        QCOMPARE(failed.count(), 0);
+        QCOMPARE(fm->files, (QList<QByteArray>{file, link->device.files.at(2).data}));
+        QCOMPARE(fm->getActiveOperation(), ActiveOperation_None);
+    }
+
+    void fileThatCannotBeHadFailsAlone_data()
+    {
+        QTest::addColumn<int>("badFile");
+        QTest::addColumn<int>("badFragment");
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<int>("badFileSize");
+        const int four = 4 * 64 - 10;
+        QTest::newRow("last fragment of the last file refused") << 3 << -1 << false << four;
+        QTest::newRow("last fragment of the last file never sent") << 3 << -1 << true << four;
+        QTest::newRow("middle fragment of the middle file refused") << 2 << 1 << false << four;
+        QTest::newRow("first fragment of the first file never sent") << 1 << 0 << true << four;
+        QTest::newRow("only fragment of a one-fragment file refused") << 2 << 0 << false << 40;
+    }
+
+    // A file whose lost fragment the device refuses, or never sends again, is named as not
+    // loaded and the others are downloaded; the refusal of a file bloc starts no thumbnail
+    // download, and the import ends with filesAreLoaded, not with a time-out.
+    void fileThatCannotBeHadFailsAlone()
+    {
+        QFETCH(int, badFile);
+        QFETCH(int, badFragment);
+        QFETCH(bool, silent);
+        QFETCH(int, badFileSize);
+        for (int i = 0; i < 3; ++i)
+            link->device.files[i].data = numberedFile(i + 1 == badFile ? badFileSize : 4 * 64 - 10, 20 + i);
+        const int fragment = badFragment < 0 ? 3 : badFragment;
+        link->device.unreadableFragments[badFile] = {fragment};
+        link->device.silentOnUnreadable = silent;
+        // A pass that brings nothing waits for the file step before asking by fragment.
+        fm->setStepTimeouts(silent || badFileSize < 64 ? 500 : 60000, 150, 200);
+        QSignalSpy done(fm.get(), &FileManager::filesAreLoaded);
+        QSignalSpy loaded(fm.get(), &FileManager::fileIsLoaded);
+        QSignalSpy failed(fm.get(), &FileManager::fileNotLoaded);
+        QSignalSpy timedOut(fm.get(), &FileManager::operationTimeout);
+        QSignalSpy thumbnails(fm.get(), &FileManager::vignettesAreLoaded);
+        QSignalSpy thumbnailProgress(fm.get(), &FileManager::vignetteImportProgress);
+        link->device.fileRequests.clear();
+        fm->loadFiles({1, 2, 3});
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 15000);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.at(0).at(0).toInt(), badFile);
+        QCOMPARE(failed.at(0).at(1).toInt(), badFile - 1);
+        QCOMPARE(failed.at(0).at(2).toInt(), 3);
+        QCOMPARE(loaded.count(), 2);
+        QList<QByteArray> expected;
+        for (int id = 1; id <= 3; ++id)
+            if (id != badFile)
+                expected << link->device.files.at(id - 1).data;
+        QCOMPARE(fm->files, expected);
+        QCOMPARE(timedOut.count(), 0);
+        QTest::qWait(300); // nothing more follows the end
+        QCOMPARE(thumbnails.count(), 0);
+        QCOMPARE(thumbnailProgress.count(), 0);
+        QVERIFY(!link->device.fileRequests.contains(5));
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(fm->getActiveOperation(), ActiveOperation_None);
+    }
+
+    // A refusal of a file bloc that answers no request of a running download changes nothing.
+    void strayBlocRefusalStartsNothing()
+    {
+        QSignalSpy thumbnails(fm.get(), &FileManager::vignettesAreLoaded);
+        QSignalSpy failed(fm.get(), &FileManager::fileNotLoaded);
+        link->device.fileRequests.clear();
+        fm->catchFileOperationResponse(OpResponseStatus_Failure, 6);
+        QTest::qWait(300);
+        QCOMPARE(thumbnails.count(), 0);
+        QCOMPARE(failed.count(), 0);
+        QVERIFY(!link->device.fileRequests.contains(5));
         QCOMPARE(fm->getActiveOperation(), ActiveOperation_None);
     }
 

@@ -156,10 +156,18 @@ private slots:
         QCOMPARE(kanvo->getFilesNumber(), 4);
         QCOMPARE(uid.at(0).at(0).toByteArray(), device->hashedUid);
 
+        // The name is stored as the device reports it, Latin-1, and so reads back unchanged.
         QSignalSpy named(device, &SimulatedKanvo::nameReceived);
-        kanvo->setName(QStringLiteral("B\u00fcro-Tablet"));
+        QVERIFY(kanvo->setName(QStringLiteral("B\u00fcro-Tablet")));
         QTRY_COMPARE(named.count(), 1);
-        QCOMPARE(device->storedName(), QStringLiteral("B\u00fcro-Tablet").toUtf8());
+        QCOMPARE(device->storedName(), QByteArray("B\xfcro-Tablet"));
+        QSignalSpy renamed(kanvo, &Kanvo::deviceInfoReady);
+        kanvo->sendRequest(2);
+        QTRY_VERIFY(renamed.count() >= 1);
+        QCOMPARE(kanvo->getName(), QStringLiteral("B\u00fcro-Tablet"));
+        QVERIFY(!kanvo->setName(QStringLiteral("\u0141\u00f3d\u017a"))); // not storable: not sent
+        QTest::qWait(100);
+        QCOMPARE(named.count(), 1);
 
         QSignalSpy dated(device, &SimulatedKanvo::dateTimeReceived);
         kanvo->setDateTime();

@@ -1,17 +1,51 @@
 // Guards the device panel against the simulated device: details missing or misformatted
-// (memory, firmware, battery), a rename not sent or not followed by the information
-// requests, the name limit notice shown too early, the memory cleared without "Yes", an
-// updater error answered twice after the panel was reopened, controls left enabled once
-// the device is gone.
+// (memory, firmware, battery, a memory unit that stays French), a rename not sent or not
+// followed by the information requests, a name written in one encoding and read back in
+// another, a name the device cannot store sent anyway, a name cut or sent without the user
+// typing, the name limit told too early or in a box that takes the focus, the memory
+// cleared without "Yes", an updater error answered twice after the panel was reopened,
+// controls left enabled once the device is gone, a firmware update started from the panel
+// that does not reach "Updated".
 #include "DeviceWindowsFixture.h"
+#include "LoopbackServers.h"
 #include "TestEnvironment.h"
 #include "core/InterfaceTexts.h"
+#include "device/LocalServeur.h"
 #include "devicedialogs/KanvoWindow.h"
 
 #include <QAbstractAnimation>
+#include <QDataStream>
+#include <QFile>
+#include <QInputMethodEvent>
+#include <QTemporaryDir>
+#include <QtEndian>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTranslator>
+
+namespace {
+// Text typed as an input method commits it: the way accented and non-Latin letters arrive.
+void typeText(QLineEdit *field, const QString &text)
+{
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QCoreApplication::sendEvent(field, &commit);
+}
+
+QString panelText(const char *source)
+{
+    return QCoreApplication::translate("KanvoWindow", source);
+}
+
+// An update-server message: type at byte 1, little-endian data length at bytes 10 to 17.
+QByteArray serverMessage(uchar type, const QByteArray &data)
+{
+    QByteArray m(LocalServeur::HeaderSize, '\0');
+    m[1] = char(type);
+    qToLittleEndian<quint64>(quint64(data.size()), m.data() + 10);
+    return m + data;
+}
+} // namespace
 
 class TestDevicePanel : public QObject
 {
@@ -22,6 +56,32 @@ class TestDevicePanel : public QObject
 
     template <typename W> W *child(const char *name) const { return panel->findChild<W *>(QLatin1String(name)); }
     QString text(const char *label) const { return child<QLabel>(label)->text(); }
+
+    // Double-clicks the name field; the field is then the panel's focus. (The panel is asked
+    // to become the active window, but a busy display may not grant it in time: the focus
+    // checks hold within the panel either way.)
+    QLineEdit *startRenaming()
+    {
+        panel->activateWindow();
+        QTest::qWaitForWindowActive(panel.get(), 1000);
+        QLineEdit *name = child<QLineEdit>("letKanvoName");
+        QTest::mouseDClick(name, Qt::LeftButton);
+        return name;
+    }
+
+    // The name field holds the panel's focus and no other window came up to take it.
+    bool nameKeepsTheFocus(QLineEdit *name) const
+    {
+        if (panel->focusWidget() != name || !name->isEnabled())
+            return false;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != panel.get() && w->isVisible())
+                return false;
+        return QApplication::activeModalWidget() == nullptr || QApplication::activeModalWidget() == panel.get();
+    }
+
+    // A click on the panel's background, away from the name field and the buttons.
+    void clickAway() { QTest::mouseClick(child<QFrame>("frmMemo"), Qt::LeftButton, {}, QPoint(250, 95)); }
 
 private slots:
     void init()
@@ -100,15 +160,25 @@ private slots:
     void renameSendsNameThenRequests()
     {
         QLineEdit *name = child<QLineEdit>("letKanvoName");
+        QLabel *hint = panel->nameHint();
         QVERIFY(!name->isEnabled());
-        QTest::mouseDClick(name, Qt::LeftButton);
+        name = startRenaming();
         QVERIFY(name->isEnabled());
+        QVERIFY(nameKeepsTheFocus(name));
         name->clear();
         QTest::keyClicks(name, QStringLiteral("Atelier8"));
-        QVERIFY(!panel->nameLimitNotice()->isVisible()); // the eighth character is allowed
+        QVERIFY(!hint->isVisible()); // the eighth character is allowed
+        for (Qt::Key key : {Qt::Key_Left, Qt::Key_Shift, Qt::Key_Up, Qt::Key_Home})
+            QTest::keyClick(name, key); // keys that add no character say nothing
+        QVERIFY(!hint->isVisible());
+        QTest::keyClick(name, Qt::Key_End);
         QTest::keyClick(name, Qt::Key_A);
-        QVERIFY(panel->nameLimitNotice()->isVisible()); // one more is not
-        panel->nameLimitNotice()->hide();
+        // One more is not; the limit is told beside the field, which keeps the focus.
+        QVERIFY(hint->isVisible());
+        QCOMPARE(hint->text(), tr_(96));
+        QVERIFY(nameKeepsTheFocus(name));
+        QTest::keyClick(name, Qt::Key_B); // and typing goes on in the field
+        QVERIFY(nameKeepsTheFocus(name));
         QCOMPARE(name->text(), QStringLiteral("Atelier8"));
 
         QSignalSpy received(&card->device, &SimulatedKanvo::nameReceived);
@@ -119,7 +189,158 @@ private slots:
         QTRY_VERIFY(card->requests.size() >= 3);
         QCOMPARE(card->requests.mid(0, 3), (QVector<int>{2, 9, 1}));
         QVERIFY(!name->isEnabled());
+        QVERIFY(!hint->isVisible());
         QTRY_COMPARE(card->device.streamMask(), quint16(LUMETRAController::Pen3DMask));
+        QTRY_COMPARE(name->text(), QStringLiteral("Atelier8")); // as the device reports it back
+    }
+
+    void renameKeepsTheDeviceEncoding_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("Zoe with diaeresis") << QStringLiteral("Zo\u00eb") << QByteArray("Zo\xeb");
+        QTest::newRow("eight Latin-1 letters") << QStringLiteral("\u00c6r\u00f8-B\u00fcro") << QByteArray("\xc6r\xf8-B\xfcro");
+        QTest::newRow("ASCII") << QStringLiteral("Studio") << QByteArray("Studio");
+    }
+
+    // The device keeps its name as Latin-1 and reports it so: the name goes out the same way
+    // and reads back as typed.
+    void renameKeepsTheDeviceEncoding()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, stored);
+        QLineEdit *name = startRenaming();
+        name->selectAll();
+        typeText(name, typed);
+        QCOMPARE(name->text(), typed);
+        QSignalSpy received(&card->device, &SimulatedKanvo::nameReceived);
+        QTest::keyClick(name, Qt::Key_Return);
+        QTRY_COMPARE(received.count(), 1);
+        QCOMPARE(card->device.storedName(), stored);
+        QVERIFY(!name->isEnabled());
+        QTRY_COMPARE(controller->getKanvo()->getName(), typed);
+        QTRY_COMPARE(name->text(), typed);
+        QVERIFY(!panel->nameHint()->isVisible());
+    }
+
+    void nameTheDeviceCannotStoreIsRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("Polish") << QStringLiteral("\u0141\u00f3d\u017a") << QStringLiteral("\u0141\u017a");
+        QTest::newRow("Chinese") << QStringLiteral("\u5c0f\u660e\u5c0f") << QStringLiteral("\u5c0f\u660e");
+        QTest::newRow("emoji") << QStringLiteral("Pen\U0001F642") << QStringLiteral("\U0001F642");
+    }
+
+    // Enter keeps the field open with the reason beside it; a click away drops the name and
+    // shows the device's own again. Nothing reaches the device either way.
+    void nameTheDeviceCannotStoreIsRefused()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, refused);
+        QSignalSpy received(&card->device, &SimulatedKanvo::nameReceived);
+        QLineEdit *name = startRenaming();
+        name->selectAll();
+        typeText(name, typed);
+        QTest::keyClick(name, Qt::Key_Return);
+        QLabel *hint = panel->nameHint();
+        QVERIFY(hint->isVisible());
+        QCOMPARE(hint->text(), panelText("Your Kanvo cannot store these characters: %1").arg(refused));
+        QVERIFY(nameKeepsTheFocus(name));
+        QCOMPARE(name->text(), typed);
+        keepScreenshot(panel.get(), QStringLiteral("device_panel_rename_refused"));
+
+        clickAway();
+        QVERIFY(!name->isEnabled());
+        QCOMPARE(name->text(), QStringLiteral("Kanvo Sim"));
+        QVERIFY(hint->isVisible()); // still says why
+        QTest::qWait(200);
+        QCOMPARE(received.count(), 0);
+        QVERIFY(card->device.storedName().isEmpty());
+        QCOMPARE(controller->getKanvo()->setName(typed), false); // the device layer refuses it too
+    }
+
+    // The stored name "Kanvo Sim" is nine characters: starting a rename neither cuts it nor,
+    // with a click away and nothing typed, sends anything. A name shortened by the user is sent.
+    void aLongNameIsKeptUntilTheUserEditsIt()
+    {
+        QSignalSpy received(&card->device, &SimulatedKanvo::nameReceived);
+        QLineEdit *name = startRenaming();
+        QCOMPARE(name->text(), QStringLiteral("Kanvo Sim"));
+        clickAway();
+        QVERIFY(!name->isEnabled());
+        QCOMPARE(name->text(), QStringLiteral("Kanvo Sim"));
+        QTest::qWait(200);
+        QCOMPARE(received.count(), 0);
+
+        // Enter without typing sends nothing either.
+        name = startRenaming();
+        QTest::keyClick(name, Qt::Key_Return);
+        QVERIFY(!name->isEnabled());
+        QTest::qWait(200);
+        QCOMPARE(received.count(), 0);
+
+        name = startRenaming();
+        QTest::keyClick(name, Qt::Key_End);
+        QTest::keyClick(name, Qt::Key_X); // a long name does not grow
+        QCOMPARE(name->text(), QStringLiteral("Kanvo Sim"));
+        QVERIFY(panel->nameHint()->isVisible());
+        QTest::keyClick(name, Qt::Key_Backspace);
+        QCOMPARE(name->text(), QStringLiteral("Kanvo Si"));
+        QVERIFY(!panel->nameHint()->isVisible());
+        QTest::keyClick(name, Qt::Key_X); // now at the limit: no growth past eight
+        QCOMPARE(name->text(), QStringLiteral("Kanvo Si"));
+        clickAway();
+        QTRY_COMPARE(received.count(), 1);
+        QCOMPARE(received.first().at(0).toByteArray(), QByteArray("Kanvo Si"));
+        QVERIFY(!name->isEnabled());
+    }
+
+    void renamingInEachLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << "en";
+        QTest::newRow("de") << "de";
+        QTest::newRow("zh_CN") << "zh_CN";
+    }
+
+    // The texts under the name field are translated and fit their line.
+    void renamingInEachLanguage()
+    {
+        QFETCH(QString, language);
+        initCoreResources();
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(QStringLiteral(":/Translations/Translations/linguist_") + language));
+        QCoreApplication::installTranslator(&catalogue);
+        panel.reset(new KanvoWindow(nullptr, controller.get()));
+        panel->setDetailsDelay(10);
+        panel->show();
+        emit controller->kanvoInfosAreAvailableSignal();
+        QTRY_COMPARE_WITH_TIMEOUT(text("lblKanvoVersion"), QStringLiteral("2.0.12.3"), 5000);
+        QLineEdit *name = startRenaming();
+        QLabel *hint = panel->nameHint();
+        name->clear();
+        QTest::keyClicks(name, QStringLiteral("Atelier8"));
+        QTest::keyClick(name, Qt::Key_X);
+        QVERIFY(hint->isVisible());
+        const QString limit = hint->text();
+        keepScreenshot(panel.get(), QStringLiteral("device_panel_rename_limit_") + language);
+        QVERIFY2(hint->fontMetrics().horizontalAdvance(limit) <= hint->width(), qPrintable(limit));
+
+        name->selectAll();
+        typeText(name, QStringLiteral("\u0141\u00f3d\u017a"));
+        QTest::keyClick(name, Qt::Key_Return);
+        const QString refused = hint->text();
+        keepScreenshot(panel.get(), QStringLiteral("device_panel_rename_refused_") + language);
+        QVERIFY2(hint->fontMetrics().horizontalAdvance(refused) <= hint->width(), qPrintable(refused));
+        const QString unit = KanvoWindow::memoryText(0);
+        QCoreApplication::removeTranslator(&catalogue);
+        QVERIFY(refused.contains(QStringLiteral("\u0141\u017a")));
+        if (language != QLatin1String("en")) {
+            QVERIFY(limit != tr_(96));
+            QVERIFY(refused != panelText("Your Kanvo cannot store these characters: %1").arg(QStringLiteral("\u0141\u017a")));
+        }
+        QVERIFY(unit.endsWith(QStringLiteral(" MB")));
     }
 
     void clearMemoryOnlyAfterYes_data()
@@ -179,6 +400,79 @@ private slots:
         QCOMPARE(update->text(), tr_(71));
         QVERIFY(!child<QProgressBar>("progressBar")->isVisible());
         QVERIFY(!panel->isUpdating());
+    }
+
+    // A whole firmware update from the panel's button to "Updated": the version check and the
+    // relay both on loopback, the server's side played by the local update replay server from
+    // a recording, the device's side by the simulated device.
+    void wholeUpdateFromThePanel()
+    {
+        panel.reset();
+        controller.reset();
+        card.reset();
+
+        LoopbackHttpServer versions;
+        versions.body = QByteArray::number((3u << 24) | 1u); // newer than the simulator's 2.0.12.3
+        QVERIFY(versions.listen());
+        QByteArray firmware(1000, '\0');
+        for (int i = 0; i < firmware.size(); ++i)
+            firmware[i] = char((i * 53 + 7) & 0xFF);
+        QTemporaryDir recordings;
+        {
+            // The device introduces itself with a hello that is not of kind 2: recording B.
+            QFile file(recordings.filePath(QStringLiteral("panelfwb.tmp")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QDataStream out(&file);
+            out << QList<QByteArray>{serverMessage(3, firmware), serverMessage(0xF0, QByteArray(1, 'E'))};
+        }
+
+        controller = openedController();
+        Updater *updater = controller->getUpdater();
+        updater->setVersionCheckServer(QStringLiteral("127.0.0.1"), versions.port());
+        updater->setTimeouts(5000, 2000, 5000);
+        LocalServeur replay(updater, 1);
+        replay.setFirmwareDirectory(recordings.path());
+        QCOMPARE(updater->getServerHost(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(updater->getServerPort(), replay.serverPort());
+        qRegisterMetaType<LocalServeur::serveurError>();
+        QSignalSpy replayExhausted(&replay, &LocalServeur::error);
+        panel.reset(new KanvoWindow(nullptr, controller.get()));
+        panel->setDetailsDelay(10);
+        panel->show();
+        card.reset(new PluggedCard);
+
+        QPushButton *update = child<QPushButton>("btnUpdate");
+        QProgressBar *progress = child<QProgressBar>("progressBar");
+        QTRY_VERIFY_WITH_TIMEOUT(update->isEnabled(), 10000); // the check found a newer firmware
+        QCOMPARE(update->text(), tr_(71));
+        QTRY_VERIFY(controller->getSerialNumber() != 0);
+
+        QList<int> shown;
+        connect(progress, &QProgressBar::valueChanged, this, [&shown](int v) { shown << v; });
+        QSignalSpy ended(controller.get(), &LUMETRAController::updateEndSignal);
+        update->click();
+        QVERIFY(panel->isUpdating());
+        QCOMPARE(update->text(), tr_(72));
+        QVERIFY(progress->isVisible());
+        keepScreenshot(panel.get(), QStringLiteral("device_panel_updating"));
+
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 20000);
+        QCOMPARE(update->text(), tr_(73));
+        QVERIFY(!update->isEnabled());
+        QVERIFY(!progress->isVisible());
+        QVERIFY(!panel->isUpdating());
+        // The bar followed the firmware's relay (the updater reports each batch of blocs on
+        // its own, so the short first batch already shows 100).
+        QVERIFY(std::any_of(shown.cbegin(), shown.cend(), [](int v) { return v > 0 && v < 100; }));
+        QCOMPARE(shown.last(), 100);
+        QCOMPARE(replayExhausted.count(), 0);
+        // The device got the recorded firmware whole, then the end of the update.
+        const auto &got = card->device.firmwareMessages;
+        QVERIFY(std::any_of(got.cbegin(), got.cend(), [&](const QPair<int, QByteArray> &m) {
+            return m.first == 3 && m.second == firmware;
+        }));
+        QCOMPARE(got.last().first, 0xF0);
+        keepScreenshot(panel.get(), QStringLiteral("device_panel_updated"));
     }
 
     void closingGivesTheSheetBackOnce()

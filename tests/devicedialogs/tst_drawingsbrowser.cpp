@@ -1,7 +1,8 @@
 // Guards the browser of the drawings on the device's memory card, against the simulated
 // device: thumbnails decoded in the wrong order of bits or pixels, a grid that misplaces
 // them, an import that converts in another order than the selection, counts a failed file as
-// imported or hides which one failed, a deletion without "Yes", "No file found" shown while
+// imported or hides which one failed, a drawing whose last fragment is lost failing the
+// whole import, a deletion without "Yes", "No file found" shown while
 // drawings remain, a thumbnail that never comes holding up the grid.
 #include "DeviceWindowsFixture.h"
 #include "TestEnvironment.h"
@@ -209,6 +210,60 @@ private slots:
         QCOMPARE(child<QLabel>(loading, "lblNbCorruptedFiles")->text(), QStringLiteral("1"));
         QVERIFY(child<QLabel>(loading, "lblOprationFailed")->text().contains(QStringLiteral("#2")));
         keepScreenshot(loading, QStringLiteral("file_loading_corrupted"));
+    }
+
+    void importWhenALastFragmentIsLost_data()
+    {
+        QTest::addColumn<QString>("loss");
+        QTest::addColumn<int>("imported");
+        QTest::newRow("lost once, sent again") << "once" << 3;
+        QTest::newRow("refused when asked again") << "refused" << 2;
+        QTest::newRow("never sent again") << "silent" << 2;
+    }
+
+    // The last fragment of the third drawing does not come with the others: it is asked for
+    // again; when it still cannot be had that drawing alone fails, named in the loading window,
+    // and the two others are imported. No time-out ends the import.
+    void importWhenALastFragmentIsLost()
+    {
+        QFETCH(QString, loss);
+        QFETCH(int, imported);
+        openWith(3);
+        FileManager *fm = controller->getFileManager();
+        const int last = int(MemoryCardKanvo::fragmentCountOf(card->device.files.at(2).data)) - 1;
+        QVERIFY(last > 0);
+        if (loss == QLatin1String("once")) {
+            select({3, 1, 2}); // the lost fragment is in the first file asked for
+            card->device.dropNextFile = {last};
+        } else {
+            select({1, 2, 3});
+            card->device.unreadableFragments[3] = {last};
+            card->device.silentOnUnreadable = loss == QLatin1String("silent");
+        }
+        fm->setStepTimeouts(loss == QLatin1String("silent") ? 1500 : 60000, 150, 300);
+        ModalAnswerer answerer;
+        QSignalSpy loaded(fm, &FileManager::filesAreLoaded);
+        QSignalSpy timedOut(fm, &FileManager::operationTimeout);
+        child<QPushButton>(browser.get(), "pbImport")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 20000);
+        FileLoadingWindow *loading = browser->getFileLoadingWindow();
+        QVERIFY(loading->isVisible());
+        QCOMPARE(timedOut.count(), 0);
+        QVERIFY(answerer.texts.isEmpty());
+        QCOMPARE(browser->getConvertedFiles().size(), imported);
+        QCOMPARE(QDir(folder->path()).entryList({QStringLiteral("*.lmtr")}).size(), imported);
+        QCOMPARE(child<QLabel>(loading, "lblNbImportedFiles")->text(), QString::number(imported));
+        if (imported == 3) {
+            QVERIFY(!child<QLabel>(loading, "lblNbCorruptedFiles")->isVisible());
+            return;
+        }
+        QCOMPARE(child<QLabel>(loading, "lblNbCorruptedFiles")->text(), QStringLiteral("1"));
+        QVERIFY(child<QLabel>(loading, "lblOprationFailed")->isVisible());
+        QVERIFY2(child<QLabel>(loading, "lblOprationFailed")->text().contains(QStringLiteral("#3")),
+                 qPrintable(child<QLabel>(loading, "lblOprationFailed")->text()));
+        QVERIFY(!child<QLabel>(loading, "lblOprationFailed")->text().contains(QStringLiteral("#1")));
+        QVERIFY(!child<QLabel>(loading, "lblOprationFailed")->text().contains(QStringLiteral("#2")));
+        keepScreenshot(loading, QStringLiteral("file_loading_download_failed_") + loss);
     }
 
     void deleteAfterYesAndReload_data()

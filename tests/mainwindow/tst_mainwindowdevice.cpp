@@ -3,10 +3,11 @@
 // (the stroke open, the mouse drawing nothing, a replugged tablet continuing the old
 // stroke), a drawing zone without area taken as the mapping, capabilities read from the
 // wrong firmware bytes, update offers shown over the device panel or after an updater error,
-// device windows opened over a locked sheet or left holding it. Also: a question asked from
-// inside the device's dispatch (the device freed under it), device events taken out of
-// order, a window that makes the program drop an answering tablet, a returning tablet's pen
-// or a pen gone during a read-only period left unknown.
+// the tablet-mode announcement shown over the first-launch tutorial, device windows opened
+// over a locked sheet or left holding it. Also: a question asked from inside the device's
+// dispatch (the device freed under it), device events taken out of order, a window that
+// makes the program drop an answering tablet, a returning tablet's pen or a pen gone during
+// a read-only period left unknown.
 #include "DocumentTestSupport.h"
 #include "GlTestContext.h"
 #include "MemoryCardKanvo.h"
@@ -28,6 +29,7 @@
 #include "devicedialogs/PerturbationWidget.h"
 #include "devicedialogs/StandaloneWindow.h"
 #include "devicedialogs/UpdateFirmWindow.h"
+#include "dialogs/FirstLaunchFunnel.h"
 #include "dialogs/Notification.h"
 #include "drawing/DrawingSheet.h"
 #include "drawing/Layer.h"
@@ -150,6 +152,8 @@ private slots:
         TestSupport::skipSoftwareAnisotropicFiltering();
         initMainWindowResources();
         UserInfo::setEnableMouseDraw(true);
+        // Not a first launch: the tutorial would hold back the tablet-mode announcement.
+        UserInfo::setFirstLaunchFunnel(false);
         window = new MainWindow(QString());
         window->setWindowState(Qt::WindowNoState);
         window->setGeometry(0, 0, 1326, 780);
@@ -472,6 +476,39 @@ private slots:
 
         unplug();
         QVERIFY(!window->isHIDCapable());
+    }
+
+    void tabletModeWaitsForTheTutorial()
+    {
+        plugged.reset(new Plugged);
+        plugged->device.firmware[0] = 3;
+        plugged->device.firmware[2] = 13;
+        plugged->device.firmware[3] = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(controller()->getKanvo() && controller()->getKanvo()->getConnectionState() == 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->isHIDCapable(), 10000);
+        // Whatever the device's own version check started is out of the way first.
+        window->getHIDWindowTimer()->stop();
+        if (window->getHIDWindow()->isVisible())
+            window->getHIDWindow()->close();
+
+        QVERIFY(QMetaObject::invokeMethod(window, "on_actionTutorial_triggered"));
+        QPointer<FirstLaunchFunnel> tutorial = window->getFirstLaunchFunnel();
+        QVERIFY(tutorial && tutorial->isVisible());
+        emit controller()->updateIsNeededSignal(UpdaterNotification_Up_To_Date);
+        QVERIFY(window->getHIDWindowTimer()->isActive());
+        window->getHIDWindowTimer()->setInterval(1);
+        QTRY_VERIFY(!window->getHIDWindowTimer()->isActive());
+        QTest::qWait(100);
+        QVERIFY(!window->getHIDWindow()->isVisible());
+        QVERIFY(tutorial->isVisible());
+
+        // Once the tutorial is closed, the next offer shows it.
+        tutorial->close();
+        QTRY_VERIFY(tutorial.isNull());
+        emit controller()->updateIsNeededSignal(UpdaterNotification_Up_To_Date);
+        window->getHIDWindowTimer()->setInterval(1);
+        QTRY_VERIFY(window->getHIDWindow()->isVisible());
+        window->getHIDWindowTimer()->setInterval(2000);
     }
 
     void magneticWindowFollowsTheDevice_data()

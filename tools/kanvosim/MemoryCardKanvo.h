@@ -8,6 +8,7 @@
 #include "device/DataBloc.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QSet>
 #include <QVector>
 #include <QtEndian>
@@ -32,6 +33,13 @@ public:
     // Fragment indexes left out of the next first pass of a file or thumbnail download.
     QSet<int> dropNextFile;
     QSet<int> dropNextThumbnail;
+    // Fragment indexes of the next first pass of a file sent with a broken checksum.
+    QSet<int> damageNextFile;
+    // Fragments the card cannot read, by file id: left out of every first pass of that file,
+    // and a request for one is refused (status 3), or not answered at all while
+    // silentOnUnreadable is set.
+    QHash<int, QSet<int>> unreadableFragments;
+    bool silentOnUnreadable = false;
     // Thumbnails (by file id) whose downloads get no answer at all.
     QSet<int> silentThumbnails;
     // Refusals left before deletes succeed.
@@ -194,13 +202,25 @@ private:
                  fragmentPayload(id, index, fragmentCountOf(data), data.mid(int(index) * FragmentData, FragmentData)));
     }
 
-    void streamAll(quint16 id, const QByteArray &data, QSet<int> &drop)
+    void streamAll(quint16 id, const QByteArray &data, QSet<int> &drop, QSet<int> *damage = nullptr,
+                   const QSet<int> &unreadable = {})
     {
         const quint32 count = fragmentCountOf(data);
-        for (quint32 i = 0; i < count; ++i)
-            if (!drop.contains(int(i)))
-                sendFragment(id, data, i);
+        for (quint32 i = 0; i < count; ++i) {
+            if (drop.contains(int(i)) || unreadable.contains(int(i)))
+                continue;
+            if (damage && damage->contains(int(i))) {
+                QByteArray f = frame(DATABLOC_FILE_FRAGMENT, fragmentPayload(id, i, count,
+                                                                             data.mid(int(i) * FragmentData, FragmentData)));
+                f[4 + 13] = char(f.at(4 + 13) ^ 0x5A); // a data byte changed on the way: the checksum fails
+                emit bytesToHost(f);
+                continue;
+            }
+            sendFragment(id, data, i);
+        }
         drop.clear();
+        if (damage)
+            damage->clear();
     }
 
     void handleFileOperation(const QByteArray &p)
@@ -217,7 +237,7 @@ private:
             break;
         case 2:
             if (f)
-                streamAll(id, f->data, dropNextFile);
+                streamAll(id, f->data, dropNextFile, &damageNextFile, unreadableFragments.value(id));
             break;
         case 3:
             if (!f || deleteRefusals > 0) {
@@ -246,7 +266,10 @@ private:
         case 6:
         case 7: {
             const QByteArray &data = f ? (op == 6 ? f->data : f->thumbnail) : QByteArray();
-            if (f && blocIndex < fragmentCountOf(data))
+            const bool unreadable = op == 6 && unreadableFragments.value(id).contains(int(blocIndex));
+            if (unreadable && silentOnUnreadable)
+                break;
+            if (f && !unreadable && blocIndex < fragmentCountOf(data))
                 sendFragment(id, data, blocIndex);
             else
                 sendOperationResponse(tag, blocIndex, 3);

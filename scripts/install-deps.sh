@@ -10,7 +10,7 @@ PACKAGES=(
   qttools5-dev qttools5-dev-tools qt5-image-formats-plugins qttranslations5-l10n
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
   libhidapi-dev libtinyobjloader-dev libbenchmark-dev
-  xvfb xauth x11-utils libgl1-mesa-dri libgl-dev libegl-dev mesa-utils
+  xvfb xauth x11-utils libxcb-xtest0-dev libgl1-mesa-dri libgl-dev libegl-dev mesa-utils
   socat fonts-lato python3 python3-aiosmtpd ffmpeg
   imagemagick python3-psd-tools libxml2-utils librsvg2-bin poppler-utils stress
 )

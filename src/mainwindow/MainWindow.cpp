@@ -374,7 +374,10 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress: {
         auto *e = static_cast<QMouseEvent *>(event);
         const int x = qRound(e->localPos().x());
-        if (e->button() == Qt::LeftButton && menuDragStartX < x && x < width() - closeWidget.width()) {
+        // A press on a menu title opens its menu, whose popup then takes the release: it never
+        // drags, however far a long translation stretches the titles past menuDragStartX.
+        const bool onMenuTitle = ui->menubar->actionAt(e->pos()) != nullptr;
+        if (e->button() == Qt::LeftButton && !onMenuTitle && menuDragStartX < x && x < width() - closeWidget.width()) {
             dragCursor = e->globalPos();
             dragOffset = dragCursor - pos();
             dragging = true;
@@ -390,6 +393,13 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         if (!dragging)
             break;
         auto *e = static_cast<QMouseEvent *>(event);
+        if (!(e->buttons() & Qt::LeftButton)) {
+            // The release went elsewhere (a popup, another window): the drag is over, and
+            // this move must not restore or move the window.
+            dragging = false;
+            frameLess->setPressed(false);
+            break;
+        }
         dragCursor = e->globalPos();
         if (!closeWidget.isMaximized()) {
             move(dragCursor - dragOffset);

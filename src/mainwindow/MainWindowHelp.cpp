@@ -40,6 +40,9 @@
 
 namespace {
 
+// Pixels between a tip's button and the point of its bubble.
+const int TipGap = 4;
+
 // The indicator picture alone: no button face behind it.
 const char *const kTipIdleStyle =
     "border-image:url(:/Assets/Images/Tips/tips_indicator_inactive); background: transparent; border: none;";
@@ -184,11 +187,16 @@ void MainWindow::showTip(QPushButton *button, const QString &animation, const QS
     if (!button)
         return;
     auto *tip = new Tips(animation, text, nullptr);
-    const int x = ui->GLWidgetsRoot->geometry().right() - (tip->width() - 1) - 11;
-    const QPoint centre = button->parentWidget()
-                              ? mapFromGlobal(button->parentWidget()->mapToGlobal(button->geometry().center()))
-                              : button->geometry().center();
-    auto *container = new PopupContainer(geometry(), x, centre.y(), tip, this, Qt::WindowFlags());
+    // The bubble points left from half-way down its side: it opens just right of the button it
+    // explains, level with it, and stays inside the window.
+    const QRect control = button->parentWidget()
+                              ? QRect(mapFromGlobal(button->parentWidget()->mapToGlobal(button->geometry().topLeft())),
+                                      button->size())
+                              : button->geometry();
+    const int x = qBound(0, control.right() + 1 + TipGap, qMax(0, width() - tip->width()));
+    const int half = (tip->height() + 1) / 2;
+    const int y = qBound(half, control.center().y(), qMax(half, height() - (tip->height() - half)));
+    auto *container = new PopupContainer(geometry(), x, y, tip, this, Qt::WindowFlags());
     if (followWindow)
         tipPopup = container;
     container->show();

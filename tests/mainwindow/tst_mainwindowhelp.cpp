@@ -16,6 +16,7 @@
 #include "dialogs/NotificationInApp.h"
 #include "dialogs/PopupContainer.h"
 #include "dialogs/PreferencesWindow.h"
+#include "dialogs/Tips.h"
 #include "mainwindow/MainWindowForm.h"
 
 #include <QDesktopServices>
@@ -43,6 +44,8 @@ private slots:
     void firstLaunchTutorialShowsAndGetsController();
     void preferencesEntryAndTipsReset();
     void tipOpensFollowsAndGoes();
+    void eachTipOpensAtItsButton_data();
+    void eachTipOpensAtItsButton();
     void bannersStackInFollowingColumn();
     void viewMenuZoomAndToolbars();
     void helpEntriesOpenAddresses();
@@ -156,6 +159,53 @@ void TestMainWindowHelp::tipOpensFollowsAndGoes()
     QVERIFY(!speed->isVisible());
     QVERIFY(!window->getTipPopup());
     UserInfo::setNeedToShowSpeedSensibilityTips(true);
+}
+
+void TestMainWindowHelp::eachTipOpensAtItsButton_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("smoothing") << QByteArray("showSmoothingFilterTips_clicked") << QString();
+    QTest::newRow("speed sensitivity") << QByteArray("showSpeedSensibilityTips_clicked") << QString();
+    QTest::newRow("airbrush") << QByteArray("on_showAirbrushTips_clicked") << QStringLiteral("showAirbrushTips");
+    QTest::newRow("eraser") << QByteArray("on_showEraserTips_clicked") << QStringLiteral("showEraserTips");
+    QTest::newRow("colour") << QByteArray("on_showColorTips_clicked") << QStringLiteral("showColorTips");
+}
+
+void TestMainWindowHelp::eachTipOpensAtItsButton()
+{
+    // The bubble's pointer is on its left side, half-way down: it must touch the button the
+    // tip explains, not the far side of the drawing area.
+    QFETCH(QByteArray, slot);
+    QFETCH(QString, button);
+    window->resize(1300, 850);
+    QTRY_COMPARE(window->size(), QSize(1300, 850));
+    QPushButton *b = button.isEmpty()
+        ? (slot.startsWith("showSmoothing") ? window->getBrushPanel()->getShowSmoothingFilterTips()
+                                            : window->getBrushPanel()->getShowSpeedSensibilityTips())
+        : window->findChild<QPushButton *>(button);
+    QVERIFY(b && b->parentWidget());
+    QVERIFY(QMetaObject::invokeMethod(window, slot.constData()));
+    PopupContainer *container = nullptr;
+    for (PopupContainer *c : window->findChildren<PopupContainer *>(QString(), Qt::FindDirectChildrenOnly))
+        if (c->mode() == 1 && c->isVisible())
+            container = c;
+    QVERIFY(container);
+    auto *bubble = container->findChild<Tips *>();
+    QVERIFY(bubble);
+    const QRect at(bubble->mapToGlobal(QPoint(0, 0)), bubble->size());
+    const QRect control(b->parentWidget()->mapToGlobal(b->geometry().topLeft()), b->size());
+    QVERIFY2(at.left() > control.right() && at.left() <= control.right() + 12,
+             qPrintable(QStringLiteral("bubble at x %1, button ends at %2").arg(at.left()).arg(control.right())));
+    QVERIFY2(qAbs(at.center().y() - control.center().y()) <= 1,
+             qPrintable(QStringLiteral("bubble centre y %1, button centre y %2").arg(at.center().y()).arg(control.center().y())));
+
+    container->close();
+    QTRY_VERIFY(!window->findChild<Tips *>());
+    for (void (*reset)(bool) : {&UserInfo::setNeedToShowSmoothingFilterTips, &UserInfo::setNeedToShowSpeedSensibilityTips,
+                                &UserInfo::setNeedToShowAirbrushTips, &UserInfo::setNeedToShowEraserTips,
+                                &UserInfo::setNeedToShowColorsTips})
+        reset(true);
 }
 
 void TestMainWindowHelp::bannersStackInFollowingColumn()

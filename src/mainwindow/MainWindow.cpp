@@ -159,7 +159,8 @@ MainWindow::MainWindow(QString startupFile, QWidget *parent)
         menuDragStartX = 385;
     }
 
-    ui->label->setPixmap(QPixmap(QStringLiteral(":/Assets/Images/BrushPreview/preview_ballpoint")));
+    // The preview of the brush selected above, in its colour (not a fixed ballpoint picture).
+    brushPanel->showBrushPreview();
     ui->BottomTabsWidget->tabBar()->hide();
     QCoreApplication::instance()->setProperty("LoadingInProgress", false);
 

@@ -15,7 +15,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFontDatabase>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTranslator>
@@ -52,11 +51,8 @@ private slots:
         initMainWindowResources();
         // The tutorial would open over the window, modal, and take the clicks.
         UserInfo::setFirstLaunchFunnel(false);
-        // The application's own font, as the start-up sequence sets it: it sizes the menu titles.
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/Fonts/Lato-Regular"));
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (!families.isEmpty())
-            qApp->setStyleSheet(QLatin1String("QWidget {font-family: \"") + families.first() + QLatin1String("\";}"));
+        // The application's font (Lato, as the start-up sequence sets it): it sizes the menu titles.
+        qApp->setStyleSheet(QStringLiteral("QWidget {font-family: \"Lato\";}"));
         if (!input.isAvailable())
             QSKIP("needs an X display with the XTEST extension");
     }

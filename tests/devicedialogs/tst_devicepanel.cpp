@@ -2,7 +2,7 @@
 // (memory, firmware, battery), a rename not sent or not followed by the information
 // requests, the name limit notice shown too early, the memory cleared without "Yes", an
 // updater error answered twice after the panel was reopened, controls left enabled once
-// the device is gone.
+// the device is gone, a forced update without an update server blamed on the network.
 #include "DeviceWindowsFixture.h"
 #include "TestEnvironment.h"
 #include "core/InterfaceTexts.h"
@@ -11,6 +11,7 @@
 #include <QAbstractAnimation>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QTcpServer>
 
 class TestDevicePanel : public QObject
 {
@@ -164,6 +165,38 @@ private slots:
         QCOMPARE(update->text(), tr_(71));
         QVERIFY(!child<QProgressBar>("progressBar")->isVisible());
         QVERIFY(!panel->isUpdating());
+    }
+
+    void forcedUpdateSaysWhyItCannotStart_data()
+    {
+        QTest::addColumn<bool>("configured");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("no server configured")
+            << false << KanvoWindow::tr("No update server is configured, so the Kanvo cannot be updated.");
+        QTest::newRow("server configured, not answering") << true << tr_(76);
+    }
+
+    void forcedUpdateSaysWhyItCannotStart()
+    {
+        QFETCH(bool, configured);
+        QFETCH(QString, box);
+        Updater *updater = controller->getUpdater();
+        QVERIFY(updater);
+        quint16 closedPort = 0;
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost));
+            closedPort = probe.serverPort();
+        }
+        updater->setServer(configured ? QStringLiteral("127.0.0.1") : QString(), closedPort);
+        QSignalSpy started(updater, &Updater::beginUpdate);
+        ModalAnswerer answerer;
+        QTest::keyClick(panel.get(), Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.texts, QStringList{box}, 15000);
+        QCOMPARE(started.count(), 0);
+        QVERIFY(!panel->isUpdating());
+        QVERIFY(!updater->isRelaying());
+        QVERIFY(!child<QProgressBar>("progressBar")->isVisible());
     }
 
     void closingGivesTheSheetBackOnce()

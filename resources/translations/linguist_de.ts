@@ -891,6 +891,10 @@ und werden Sie zum Kanvo-Profi!</translation>
         <source>Battery level</source>
         <translation>Akkustand</translation>
     </message>
+    <message>
+        <source>No update server is configured, so the Kanvo cannot be updated.</source>
+        <translation>Es ist kein Update-Server eingerichtet, daher kann der Kanvo nicht aktualisiert werden.</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>
@@ -1290,6 +1294,10 @@ und werden Sie zum Kanvo-Profi!</translation>
     <message>
         <source>.mp4</source>
         <translation>.mp4</translation>
+    </message>
+    <message>
+        <source>Plane composition</source>
+        <translation>Aufbau der Ebenen</translation>
     </message>
 </context>
 <context>

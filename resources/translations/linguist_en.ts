@@ -891,6 +891,10 @@ and become a Kanvo expert!</translation>
         <source>Battery level</source>
         <translation>Battery level</translation>
     </message>
+    <message>
+        <source>No update server is configured, so the Kanvo cannot be updated.</source>
+        <translation>No update server is configured, so the Kanvo cannot be updated.</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>
@@ -1290,6 +1294,10 @@ and become a Kanvo expert!</translation>
     <message>
         <source>.mp4</source>
         <translation>.mp4</translation>
+    </message>
+    <message>
+        <source>Plane composition</source>
+        <translation>Plane composition</translation>
     </message>
 </context>
 <context>

@@ -891,6 +891,10 @@ y conviértete en un experto del Kanvo.</translation>
         <source>Battery level</source>
         <translation>Nivel de batería</translation>
     </message>
+    <message>
+        <source>No update server is configured, so the Kanvo cannot be updated.</source>
+        <translation>No hay ningún servidor de actualizaciones configurado, así que el Kanvo no se puede actualizar.</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>
@@ -1290,6 +1294,10 @@ y conviértete en un experto del Kanvo.</translation>
     <message>
         <source>.mp4</source>
         <translation>.mp4</translation>
+    </message>
+    <message>
+        <source>Plane composition</source>
+        <translation>Composición de planos</translation>
     </message>
 </context>
 <context>

@@ -891,6 +891,10 @@ et devenez un expert du Kanvo !</translation>
         <source>Battery level</source>
         <translation>Niveau de batterie</translation>
     </message>
+    <message>
+        <source>No update server is configured, so the Kanvo cannot be updated.</source>
+        <translation>Aucun serveur de mise à jour n&apos;est configuré, le Kanvo ne peut donc pas être mis à jour.</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>
@@ -1290,6 +1294,10 @@ et devenez un expert du Kanvo !</translation>
     <message>
         <source>.mp4</source>
         <translation>.mp4</translation>
+    </message>
+    <message>
+        <source>Plane composition</source>
+        <translation>Composition des plans</translation>
     </message>
 </context>
 <context>

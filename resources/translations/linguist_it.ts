@@ -891,6 +891,10 @@ e diventa un esperto del Kanvo!</translation>
         <source>Battery level</source>
         <translation>Livello batteria</translation>
     </message>
+    <message>
+        <source>No update server is configured, so the Kanvo cannot be updated.</source>
+        <translation>Non è configurato alcun server di aggiornamento, quindi il Kanvo non può essere aggiornato.</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>
@@ -1290,6 +1294,10 @@ e diventa un esperto del Kanvo!</translation>
     <message>
         <source>.mp4</source>
         <translation>.mp4</translation>
+    </message>
+    <message>
+        <source>Plane composition</source>
+        <translation>Composizione dei piani</translation>
     </message>
 </context>
 <context>

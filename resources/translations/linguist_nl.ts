@@ -891,6 +891,10 @@ en word een Kanvo-expert!</translation>
         <source>Battery level</source>
         <translation>Batterijniveau</translation>
     </message>
+    <message>
+        <source>No update server is configured, so the Kanvo cannot be updated.</source>
+        <translation>Er is geen updateserver ingesteld, dus de Kanvo kan niet worden bijgewerkt.</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>
@@ -1290,6 +1294,10 @@ en word een Kanvo-expert!</translation>
     <message>
         <source>.mp4</source>
         <translation>.mp4</translation>
+    </message>
+    <message>
+        <source>Plane composition</source>
+        <translation>Compositie van vlakken</translation>
     </message>
 </context>
 <context>

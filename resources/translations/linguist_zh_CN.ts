@@ -891,6 +891,10 @@ and become a Kanvo expert!</source>
         <source>Battery level</source>
         <translation>电池电量</translation>
     </message>
+    <message>
+        <source>No update server is configured, so the Kanvo cannot be updated.</source>
+        <translation>未配置更新服务器，因此无法更新 Kanvo。</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>
@@ -1290,6 +1294,10 @@ and become a Kanvo expert!</source>
     <message>
         <source>.mp4</source>
         <translation>.mp4</translation>
+    </message>
+    <message>
+        <source>Plane composition</source>
+        <translation>平面构图</translation>
     </message>
 </context>
 <context>

@@ -88,6 +88,7 @@ MainWindow::MainWindow(QString startupFile, QWidget *parent)
     connect(&hidWindowTimer, &QTimer::timeout, this, &MainWindow::HIDWindowTimerTimedOut);
     initFrameLessWindow();
     initHelpDialogs();
+    updateHelpEntries();
 
     const QString status = AppInfo::getStatus();
     if (status.contains(QLatin1String("stable"))) {

@@ -49,6 +49,18 @@ const char *const kTipIdleStyle =
 const char *const kTipActiveStyle =
     "border-image: url(:/Assets/Images/Tips/tips_indicator_active); background: transparent; border: none;";
 
+// An address the system browser can open: a scheme and a host. Without one (a build that
+// configures no help centre) the entry that would open it is disabled.
+bool opensSomewhere(const QUrl &url)
+{
+    return url.isValid() && !url.scheme().isEmpty() && !url.host().isEmpty();
+}
+
+QUrl helpCentrePage()
+{
+    return UserInfo::isHelpCenterConfigured() ? QUrl(UserInfo::getHelpCenterUrl()) : QUrl();
+}
+
 void openMail(const QString &subject)
 {
     QUrl mail(QStringLiteral("mailto:") + HelpLinks::supportMailAddress());
@@ -313,17 +325,32 @@ void MainWindow::on_actionSwitch_sketch_orientation_triggered()
 
 void MainWindow::on_actionDownload_QSG_triggered()
 {
-    QDesktopServices::openUrl(HelpLinks::startPage(HelpLinks::systemLanguageCode()));
+    const QUrl page = HelpLinks::startPage(HelpLinks::systemLanguageCode());
+    if (opensSomewhere(page))
+        QDesktopServices::openUrl(page);
+}
+
+void MainWindow::updateHelpEntries()
+{
+    ui->actionSupport->setEnabled(opensSomewhere(helpCentrePage()));
+    ui->actionDownload_QSG->setEnabled(opensSomewhere(HelpLinks::startPage(HelpLinks::systemLanguageCode())));
+    ui->pbSupport->setEnabled(opensSomewhere(HelpLinks::helpServicePage()));
 }
 
 void MainWindow::on_actionSupport_triggered()
 {
-    QDesktopServices::openUrl(QUrl(UserInfo::getHelpCenterUrl()));
+    const QUrl page = helpCentrePage();
+    if (!opensSomewhere(page)) {
+        qWarning() << "[MainWindow] No help centre address configured (LUMETRA_HELP_CENTER_BASE_URL)";
+        return;
+    }
+    QDesktopServices::openUrl(page);
 }
 
 void MainWindow::on_pbSupport_clicked()
 {
-    QDesktopServices::openUrl(HelpLinks::helpServicePage());
+    if (opensSomewhere(HelpLinks::helpServicePage()))
+        QDesktopServices::openUrl(HelpLinks::helpServicePage());
 }
 
 namespace {

@@ -2,7 +2,7 @@
 // window, a tips reset re-arms the brush panel's tip buttons exactly once, a tip opens over
 // the window and its button goes when the tip is dismissed, banners stack in the column that
 // follows the window, the View menu's zoom and toolbar entries act, the help entries open
-// the configured addresses, and the first-launch tutorial shows by itself and gets the
+// the configured addresses and are disabled where none is configured, and the first-launch tutorial shows by itself and gets the
 // device controller once it exists.
 #include "DocumentTestSupport.h"
 #include "TestEnvironment.h"
@@ -49,6 +49,8 @@ private slots:
     void bannersStackInFollowingColumn();
     void viewMenuZoomAndToolbars();
     void helpEntriesOpenAddresses();
+    void helpEntriesWithoutAnAddressAreDisabled_data();
+    void helpEntriesWithoutAnAddressAreDisabled();
 
 private:
     MainWindow *window = nullptr;
@@ -286,6 +288,50 @@ void TestMainWindowHelp::helpEntriesOpenAddresses()
     window->form()->actionAbout->trigger();
     QVERIFY(window->getAboutWindow()->isVisible());
     window->getAboutWindow()->hide();
+}
+
+void TestMainWindowHelp::helpEntriesWithoutAnAddressAreDisabled_data()
+{
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QByteArray>("slot");
+    QTest::newRow("quick start guide") << QByteArray("LUMETRA_WEB_BASE_URL") << QStringLiteral("actionDownload_QSG")
+                                       << QByteArray("on_actionDownload_QSG_triggered");
+    QTest::newRow("support button") << QByteArray("LUMETRA_HELP_SERVICE_URL") << QStringLiteral("pbSupport")
+                                    << QByteArray("on_pbSupport_clicked");
+}
+
+void TestMainWindowHelp::helpEntriesWithoutAnAddressAreDisabled()
+{
+    QFETCH(QByteArray, variable);
+    QFETCH(QString, entry);
+    QFETCH(QByteArray, slot);
+    const auto enabled = [&] {
+        if (QAction *a = window->findChild<QAction *>(entry))
+            return a->isEnabled();
+        return window->findChild<QPushButton *>(entry)->isEnabled();
+    };
+
+    // The help centre has no built-in address: unless the build names one, Help > Support is
+    // disabled, and reaching its slot anyway opens nothing.
+    sink.urls.clear();
+    QCOMPARE(window->form()->actionSupport->isEnabled(), UserInfo::isHelpCenterConfigured());
+    if (!UserInfo::isHelpCenterConfigured()) {
+        QTest::ignoreMessage(QtWarningMsg, "[MainWindow] No help centre address configured (LUMETRA_HELP_CENTER_BASE_URL)");
+        QVERIFY(QMetaObject::invokeMethod(window, "on_actionSupport_triggered"));
+        QVERIFY(sink.urls.isEmpty());
+    }
+
+    // An address without a host (a deployment that left it out) disables its entry too.
+    QVERIFY(enabled());
+    qputenv(variable.constData(), "help");
+    window->updateHelpEntries();
+    QVERIFY(!enabled());
+    QVERIFY(QMetaObject::invokeMethod(window, slot.constData()));
+    QVERIFY(sink.urls.isEmpty());
+    qunsetenv(variable.constData());
+    window->updateHelpEntries();
+    QVERIFY(enabled());
 }
 
 LUMETRA_TEST_MAIN(TestMainWindowHelp)

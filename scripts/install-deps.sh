@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, running and testing Lumetra needs.
-# Safe to run again: packages already present are left as they are.
+# Safe to run again: packages already present are left as they are. fonts-wqy-microhei gives the
+# Chinese interface its glyphs (the application font, Lato, has none).
 set -euo pipefail
 
 PACKAGES=(
@@ -10,8 +11,8 @@ PACKAGES=(
   qttools5-dev qttools5-dev-tools qt5-image-formats-plugins qttranslations5-l10n
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
   libhidapi-dev libtinyobjloader-dev libbenchmark-dev
-  xvfb xauth x11-utils libgl1-mesa-dri libgl-dev libegl-dev mesa-utils
-  socat fonts-lato python3 python3-aiosmtpd ffmpeg
+  xvfb xauth x11-utils libxcb-xtest0-dev libgl1-mesa-dri libgl-dev libegl-dev mesa-utils
+  socat fonts-lato fonts-wqy-microhei python3 python3-aiosmtpd ffmpeg
   imagemagick python3-psd-tools libxml2-utils librsvg2-bin poppler-utils stress
 )
 

@@ -942,6 +942,10 @@ und werden Sie zum Kanvo-Profi!</translation>
         <source>Your Kanvo cannot store these characters: %1</source>
         <translation>Ihr Kanvo kann diese Zeichen nicht speichern: %1</translation>
     </message>
+    <message>
+        <source>No update server is configured, so the Kanvo cannot be updated.</source>
+        <translation>Es ist kein Update-Server eingerichtet, daher kann der Kanvo nicht aktualisiert werden.</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>
@@ -1366,6 +1370,10 @@ und werden Sie zum Kanvo-Profi!</translation>
     <message>
         <source>.mp4</source>
         <translation>.mp4</translation>
+    </message>
+    <message>
+        <source>Plane composition</source>
+        <translation>Aufbau der Ebenen</translation>
     </message>
 </context>
 <context>

@@ -942,6 +942,10 @@ and become a Kanvo expert!</translation>
         <source>Your Kanvo cannot store these characters: %1</source>
         <translation>Your Kanvo cannot store these characters: %1</translation>
     </message>
+    <message>
+        <source>No update server is configured, so the Kanvo cannot be updated.</source>
+        <translation>No update server is configured, so the Kanvo cannot be updated.</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>
@@ -1366,6 +1370,10 @@ and become a Kanvo expert!</translation>
     <message>
         <source>.mp4</source>
         <translation>.mp4</translation>
+    </message>
+    <message>
+        <source>Plane composition</source>
+        <translation>Plane composition</translation>
     </message>
 </context>
 <context>

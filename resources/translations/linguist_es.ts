@@ -942,6 +942,10 @@ y conviértete en un experto del Kanvo.</translation>
         <source>Your Kanvo cannot store these characters: %1</source>
         <translation>Tu Kanvo no puede guardar estos caracteres: %1</translation>
     </message>
+    <message>
+        <source>No update server is configured, so the Kanvo cannot be updated.</source>
+        <translation>No hay ningún servidor de actualizaciones configurado, así que el Kanvo no se puede actualizar.</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>
@@ -1366,6 +1370,10 @@ y conviértete en un experto del Kanvo.</translation>
     <message>
         <source>.mp4</source>
         <translation>.mp4</translation>
+    </message>
+    <message>
+        <source>Plane composition</source>
+        <translation>Composición de planos</translation>
     </message>
 </context>
 <context>

@@ -942,6 +942,10 @@ et devenez un expert du Kanvo !</translation>
         <source>Your Kanvo cannot store these characters: %1</source>
         <translation>Votre Kanvo ne peut pas enregistrer ces caractères : %1</translation>
     </message>
+    <message>
+        <source>No update server is configured, so the Kanvo cannot be updated.</source>
+        <translation>Aucun serveur de mise à jour n&apos;est configuré, le Kanvo ne peut donc pas être mis à jour.</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>
@@ -1366,6 +1370,10 @@ et devenez un expert du Kanvo !</translation>
     <message>
         <source>.mp4</source>
         <translation>.mp4</translation>
+    </message>
+    <message>
+        <source>Plane composition</source>
+        <translation>Composition des plans</translation>
     </message>
 </context>
 <context>

@@ -942,6 +942,10 @@ e diventa un esperto del Kanvo!</translation>
         <source>Your Kanvo cannot store these characters: %1</source>
         <translation>Il tuo Kanvo non può memorizzare questi caratteri: %1</translation>
     </message>
+    <message>
+        <source>No update server is configured, so the Kanvo cannot be updated.</source>
+        <translation>Non è configurato alcun server di aggiornamento, quindi il Kanvo non può essere aggiornato.</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>
@@ -1366,6 +1370,10 @@ e diventa un esperto del Kanvo!</translation>
     <message>
         <source>.mp4</source>
         <translation>.mp4</translation>
+    </message>
+    <message>
+        <source>Plane composition</source>
+        <translation>Composizione dei piani</translation>
     </message>
 </context>
 <context>

@@ -942,6 +942,10 @@ en word een Kanvo-expert!</translation>
         <source>Your Kanvo cannot store these characters: %1</source>
         <translation>Uw Kanvo kan deze tekens niet opslaan: %1</translation>
     </message>
+    <message>
+        <source>No update server is configured, so the Kanvo cannot be updated.</source>
+        <translation>Er is geen updateserver ingesteld, dus de Kanvo kan niet worden bijgewerkt.</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>
@@ -1366,6 +1370,10 @@ en word een Kanvo-expert!</translation>
     <message>
         <source>.mp4</source>
         <translation>.mp4</translation>
+    </message>
+    <message>
+        <source>Plane composition</source>
+        <translation>Compositie van vlakken</translation>
     </message>
 </context>
 <context>

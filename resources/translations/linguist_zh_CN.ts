@@ -942,6 +942,10 @@ and become a Kanvo expert!</source>
         <source>Your Kanvo cannot store these characters: %1</source>
         <translation>您的 Kanvo 无法保存这些字符：%1</translation>
     </message>
+    <message>
+        <source>No update server is configured, so the Kanvo cannot be updated.</source>
+        <translation>未配置更新服务器，因此无法更新 Kanvo。</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>
@@ -1366,6 +1370,10 @@ and become a Kanvo expert!</source>
     <message>
         <source>.mp4</source>
         <translation>.mp4</translation>
+    </message>
+    <message>
+        <source>Plane composition</source>
+        <translation>平面构图</translation>
     </message>
 </context>
 <context>

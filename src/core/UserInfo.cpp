@@ -382,6 +382,11 @@ void UserInfo::setLocalization(const QString &code)
     emit u->localizationChanged();
 }
 
+bool UserInfo::isHelpCenterConfigured()
+{
+    return !QStringLiteral(LUMETRA_HELP_CENTER_BASE_URL).trimmed().isEmpty();
+}
+
 QString UserInfo::getHelpCenterUrl()
 {
     UserInfo *u = instance();

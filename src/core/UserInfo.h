@@ -74,6 +74,8 @@ public:
     // Emits localizationChanged() every time, even for the current code.
     static void setLocalization(const QString &code);
     static QString getHelpCenterUrl();
+    // Whether the build names a help centre (LUMETRA_HELP_CENTER_BASE_URL); asks quietly.
+    static bool isHelpCenterConfigured();
     static bool getGenerateUndoOnLoad();
     static void setGenerateUndoOnLoad(bool value);
     static bool getShow3DPen();

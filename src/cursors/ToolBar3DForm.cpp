@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
@@ -99,6 +100,38 @@ QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical {
 }
 )";
 
+// Left edge of the options' column (the blur box, the focus buttons, the camera boxes'
+// indicators): far enough right for the longer translations of the labels before it.
+const int OptionColumn = 124;
+// The "Drawing" button keeps its right edge and grows to the left for a longer word.
+const int To2DRight = 214;
+const int To2DMinWidth = 71;
+const int To2DMaxWidth = 140;
+// Check box indicators are 15-pixel pictures (style sheet above); text keeps at least this
+// far from them.
+const int IndicatorSize = 15;
+const int MinTextGap = 4;
+
+// A right-to-left check box draws its indicator at its right end and its text right-aligned
+// in what is left: the gap is what the text does not use, measured in the box's own font, so
+// the text starts at the box's left edge and the indicator stays at its right end whatever
+// the language.
+void spreadCheckBox(QCheckBox *box)
+{
+    box->ensurePolished();
+    const int text = box->fontMetrics().horizontalAdvance(box->text());
+    const int gap = qMax(MinTextGap, box->width() - IndicatorSize - text - 1);
+    box->setStyleSheet(QStringLiteral("spacing: %1px;").arg(gap));
+}
+
+void fitTo2DButton(QPushButton *button)
+{
+    button->ensurePolished();
+    const int text = button->fontMetrics().horizontalAdvance(button->text());
+    const int width = qBound(To2DMinWidth, text + 10, To2DMaxWidth);
+    button->setGeometry(To2DRight - width, button->y(), width, button->height());
+}
+
 template <typename T>
 T *make(QWidget *parent, const char *name, QRect geometry)
 {
@@ -171,20 +204,21 @@ void ToolBar3DForm::setupUi(QWidget *bar)
     QWidget *c = scrollAreaWidgetContents;
 
     to2D = make<QPushButton>(c, "to2D", QRect(143, 4, 71, 21));
-    to2D->setMaximumSize(71, 25);
+    to2D->setMaximumSize(To2DMaxWidth, 25);
     QFont bold = to2D->font();
     bold.setBold(true);
     to2D->setFont(bold);
 
     a_CameraContainer = make<QWidget>(c, "a_CameraContainer", QRect(0, 48, 225, 88));
     cameraTitle = title(a_CameraContainer, "cameraTitle");
-    cameraFreeOption = make<QCheckBox>(a_CameraContainer, "cameraFreeOption", QRect(10, 51, 113, 10));
+    // Text on the left, indicator on the right in the blur box's column; tall enough for the
+    // 15-pixel indicator and a line of any script. The gap between text and indicator is set
+    // with the text (retranslateUi).
+    cameraFreeOption = make<QCheckBox>(a_CameraContainer, "cameraFreeOption", QRect(10, 46, OptionColumn + IndicatorSize - 10, 16));
     cameraFreeOption->setLayoutDirection(Qt::RightToLeft);
-    cameraFreeOption->setStyleSheet(QStringLiteral("spacing: 70px;"));
     cameraFreeOption->setChecked(true);
-    cameraStabilizerOption = make<QCheckBox>(a_CameraContainer, "cameraStabilizerOption", QRect(10, 76, 113, 10));
+    cameraStabilizerOption = make<QCheckBox>(a_CameraContainer, "cameraStabilizerOption", QRect(10, 71, OptionColumn + IndicatorSize - 10, 16));
     cameraStabilizerOption->setLayoutDirection(Qt::RightToLeft);
-    cameraStabilizerOption->setStyleSheet(QStringLiteral("spacing: 42px;"));
 
     // The templates lie under the plane composer, which is created after them.
     b_dontDelete_Template = make<QWidget>(c, "b_dontDelete_Template", QRect(0, 163, 225, 20));
@@ -222,12 +256,13 @@ void ToolBar3DForm::setupUi(QWidget *bar)
     }
 
     d_blur = make<QWidget>(c, "d_blur", QRect(0, 547, 225, 44));
-    blur_label = make<QLabel>(d_blur, "blur_label", QRect(10, 0, 80, 20));
-    enable_blur = make<QCheckBox>(d_blur, "enable_blur", QRect(110, 5, 15, 15));
+    // The labels reach the column of the boxes and radio buttons, for longer translations.
+    blur_label = make<QLabel>(d_blur, "blur_label", QRect(10, 0, OptionColumn - 14, 20));
+    enable_blur = make<QCheckBox>(d_blur, "enable_blur", QRect(OptionColumn, 5, 15, 15));
     enable_blur->setLayoutDirection(Qt::RightToLeft);
     enable_blur->setChecked(true);
-    focus_label = make<QLabel>(d_blur, "focus_label", QRect(10, 27, 47, 20));
-    focus_layout = make<QWidget>(d_blur, "focus_layout", QRect(110, 27, 95, 20));
+    focus_label = make<QLabel>(d_blur, "focus_label", QRect(10, 27, OptionColumn - 14, 20));
+    focus_layout = make<QWidget>(d_blur, "focus_layout", QRect(OptionColumn, 27, 95, 20));
     focus_plane_1 = make<QRadioButton>(focus_layout, "focus_plane_1", QRect(0, 0, 20, 20));
     focus_plane_2 = make<QRadioButton>(focus_layout, "focus_plane_2", QRect(30, 0, 20, 20));
     focus_plane_3 = make<QRadioButton>(focus_layout, "focus_plane_3", QRect(60, 0, 20, 20));
@@ -270,8 +305,10 @@ void ToolBar3DForm::retranslateUi(QWidget *)
     cameraTitle->setText(tr("Camera"));
     cameraFreeOption->setText(tr("Free"));
     cameraStabilizerOption->setText(tr("Stabilizer"));
-    // A fixed caption of the hidden templates, never translated.
-    planeLevelTitle->setText(QStringLiteral("Composition des plans"));
+    for (QCheckBox *box : {cameraFreeOption, cameraStabilizerOption})
+        spreadCheckBox(box);
+    fitTo2DButton(to2D);
+    planeLevelTitle->setText(tr("Plane composition"));
     parallaxeTitle->setText(tr("Composition"));
     depthOfFieldTitle->setText(tr("Camera-Object distance"));
     layerPlaneLabel1->setText(QStringLiteral("1"));

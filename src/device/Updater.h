@@ -91,6 +91,8 @@ public:
     Kanvo *getKanvo() const { return kanvo; }
     void setServer(const QString &host, quint16 port);
     QString getServerHost() const { return host; }
+    // False when no update server is configured: an update then has nothing to reach.
+    bool hasServer() const { return !host.trimmed().isEmpty(); }
     quint16 getServerPort() const { return port; }
     // The version check's endpoint (the update server's host on its HTTP port).
     void setVersionCheckServer(const QString &host, quint16 port);

@@ -493,6 +493,13 @@ void KanvoWindow::on_btnUpdate_clicked()
         form->progressBar->setValue(0);
         updating = false;
     } else {
+        if (!controller->getUpdater()->hasServer()) {
+            // Without a configured server the update would fail as if the network were down;
+            // the user is told the real reason instead, and nothing starts.
+            qWarning() << "[Kanvo] Update asked with no update server configured";
+            Notification::error(tr("No update server is configured, so the Kanvo cannot be updated."), popupParent);
+            return;
+        }
         form->btnUpdate->setText(tr_(72));
         form->progressBar->setValue(0);
         form->progressBar->show();

@@ -3,6 +3,7 @@
 #include "devicedialogs/PerturbationWidgetForm.h"
 
 #include "core/UserInfo.h"
+#include "core/ui/DialogLook.h"
 #include "device/Kanvo.h"
 #include "device/LUMETRAController.h"
 
@@ -464,13 +465,18 @@ void PerturbationWidget::centerOnParent()
         parentWindow->mapToGlobal(QPoint((parentWindow->width() - 1) / 2, (parentWindow->height() - 1) / 2));
     move(centre.x() - width() / 2, centre.y() - height() / 2);
     ui->Window->move((width() - ui->Window->width()) / 2, (height() - ui->Window->height()) / 2);
+    // Where nothing blends the translucent backdrop, it would paint the main window black:
+    // the window is cut to its panel instead, as the other dialogs are without compositing.
+    if (!DialogLook::windowSystemComposites())
+        setMask(QRegion(QRect(ui->Stack->mapTo(this, QPoint(0, 0)), ui->Stack->size())));
 }
 
 void PerturbationWidget::paintEvent(QPaintEvent *event)
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 0, 100));
-    painter.end();
+    if (DialogLook::windowSystemComposites()) {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(0, 0, 0, 100));
+    }
     QDialog::paintEvent(event);
 }
 

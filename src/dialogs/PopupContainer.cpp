@@ -1,6 +1,9 @@
 #include "PopupContainer.h"
 
+#include "core/ui/DialogLook.h"
+
 #include <QApplication>
+#include <QBitmap>
 #include <QChildEvent>
 #include <QDebug>
 #include <QLayout>
@@ -131,12 +134,31 @@ void PopupContainer::childEvent(QChildEvent *event)
 
 // The window system only sends input inside the mask: the hosted widgets take their clicks,
 // everything else reaches the main window beneath.
+QRegion PopupContainer::contentShape(QWidget *content)
+{
+    const QRegion box(content->geometry());
+    if (DialogLook::windowSystemComposites())
+        return box;
+    // Nothing blends the window's transparent pixels with what lies below: a tip bubble's
+    // rounded corners and the margin beside its point would show black. The window takes the
+    // shape of what the content paints instead.
+    QImage picture(content->size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    content->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    const QRegion shape(QBitmap::fromImage(picture.createAlphaMask(Qt::ThresholdAlphaDither)));
+    return shape.isEmpty() ? box : shape.translated(content->pos());
+}
+
 void PopupContainer::updateInputMask()
 {
+    // Grabbing the content's picture sends its pending resize events, which come back here.
+    if (updatingMask)
+        return;
+    updatingMask = true;
     QRegion region;
     if (currentMode == 1) {
         if (singleContent)
-            region += singleContent->geometry();
+            region += contentShape(singleContent);
     } else if (columnWidget) {
         const QList<QWidget *> items = columnWidget->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
         for (QWidget *w : items) {
@@ -147,4 +169,5 @@ void PopupContainer::updateInputMask()
     if (region.isEmpty())
         region = QRegion(0, 0, 1, 1); // an empty mask would mean "no mask"
     setMask(region);
+    updatingMask = false;
 }

@@ -3,7 +3,8 @@
 // stays. Single-widget mode: one widget (a tip bubble) at a point; the first mouse-button
 // release inside the container's area closes and deletes it with its widget.
 // Transparent parts let the mouse through to the window beneath (an input mask that covers
-// the hosted widgets only).
+// the hosted widgets only); without a compositing window system the mask also follows the
+// painted shape of a single widget, whose transparent pixels would otherwise show black.
 #pragma once
 
 #include <QDialog>
@@ -38,9 +39,12 @@ protected:
 
 private:
     void updateInputMask();
+    // The part of the container a hosted widget covers, in container coordinates.
+    static QRegion contentShape(QWidget *content);
 
     QWidget *backgroundWidget = nullptr;
     QPointer<QWidget> columnWidget;
     int currentMode = 0; // 0 column, 1 single widget
     QPointer<QWidget> singleContent;
+    bool updatingMask = false;
 };

@@ -8,6 +8,7 @@
 #include "core/InterfaceTexts.h"
 
 #include <QDebug>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QRadioButton>
@@ -149,7 +150,7 @@ void BrushPanel::brushToggled(const BrushEntry &entry, bool checked)
     for (const QList<QAbstractButton *> &row : rowsOf(entry.kind))
         brushParamUIManager->showParams(row);
     ui->brushNameLabel->setText(tr_(entry.nameText));
-    ui->label->setPixmap(*entry.previewImage ? QPixmap(QLatin1String(entry.previewImage)) : QPixmap());
+    shownPreview = entry.previewImage;
     if (entry.kind == BrushID::Pencil) {
         checkById(pencilHardnessGroup, engine->getPencilHardness());
     } else if (entry.kind == BrushID::Eraser) {
@@ -158,6 +159,37 @@ void BrushPanel::brushToggled(const BrushEntry &entry, bool checked)
         engine->setBrushColor(white);
     }
     updateParamWithBrushChange();
+}
+
+void BrushPanel::setColorPalette(ColorPalettePanel *palette)
+{
+    if (colorPalette)
+        disconnect(colorPalette, nullptr, this, nullptr);
+    colorPalette = palette;
+    if (colorPalette)
+        connect(colorPalette, &ColorPalettePanel::brushColorPicked, this, &BrushPanel::showBrushPreview);
+}
+
+QImage BrushPanel::previewInColour(const QImage &picture, const QColor &colour)
+{
+    QImage out = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb rgb = colour.rgb() & 0x00ffffffu;
+    for (int y = 0; y < out.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            line[x] = (line[x] & 0xff000000u) | rgb;
+    }
+    return out;
+}
+
+void BrushPanel::showBrushPreview()
+{
+    if (!*shownPreview) {
+        ui->label->setPixmap(QPixmap());
+        return;
+    }
+    const QImage picture{QString::fromLatin1(shownPreview)};
+    ui->label->setPixmap(QPixmap::fromImage(previewInColour(picture, engine->getBrushColor())));
 }
 
 void BrushPanel::on_paperPenRadioButton_toggled(bool checked) { brushToggled(brushes.at(0), checked); }
@@ -172,6 +204,7 @@ void BrushPanel::updateParamWithBrushChange()
 {
     if (colorPalette)
         colorPalette->changeColorPreview(engine->getBrushColor());
+    showBrushPreview();
     const int opacity = engine->getBrushOpacityPercent();
     brushOpacitySlider->setValue(opacity);
     brushSizeSlider->setProperty("MIN", engine->getBrushMinWidth());

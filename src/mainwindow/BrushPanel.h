@@ -7,6 +7,8 @@
 #pragma once
 
 #include <QButtonGroup>
+#include <QColor>
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -30,8 +32,9 @@ public:
     BrushPanel(Ui_MainWindow *ui, PanelEngine *engine, QObject *parent = nullptr);
     ~BrushPanel() override;
 
-    // The palette whose preview and swatches follow the brush; may stay unset.
-    void setColorPalette(ColorPalettePanel *palette) { colorPalette = palette; }
+    // The palette whose preview and swatches follow the brush; may stay unset. A colour picked
+    // there repaints the stroke preview.
+    void setColorPalette(ColorPalettePanel *palette);
 
     BrushParamUIManager *getBrushParamUIManager() const { return brushParamUIManager; }
     QSlider *getBrushOpacitySlider() const { return brushOpacitySlider; }
@@ -47,6 +50,10 @@ public:
     QPushButton *getShowSmoothingFilterTips() const { return showSmoothingFilterTips; }
     QPushButton *getShowSpeedSensibilityTips() const { return showSpeedSensibilityTips; }
 
+    // A stroke picture painted in colour (its red, green and blue), keeping the picture's
+    // alpha, which carries the stroke's shape and texture.
+    static QImage previewInColour(const QImage &picture, const QColor &colour);
+
 public slots:
     void on_paperPenRadioButton_toggled(bool checked);
     void on_ballpointRadioButton_toggled(bool checked);
@@ -60,6 +67,8 @@ public slots:
     void updateBrushParam();
     void updateParamWithBrushChange();
     void updateSelectedColor();
+    // The selected brush's stroke preview, in the brush's current colour.
+    void showBrushPreview();
 
     void catchBrushOpacityValueChange(int value);
     void catchBrushSizeValueChange(int value);
@@ -87,6 +96,7 @@ private:
     PanelEngine *engine;
     ColorPalettePanel *colorPalette = nullptr;
     QList<BrushEntry> brushes;
+    const char *shownPreview = ""; // the preview picture of the selected brush
 
     BrushParamUIManager *brushParamUIManager = nullptr;
     QSlider *brushOpacitySlider = nullptr;

@@ -64,6 +64,7 @@ void ColorPalettePanel::catchColorButtonClicked(QAbstractButton *button)
     color.setAlphaF(qBound(0.0, (opacitySlider ? opacitySlider->value() : 100) / 100.0, 1.0));
     engine->setBrushColor(color);
     changeColorPreview(color);
+    emit brushColorPicked(color);
 }
 
 void ColorPalettePanel::catchColorDoubleClick(QAbstractButton *button)

@@ -30,6 +30,10 @@ public:
     // The preview's style for a colour (its alpha is not shown).
     static QString previewStyleSheet(const QColor &color);
 
+signals:
+    // A swatch gave the brush a new colour.
+    void brushColorPicked(QColor color);
+
 public slots:
     void catchColorButtonClicked(QAbstractButton *button);
     void catchColorDoubleClick(QAbstractButton *button);

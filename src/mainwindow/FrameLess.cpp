@@ -149,6 +149,9 @@ void FrameLess::mouseRelease(QMouseEvent *event)
 void FrameLess::mouseMove(QMouseEvent *event)
 {
     const QPoint pos = event->screenPos().toPoint();
+    // A press whose release never reached the window (it went to a popup) ends here.
+    if (mousePressed && !(event->buttons() & Qt::LeftButton))
+        mousePressed = false;
     if (!mousePressed) {
         updateCursorShape(pos);
         return;

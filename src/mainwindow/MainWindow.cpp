@@ -92,6 +92,7 @@ MainWindow::MainWindow(QString startupFile, QWidget *parent)
     connect(&hidWindowTimer, &QTimer::timeout, this, &MainWindow::HIDWindowTimerTimedOut);
     initFrameLessWindow();
     initHelpDialogs();
+    updateHelpEntries();
 
     const QString status = AppInfo::getStatus();
     if (status.contains(QLatin1String("stable"))) {
@@ -164,7 +165,8 @@ MainWindow::MainWindow(QString startupFile, QWidget *parent)
         menuDragStartX = 385;
     }
 
-    ui->label->setPixmap(QPixmap(QStringLiteral(":/Assets/Images/BrushPreview/preview_ballpoint")));
+    // The preview of the brush selected above, in its colour (not a fixed ballpoint picture).
+    brushPanel->showBrushPreview();
     ui->BottomTabsWidget->tabBar()->hide();
     QCoreApplication::instance()->setProperty("LoadingInProgress", false);
 
@@ -385,7 +387,10 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress: {
         auto *e = static_cast<QMouseEvent *>(event);
         const int x = qRound(e->localPos().x());
-        if (e->button() == Qt::LeftButton && menuDragStartX < x && x < width() - closeWidget.width()) {
+        // A press on a menu title opens its menu, whose popup then takes the release: it never
+        // drags, however far a long translation stretches the titles past menuDragStartX.
+        const bool onMenuTitle = ui->menubar->actionAt(e->pos()) != nullptr;
+        if (e->button() == Qt::LeftButton && !onMenuTitle && menuDragStartX < x && x < width() - closeWidget.width()) {
             dragCursor = e->globalPos();
             dragOffset = dragCursor - pos();
             dragging = true;
@@ -401,6 +406,13 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         if (!dragging)
             break;
         auto *e = static_cast<QMouseEvent *>(event);
+        if (!(e->buttons() & Qt::LeftButton)) {
+            // The release went elsewhere (a popup, another window): the drag is over, and
+            // this move must not restore or move the window.
+            dragging = false;
+            frameLess->setPressed(false);
+            break;
+        }
         dragCursor = e->globalPos();
         if (!closeWidget.isMaximized()) {
             move(dragCursor - dragOffset);

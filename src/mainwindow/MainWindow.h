@@ -125,6 +125,10 @@ public:
     bool isDragging() const { return dragging; }
     QSize getRestoreSize() const { return restoreSize; }
 
+    // Enables each help entry (Help > Support, Help > Quick start guide, the top bar's support
+    // button) only when its address is configured with a host to open.
+    void updateHelpEntries();
+
     QShortcut *createShortcut(int key, bool autoRepeat);
     bool isDrawingSheetWritable() const;
     bool isPenIn() const { return penIn; }

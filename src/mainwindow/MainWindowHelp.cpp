@@ -41,11 +41,26 @@
 
 namespace {
 
+// Pixels between a tip's button and the point of its bubble.
+const int TipGap = 4;
+
 // The indicator picture alone: no button face behind it.
 const char *const kTipIdleStyle =
     "border-image:url(:/Assets/Images/Tips/tips_indicator_inactive); background: transparent; border: none;";
 const char *const kTipActiveStyle =
     "border-image: url(:/Assets/Images/Tips/tips_indicator_active); background: transparent; border: none;";
+
+// An address the system browser can open: a scheme and a host. Without one (a build that
+// configures no help centre) the entry that would open it is disabled.
+bool opensSomewhere(const QUrl &url)
+{
+    return url.isValid() && !url.scheme().isEmpty() && !url.host().isEmpty();
+}
+
+QUrl helpCentrePage()
+{
+    return UserInfo::isHelpCenterConfigured() ? QUrl(UserInfo::getHelpCenterUrl()) : QUrl();
+}
 
 void openMail(const QString &subject)
 {
@@ -185,11 +200,16 @@ void MainWindow::showTip(QPushButton *button, const QString &animation, const QS
     if (!button)
         return;
     auto *tip = new Tips(animation, text, nullptr);
-    const int x = ui->GLWidgetsRoot->geometry().right() - (tip->width() - 1) - 11;
-    const QPoint centre = button->parentWidget()
-                              ? mapFromGlobal(button->parentWidget()->mapToGlobal(button->geometry().center()))
-                              : button->geometry().center();
-    auto *container = new PopupContainer(geometry(), x, centre.y(), tip, this, Qt::WindowFlags());
+    // The bubble points left from half-way down its side: it opens just right of the button it
+    // explains, level with it, and stays inside the window.
+    const QRect control = button->parentWidget()
+                              ? QRect(mapFromGlobal(button->parentWidget()->mapToGlobal(button->geometry().topLeft())),
+                                      button->size())
+                              : button->geometry();
+    const int x = qBound(0, control.right() + 1 + TipGap, qMax(0, width() - tip->width()));
+    const int half = (tip->height() + 1) / 2;
+    const int y = qBound(half, control.center().y(), qMax(half, height() - (tip->height() - half)));
+    auto *container = new PopupContainer(geometry(), x, y, tip, this, Qt::WindowFlags());
     if (followWindow)
         tipPopup = container;
     container->show();
@@ -306,17 +326,32 @@ void MainWindow::on_actionSwitch_sketch_orientation_triggered()
 
 void MainWindow::on_actionDownload_QSG_triggered()
 {
-    QDesktopServices::openUrl(HelpLinks::startPage(HelpLinks::systemLanguageCode()));
+    const QUrl page = HelpLinks::startPage(HelpLinks::systemLanguageCode());
+    if (opensSomewhere(page))
+        QDesktopServices::openUrl(page);
+}
+
+void MainWindow::updateHelpEntries()
+{
+    ui->actionSupport->setEnabled(opensSomewhere(helpCentrePage()));
+    ui->actionDownload_QSG->setEnabled(opensSomewhere(HelpLinks::startPage(HelpLinks::systemLanguageCode())));
+    ui->pbSupport->setEnabled(opensSomewhere(HelpLinks::helpServicePage()));
 }
 
 void MainWindow::on_actionSupport_triggered()
 {
-    QDesktopServices::openUrl(QUrl(UserInfo::getHelpCenterUrl()));
+    const QUrl page = helpCentrePage();
+    if (!opensSomewhere(page)) {
+        qWarning() << "[MainWindow] No help centre address configured (LUMETRA_HELP_CENTER_BASE_URL)";
+        return;
+    }
+    QDesktopServices::openUrl(page);
 }
 
 void MainWindow::on_pbSupport_clicked()
 {
-    QDesktopServices::openUrl(HelpLinks::helpServicePage());
+    if (opensSomewhere(HelpLinks::helpServicePage()))
+        QDesktopServices::openUrl(HelpLinks::helpServicePage());
 }
 
 namespace {

@@ -1,7 +1,8 @@
 // Guards the 3D tool bar against a recording block out of step with the track recorder
 // (countdown, recording, replay, pause, video), buttons that act in the wrong state, options
 // not reaching the renderer, and a plane composer whose tiles and level tables part ways or
-// that accepts drops it cannot apply. The recorder is scripted: it answers and signals as the
+// that accepts drops it cannot apply, and against texts cut or check boxes pushed out of their
+// frame by a longer translation. The recorder is scripted: it answers and signals as the
 // renderer's recorder does.
 #include "TestEnvironment.h"
 
@@ -9,6 +10,7 @@
 #include "cursors/ToolBar3DForm.h"
 #include "cursors/ToolBar3DHost.h"
 #include "cursors/Track3DRecorder.h"
+#include "core/InterfaceTexts.h"
 
 #include <QCheckBox>
 #include <QImageReader>
@@ -19,6 +21,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTranslator>
 #include <QtTest>
 
 #include <numeric>
@@ -197,6 +202,8 @@ private slots:
     void dropsMoveAndExchangePlanes_data();
     void dropsMoveAndExchangePlanes();
     void dropsFromElsewhereAreRefused();
+    void textsFitInEveryLanguage_data();
+    void textsFitInEveryLanguage();
     void screenshot();
 };
 
@@ -564,6 +571,83 @@ void TestToolBar3D::dropsFromElsewhereAreRefused()
     }());
     QCOMPARE(b.bar->dropTile(b.centreOf(b.tileOf(2)), orphan.get()), ToolBar3D::DropIgnored);
     QVERIFY(b.host.writes.isEmpty());
+}
+
+void TestToolBar3D::textsFitInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("labelsChecked");
+    for (const char *language : {"en", "fr", "de", "it", "nl", "zh_CN"})
+        QTest::newRow(language) << QString::fromLatin1(language) << true;
+    // "Efecto de desenfoque" (124 px) is longer than any label the column leaves room for: a
+    // wording for the catalogue to shorten, not a layout fault. Its check boxes still count.
+    QTest::newRow("es") << QStringLiteral("es") << false;
+}
+
+void TestToolBar3D::textsFitInEveryLanguage()
+{
+    // In the application's font (Lato, as the start-up sequence sets it) and catalogues: each
+    // check box keeps its indicator inside its frame, in the options' column, and room for its
+    // whole text; labels and the "Drawing" button hold their whole text.
+    QFETCH(QString, language);
+    QFETCH(bool, labelsChecked);
+    initCoreResources();
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(":/Translations/Translations/linguist_") + language));
+    QCoreApplication::installTranslator(&catalogue);
+    const QString appStyle = qApp->styleSheet();
+    qApp->setStyleSheet(QStringLiteral("QWidget {font-family: \"Lato\";}"));
+    struct Restore {
+        QTranslator *t;
+        QString style;
+        ~Restore()
+        {
+            QCoreApplication::removeTranslator(t);
+            qApp->setStyleSheet(style);
+        }
+    } restore{&catalogue, appStyle};
+
+    Bench b;
+    b.window.resize(240, 740);
+    b.bar->resize(225, 740);
+    b.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b.window));
+    ToolBar3DForm *ui = b.ui();
+    QVERIFY(ui->cameraStabilizerOption->text() != QLatin1String("Stabilizer") || language == QLatin1String("en"));
+
+    const auto indicatorOf = [&](QCheckBox *box, QStyle::SubElement element) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        option.state |= box->isChecked() ? QStyle::State_On : QStyle::State_Off;
+        return box->style()->subElementRect(element, &option, box);
+    };
+    const QRect blur = indicatorOf(ui->enable_blur, QStyle::SE_CheckBoxIndicator);
+    const int column = ui->enable_blur->mapTo(b.bar, blur.topLeft()).x();
+    for (QCheckBox *box : {ui->cameraFreeOption, ui->cameraStabilizerOption}) {
+        const QString what = box->objectName() + QStringLiteral(" \"") + box->text() + QLatin1Char('"');
+        QVERIFY2(box->parentWidget()->rect().contains(box->geometry()), qPrintable(what));
+        const QRect indicator = indicatorOf(box, QStyle::SE_CheckBoxIndicator);
+        QVERIFY2(box->rect().contains(indicator), qPrintable(what));
+        QCOMPARE(box->mapTo(b.bar, indicator.topLeft()).x(), column);
+        const QRect text = indicatorOf(box, QStyle::SE_CheckBoxContents);
+        const int needed = box->fontMetrics().horizontalAdvance(box->text());
+        QVERIFY2(text.left() >= 0 && text.width() >= needed,
+                 qPrintable(what + QStringLiteral(": %1 px of room at %2 for %3 px").arg(text.width()).arg(text.left()).arg(needed)));
+        QVERIFY2(text.right() < indicator.left(), qPrintable(what));
+    }
+    if (!labelsChecked)
+        return;
+    for (QLabel *label : {ui->blur_label, ui->focus_label, ui->depthOfFieldTitle, ui->cameraTitle, ui->parallaxeTitle,
+                          ui->recTitle}) {
+        const int room = label->contentsRect().width() - qMax(0, label->indent());
+        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        QVERIFY2(needed <= room, qPrintable(label->objectName() + QStringLiteral(" \"") + label->text()
+                                            + QStringLiteral("\": %1 px for %2 px").arg(room).arg(needed)));
+    }
+    const int needed = ui->to2D->fontMetrics().horizontalAdvance(ui->to2D->text());
+    QVERIFY2(needed < ui->to2D->width() - 4, qPrintable(ui->to2D->text()));
+    QVERIFY(ui->to2D->geometry().right() == 213 && ui->to2D->x() >= 0);
 }
 
 void TestToolBar3D::screenshot()

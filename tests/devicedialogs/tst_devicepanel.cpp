@@ -5,7 +5,8 @@
 // typing, the name limit told too early or in a box that takes the focus, the memory
 // cleared without "Yes", an updater error answered twice after the panel was reopened,
 // controls left enabled once the device is gone, a firmware update started from the panel
-// that does not reach "Updated".
+// that does not reach "Updated", a forced update without an update server blamed on the
+// network.
 #include "DeviceWindowsFixture.h"
 #include "LoopbackServers.h"
 #include "TestEnvironment.h"
@@ -46,6 +47,7 @@ QByteArray serverMessage(uchar type, const QByteArray &data)
     return m + data;
 }
 } // namespace
+#include <QTcpServer>
 
 class TestDevicePanel : public QObject
 {
@@ -473,6 +475,38 @@ private slots:
         }));
         QCOMPARE(got.last().first, 0xF0);
         keepScreenshot(panel.get(), QStringLiteral("device_panel_updated"));
+    }
+
+    void forcedUpdateSaysWhyItCannotStart_data()
+    {
+        QTest::addColumn<bool>("configured");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("no server configured")
+            << false << KanvoWindow::tr("No update server is configured, so the Kanvo cannot be updated.");
+        QTest::newRow("server configured, not answering") << true << tr_(76);
+    }
+
+    void forcedUpdateSaysWhyItCannotStart()
+    {
+        QFETCH(bool, configured);
+        QFETCH(QString, box);
+        Updater *updater = controller->getUpdater();
+        QVERIFY(updater);
+        quint16 closedPort = 0;
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost));
+            closedPort = probe.serverPort();
+        }
+        updater->setServer(configured ? QStringLiteral("127.0.0.1") : QString(), closedPort);
+        QSignalSpy started(updater, &Updater::beginUpdate);
+        ModalAnswerer answerer;
+        QTest::keyClick(panel.get(), Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.texts, QStringList{box}, 15000);
+        QCOMPARE(started.count(), 0);
+        QVERIFY(!panel->isUpdating());
+        QVERIFY(!updater->isRelaying());
+        QVERIFY(!child<QProgressBar>("progressBar")->isVisible());
     }
 
     void closingGivesTheSheetBackOnce()

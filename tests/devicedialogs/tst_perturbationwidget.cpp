@@ -1,11 +1,13 @@
 // The magnetic-environment window: its verdicts, pages, indicator icon, pop-up and sound
 // driven by a localisation-status stream that the simulated device sends over a
 // pseudo-terminal to the real protocol engine; and its field image against the Gaussian
-// kernel and the transparency bands computed here on their own.
+// kernel and the transparency bands computed here on their own; and its backdrop, which must
+// not turn the whole main window black where the window system does not composite.
 #include "devicedialogs/PerturbationWidget.h"
 #include "devicedialogs/PerturbationWidgetForm.h"
 
 #include "core/UserInfo.h"
+#include "core/ui/DialogLook.h"
 #include "device/Kanvo.h"
 #include "device/KanvoUSB.h"
 #include "device/LUMETRAController.h"
@@ -118,6 +120,8 @@ private slots:
     void fieldImageFollowsKernelAndBands();
     void fieldImageSplatsOnlySensorsWithValues();
     void zeroClientSizeIsIgnored();
+    void backdropWithoutCompositingIsThePanelAlone();
+    void backdropWithCompositingDimsTheWindow();
 
 private:
     QWidget mainWindow;
@@ -363,6 +367,43 @@ void TestPerturbationWidget::fieldImageSplatsOnlySensorsWithValues()
     QVERIFY(lit > 0);
     // Far from the first two sensors (bottom right) nothing was splatted.
     QCOMPARE(qAlpha(img.pixel(190, 190)), 0);
+}
+
+void TestPerturbationWidget::backdropWithoutCompositingIsThePanelAlone()
+{
+    // Without a compositor the translucent backdrop would show black over the whole main
+    // window: the window is cut to its panel instead, which follows the main window.
+    DialogLook::setCompositingForTests(0);
+    struct Restore { ~Restore() { DialogLook::setCompositingForTests(-1); } } restore;
+    PerturbationWidget w(&mainWindow, indicator);
+    auto *stack = w.findChild<QStackedWidget *>(QStringLiteral("Stack"));
+    QVERIFY(stack);
+    w.expand(true);
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QRect panel(stack->mapTo(&w, QPoint(0, 0)), stack->size());
+    QCOMPARE(w.mask(), QRegion(panel));
+    QVERIFY(w.rect().contains(panel));
+    mainWindow.resize(900, 760);
+    QTRY_COMPARE(w.size(), QSize(900, 760));
+    const QRect moved(stack->mapTo(&w, QPoint(0, 0)), stack->size());
+    QCOMPARE(w.mask(), QRegion(moved));
+    w.expand(false);
+    mainWindow.resize(1100, 800);
+}
+
+void TestPerturbationWidget::backdropWithCompositingDimsTheWindow()
+{
+    DialogLook::setCompositingForTests(1);
+    struct Restore { ~Restore() { DialogLook::setCompositingForTests(-1); } } restore;
+    PerturbationWidget w(&mainWindow, indicator);
+    w.expand(true);
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.mask().isEmpty());
+    QImage picture(w.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    w.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    QCOMPARE(qAlpha(picture.pixel(5, 5)), 100);
+    w.expand(false);
 }
 
 void TestPerturbationWidget::zeroClientSizeIsIgnored()

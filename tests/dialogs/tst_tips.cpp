@@ -1,9 +1,11 @@
 // Guards the tip bubble and its single-widget container: the bubble sits centred on the
 // indicator, the next mouse release inside the container's area ends it (with the bubble and
-// its animation), a release elsewhere does not, and a bad animation leaves only the text.
+// its animation), a release elsewhere does not, a bad animation leaves only the text, and
+// without compositing the bubble's transparent corners do not show black.
 #include "dialogs/DialogsResources.h"
 #include "dialogs/PopupContainer.h"
 #include "dialogs/Tips.h"
+#include "core/ui/DialogLook.h"
 
 #include "TestEnvironment.h"
 
@@ -44,6 +46,8 @@ private slots:
     void releaseInsideEndsTip_data();
     void releaseInsideEndsTip();
     void releaseOutsideKeepsTip();
+    void bubbleShapeWithoutCompositing_data();
+    void bubbleShapeWithoutCompositing();
     void animationScaledAndOwned();
     void badAnimationLeavesText();
 };
@@ -94,6 +98,32 @@ void TestTips::releaseInsideEndsTip()
         sendRelease(&mainWindow, QPoint(600, 500)); // the press may have started anywhere
     QTRY_VERIFY(container.isNull());
     QVERIFY(movie.isNull());
+}
+
+void TestTips::bubbleShapeWithoutCompositing_data()
+{
+    QTest::addColumn<int>("composites");
+    QTest::newRow("no compositing: the bubble's shape") << 0;
+    QTest::newRow("compositing: its rectangle") << 1;
+}
+
+void TestTips::bubbleShapeWithoutCompositing()
+{
+    QFETCH(int, composites);
+    DialogLook::setCompositingForTests(composites);
+    struct Restore { ~Restore() { DialogLook::setCompositingForTests(-1); } } restore;
+    QWidget mainWindow;
+    mainWindow.setGeometry(100, 100, 800, 600);
+    auto *tip = new Tips(QStringLiteral(":/Assets/Images/Tips/tips_eraser"), QStringLiteral("Erase with your mouse."));
+    PopupContainer container(mainWindow.geometry(), 40, 200, tip, &mainWindow);
+    const QRect bubble = tip->geometry();
+    const QRegion mask = container.mask();
+    QVERIFY(mask.contains(bubble.center()));
+    QVERIFY(mask.contains(QPoint(bubble.left() + 150, bubble.top() + 2))); // the bubble's top edge
+    // The top-left corner and the margin beside the point are transparent in the picture.
+    QCOMPARE(mask.contains(bubble.topLeft() + QPoint(1, 1)), composites == 1);
+    QCOMPARE(mask.contains(QPoint(bubble.left() + 1, bubble.top() + 30)), composites == 1);
+    QVERIFY(mask.boundingRect().intersected(bubble) == mask.boundingRect());
 }
 
 void TestTips::releaseOutsideKeepsTip()

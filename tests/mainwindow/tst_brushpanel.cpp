@@ -1,7 +1,8 @@
 // Guards the brush panel against value labels that misread a slider (truncation turning 29 %
 // into 28), parameter rows shown for the wrong brush or leaking height when brushes change,
 // brush choices and options that do not reach the engine or are not read back, and against
-// the small buttons (indicator-less options, the press animation) losing their behaviour.
+// the small buttons (indicator-less options, the press animation) losing their behaviour, and
+// against a stroke preview that ignores the colour the strokes are drawn in.
 #include "mainwindow/AnimatedButton.h"
 #include "mainwindow/BrushPanel.h"
 #include "mainwindow/BrushParamUIManager.h"
@@ -44,6 +45,8 @@ private slots:
     void optionsGiveTheirIndex_data();
     void optionsGiveTheirIndex();
     void eraserIsWhiteAtItsOpacityWithNoSwatch();
+    void previewShowsTheChosenColour_data();
+    void previewShowsTheChosenColour();
     void defaultButtonRechecksThePencilGrade();
     void refreshWithTheCurrentBrushSelectsNothingAgain();
     void unknownBrushIsReported();
@@ -304,6 +307,65 @@ void TestBrushPanel::eraserIsWhiteAtItsOpacityWithNoSwatch()
     QVERIFY(blank->text().isEmpty());
     QCOMPARE(panel->getEraserHardnessButtons().at(0)->text(), tr_(98));
     QCOMPARE(panel->getEraserHardnessButtons().at(1)->text(), tr_(97));
+}
+
+void TestBrushPanel::previewShowsTheChosenColour_data()
+{
+    QTest::addColumn<QString>("radio");
+    QTest::newRow("marker") << QStringLiteral("calameRadioButton");
+    QTest::newRow("chalk") << QStringLiteral("paintingbrushRadioButton");
+    QTest::newRow("airbrush") << QStringLiteral("aerobrushRadioButton");
+    QTest::newRow("pencil") << QStringLiteral("paperPenRadioButton");
+    QTest::newRow("ballpoint pen") << QStringLiteral("ballpointRadioButton");
+    QTest::newRow("felt") << QStringLiteral("feltRadioButton");
+}
+
+namespace {
+
+// How many of the picture's visible pixels (alpha 64 and more) are not in the colour, and
+// how many are visible at all.
+QPair<int, int> offColourPixels(const QImage &picture, const QColor &colour)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    int off = 0, visible = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qAlpha(p) < 64)
+                continue;
+            ++visible;
+            if (qAbs(qRed(p) - colour.red()) > 2 || qAbs(qGreen(p) - colour.green()) > 2
+                || qAbs(qBlue(p) - colour.blue()) > 2)
+                ++off;
+        }
+    return {off, visible};
+}
+
+} // namespace
+
+void TestBrushPanel::previewShowsTheChosenColour()
+{
+    // The strokes take the chosen colour: the preview of the stroke must show it too.
+    QFETCH(QString, radio);
+    radioOf(radio)->setChecked(true);
+    for (const QPoint swatch : {QPoint(0, 2), QPoint(1, 5)}) {
+        QAbstractButton *button = ui->color[swatch.x()][swatch.y()];
+        const QColor chosen = ColorGroup::getButtonColor(button);
+        QVERIFY(chosen.isValid());
+        button->click();
+        QCOMPARE(engine->getBrushColor().rgb(), chosen.rgb());
+        const QPair<int, int> pixels = offColourPixels(ui->label->pixmap(Qt::ReturnByValue).toImage(), chosen);
+        QVERIFY2(pixels.second > 100, qPrintable(QString::number(pixels.second)));
+        QVERIFY2(pixels.first == 0, qPrintable(QStringLiteral("%1 of %2 pixels not in %3")
+                                                  .arg(pixels.first).arg(pixels.second).arg(chosen.name())));
+    }
+    // Another brush and back: the preview shows the colour the brush comes back with.
+    radioOf(QStringLiteral("eraserRadioButton"))->setChecked(true);
+    radioOf(radio)->setChecked(true);
+    const QPair<int, int> pixels =
+        offColourPixels(ui->label->pixmap(Qt::ReturnByValue).toImage(), engine->getBrushColor());
+    QVERIFY(pixels.second > 100);
+    QCOMPARE(pixels.first, 0);
 }
 
 void TestBrushPanel::defaultButtonRechecksThePencilGrade()

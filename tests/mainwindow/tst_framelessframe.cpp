@@ -42,6 +42,7 @@ private slots:
     void resizedGeometry();
     void dragFromEdgesResizesTheWindow_data();
     void dragFromEdgesResizesTheWindow();
+    void resizeEndsWhenItsReleaseWentElsewhere();
     void cursorShapeFollowsEdgesButNotWhenMaximised();
     void containerLayout_data();
     void containerLayout();
@@ -154,6 +155,30 @@ void TestFramelessFrame::dragFromEdgesResizesTheWindow()
     sendMouse(&window, QEvent::MouseButtonRelease, to, Qt::LeftButton);
     QVERIFY(!frame.isPressed());
     QCOMPARE(window.geometry(), expected);
+}
+
+void TestFramelessFrame::resizeEndsWhenItsReleaseWentElsewhere()
+{
+    // A popup that opened during the press took the release: the next move comes with no
+    // button held and must neither resize nor leave the resize armed for later moves.
+    QWidget window;
+    window.setMinimumSize(500, 500);
+    FrameLess frame(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.setGeometry(100, 100, 800, 600);
+    QTRY_COMPARE(window.frameGeometry(), QRect(100, 100, 800, 600));
+
+    sendMouse(&window, QEvent::MouseButtonPress, QPoint(899, 400), Qt::LeftButton);
+    QVERIFY(frame.isPressed());
+    const QPoint to(999, 420);
+    const QPoint local = window.mapFromGlobal(to);
+    QMouseEvent released(QEvent::MouseMove, local, local, to, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &released);
+    QVERIFY(!frame.isPressed());
+    QCOMPARE(window.geometry(), QRect(100, 100, 800, 600));
+    sendMouse(&window, QEvent::MouseMove, QPoint(1050, 420), Qt::NoButton);
+    QCOMPARE(window.geometry(), QRect(100, 100, 800, 600));
 }
 
 void TestFramelessFrame::cursorShapeFollowsEdgesButNotWhenMaximised()

@@ -2,7 +2,7 @@
 // window, a tips reset re-arms the brush panel's tip buttons exactly once, a tip opens over
 // the window and its button goes when the tip is dismissed, banners stack in the column that
 // follows the window, the View menu's zoom and toolbar entries act, the help entries open
-// the configured addresses, and the first-launch tutorial shows by itself and gets the
+// the configured addresses and are disabled where none is configured, and the first-launch tutorial shows by itself and gets the
 // device controller once it exists.
 #include "DocumentTestSupport.h"
 #include "TestEnvironment.h"
@@ -16,6 +16,7 @@
 #include "dialogs/NotificationInApp.h"
 #include "dialogs/PopupContainer.h"
 #include "dialogs/PreferencesWindow.h"
+#include "dialogs/Tips.h"
 #include "mainwindow/MainWindowForm.h"
 
 #include <QDesktopServices>
@@ -43,9 +44,13 @@ private slots:
     void firstLaunchTutorialShowsAndGetsController();
     void preferencesEntryAndTipsReset();
     void tipOpensFollowsAndGoes();
+    void eachTipOpensAtItsButton_data();
+    void eachTipOpensAtItsButton();
     void bannersStackInFollowingColumn();
     void viewMenuZoomAndToolbars();
     void helpEntriesOpenAddresses();
+    void helpEntriesWithoutAnAddressAreDisabled_data();
+    void helpEntriesWithoutAnAddressAreDisabled();
 
 private:
     MainWindow *window = nullptr;
@@ -158,6 +163,53 @@ void TestMainWindowHelp::tipOpensFollowsAndGoes()
     UserInfo::setNeedToShowSpeedSensibilityTips(true);
 }
 
+void TestMainWindowHelp::eachTipOpensAtItsButton_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("smoothing") << QByteArray("showSmoothingFilterTips_clicked") << QString();
+    QTest::newRow("speed sensitivity") << QByteArray("showSpeedSensibilityTips_clicked") << QString();
+    QTest::newRow("airbrush") << QByteArray("on_showAirbrushTips_clicked") << QStringLiteral("showAirbrushTips");
+    QTest::newRow("eraser") << QByteArray("on_showEraserTips_clicked") << QStringLiteral("showEraserTips");
+    QTest::newRow("colour") << QByteArray("on_showColorTips_clicked") << QStringLiteral("showColorTips");
+}
+
+void TestMainWindowHelp::eachTipOpensAtItsButton()
+{
+    // The bubble's pointer is on its left side, half-way down: it must touch the button the
+    // tip explains, not the far side of the drawing area.
+    QFETCH(QByteArray, slot);
+    QFETCH(QString, button);
+    window->resize(1300, 850);
+    QTRY_COMPARE(window->size(), QSize(1300, 850));
+    QPushButton *b = button.isEmpty()
+        ? (slot.startsWith("showSmoothing") ? window->getBrushPanel()->getShowSmoothingFilterTips()
+                                            : window->getBrushPanel()->getShowSpeedSensibilityTips())
+        : window->findChild<QPushButton *>(button);
+    QVERIFY(b && b->parentWidget());
+    QVERIFY(QMetaObject::invokeMethod(window, slot.constData()));
+    PopupContainer *container = nullptr;
+    for (PopupContainer *c : window->findChildren<PopupContainer *>(QString(), Qt::FindDirectChildrenOnly))
+        if (c->mode() == 1 && c->isVisible())
+            container = c;
+    QVERIFY(container);
+    auto *bubble = container->findChild<Tips *>();
+    QVERIFY(bubble);
+    const QRect at(bubble->mapToGlobal(QPoint(0, 0)), bubble->size());
+    const QRect control(b->parentWidget()->mapToGlobal(b->geometry().topLeft()), b->size());
+    QVERIFY2(at.left() > control.right() && at.left() <= control.right() + 12,
+             qPrintable(QStringLiteral("bubble at x %1, button ends at %2").arg(at.left()).arg(control.right())));
+    QVERIFY2(qAbs(at.center().y() - control.center().y()) <= 1,
+             qPrintable(QStringLiteral("bubble centre y %1, button centre y %2").arg(at.center().y()).arg(control.center().y())));
+
+    container->close();
+    QTRY_VERIFY(!window->findChild<Tips *>());
+    for (void (*reset)(bool) : {&UserInfo::setNeedToShowSmoothingFilterTips, &UserInfo::setNeedToShowSpeedSensibilityTips,
+                                &UserInfo::setNeedToShowAirbrushTips, &UserInfo::setNeedToShowEraserTips,
+                                &UserInfo::setNeedToShowColorsTips})
+        reset(true);
+}
+
 void TestMainWindowHelp::bannersStackInFollowingColumn()
 {
     PopupContainer *column = window->getPopupContainer();
@@ -236,6 +288,50 @@ void TestMainWindowHelp::helpEntriesOpenAddresses()
     window->form()->actionAbout->trigger();
     QVERIFY(window->getAboutWindow()->isVisible());
     window->getAboutWindow()->hide();
+}
+
+void TestMainWindowHelp::helpEntriesWithoutAnAddressAreDisabled_data()
+{
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QByteArray>("slot");
+    QTest::newRow("quick start guide") << QByteArray("LUMETRA_WEB_BASE_URL") << QStringLiteral("actionDownload_QSG")
+                                       << QByteArray("on_actionDownload_QSG_triggered");
+    QTest::newRow("support button") << QByteArray("LUMETRA_HELP_SERVICE_URL") << QStringLiteral("pbSupport")
+                                    << QByteArray("on_pbSupport_clicked");
+}
+
+void TestMainWindowHelp::helpEntriesWithoutAnAddressAreDisabled()
+{
+    QFETCH(QByteArray, variable);
+    QFETCH(QString, entry);
+    QFETCH(QByteArray, slot);
+    const auto enabled = [&] {
+        if (QAction *a = window->findChild<QAction *>(entry))
+            return a->isEnabled();
+        return window->findChild<QPushButton *>(entry)->isEnabled();
+    };
+
+    // The help centre has no built-in address: unless the build names one, Help > Support is
+    // disabled, and reaching its slot anyway opens nothing.
+    sink.urls.clear();
+    QCOMPARE(window->form()->actionSupport->isEnabled(), UserInfo::isHelpCenterConfigured());
+    if (!UserInfo::isHelpCenterConfigured()) {
+        QTest::ignoreMessage(QtWarningMsg, "[MainWindow] No help centre address configured (LUMETRA_HELP_CENTER_BASE_URL)");
+        QVERIFY(QMetaObject::invokeMethod(window, "on_actionSupport_triggered"));
+        QVERIFY(sink.urls.isEmpty());
+    }
+
+    // An address without a host (a deployment that left it out) disables its entry too.
+    QVERIFY(enabled());
+    qputenv(variable.constData(), "help");
+    window->updateHelpEntries();
+    QVERIFY(!enabled());
+    QVERIFY(QMetaObject::invokeMethod(window, slot.constData()));
+    QVERIFY(sink.urls.isEmpty());
+    qunsetenv(variable.constData());
+    window->updateHelpEntries();
+    QVERIFY(enabled());
 }
 
 LUMETRA_TEST_MAIN(TestMainWindowHelp)

@@ -2,7 +2,8 @@
 // and shown under the French and then the German translator while every text it asks the
 // translators for is recorded; each of these (context, source) pairs must then be in every
 // language's catalogue. A catalogue that files a window's texts under another context name
-// than the code asks with, or that has no entries for a window at all, fails here.
+// than the code asks with, or that has no entries for a window at all, fails here; so does a
+// machine without a font for the Chinese interface.
 // In every language, with the program's font, each text must also fit the widget that shows
 // it: a label's line its width (a wrapped label its height), a button's text its width.
 #include "core/InterfaceTexts.h"
@@ -45,6 +46,8 @@
 #include <QStyle>
 #include <QPushButton>
 #include <QSet>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QTranslator>
 #include <QtTest>
 #include <functional>
@@ -422,6 +425,32 @@ private slots:
         for (const QString &f : qAsConst(faults))
             qWarning().noquote() << "does not fit:" << f;
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 texts do not fit, listed above").arg(faults.size())));
+    }
+
+    void chineseTextsHaveGlyphs()
+    {
+        // The application's font (Lato) has no Chinese: the Chinese interface is drawn in the
+        // system's fallback, and without a CJK font installed every character is an empty box.
+        QTranslator *chinese = catalogues.value(QStringLiteral("zh_CN"));
+        QStringList texts;
+        for (const char *source : {"Stabilizer", "Camera", "Record"})
+            texts << chinese->translate("ToolBar3D", source);
+        texts << chinese->translate("KanvoWindow", "No update server is configured, so the Kanvo cannot be updated.");
+        for (const QString &text : qAsConst(texts)) {
+            QVERIFY(!text.isEmpty());
+            QTextLayout layout(text, QFont(QStringLiteral("Lato")));
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            int glyphs = 0;
+            for (const QGlyphRun &run : layout.glyphRuns()) {
+                for (quint32 index : run.glyphIndexes()) {
+                    QVERIFY2(index != 0, qPrintable(text + QStringLiteral(" in ") + run.rawFont().familyName()));
+                    ++glyphs;
+                }
+            }
+            QVERIFY(glyphs >= text.size() / 2);
+        }
     }
 
 private:

@@ -576,12 +576,8 @@ void TestToolBar3D::dropsFromElsewhereAreRefused()
 void TestToolBar3D::textsFitInEveryLanguage_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<bool>("labelsChecked");
-    for (const char *language : {"en", "fr", "de", "it", "nl", "zh_CN"})
-        QTest::newRow(language) << QString::fromLatin1(language) << true;
-    // "Efecto de desenfoque" (124 px) is longer than any label the column leaves room for: a
-    // wording for the catalogue to shorten, not a layout fault. Its check boxes still count.
-    QTest::newRow("es") << QStringLiteral("es") << false;
+    for (const char *language : {"en", "fr", "de", "es", "it", "nl", "zh_CN"})
+        QTest::newRow(language) << QString::fromLatin1(language);
 }
 
 void TestToolBar3D::textsFitInEveryLanguage()
@@ -590,7 +586,6 @@ void TestToolBar3D::textsFitInEveryLanguage()
     // check box keeps its indicator inside its frame, in the options' column, and room for its
     // whole text; labels and the "Drawing" button hold their whole text.
     QFETCH(QString, language);
-    QFETCH(bool, labelsChecked);
     initCoreResources();
     QTranslator catalogue;
     QVERIFY(catalogue.load(QStringLiteral(":/Translations/Translations/linguist_") + language));
@@ -636,8 +631,6 @@ void TestToolBar3D::textsFitInEveryLanguage()
                  qPrintable(what + QStringLiteral(": %1 px of room at %2 for %3 px").arg(text.width()).arg(text.left()).arg(needed)));
         QVERIFY2(text.right() < indicator.left(), qPrintable(what));
     }
-    if (!labelsChecked)
-        return;
     for (QLabel *label : {ui->blur_label, ui->focus_label, ui->depthOfFieldTitle, ui->cameraTitle, ui->parallaxeTitle,
                           ui->recTitle}) {
         const int room = label->contentsRect().width() - qMax(0, label->indent());

@@ -21,16 +21,6 @@ QString drawingFileFilter()
     return QStringLiteral("Lumetra Export Format (*.lmtr)");
 }
 
-QString chooserFolder(const QString &remembered)
-{
-    if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
-        return remembered;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QFileInfo(documents).isDir())
-        return documents;
-    return QDir::homePath();
-}
-
 QString withDrawingSuffix(const QString &name)
 {
     if (name.isEmpty() || name.endsWith(DrawingSuffix) || !QFileInfo(name).suffix().isEmpty())

@@ -973,6 +973,38 @@ und werden Sie zum Kanvo-Profi!</translation>
         <translation>Ihre Zeichnung konnte nicht unter %1 gespeichert werden</translation>
     </message>
     <message>
+        <source>%1 could not be read: the file is missing or you are not allowed to open it.</source>
+        <translation>%1 konnte nicht gelesen werden: Die Datei fehlt oder Sie dürfen sie nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>%1 was made by a newer version of Lumetra. Please update Lumetra to open it.</source>
+        <translation>%1 wurde mit einer neueren Version von Lumetra erstellt. Bitte aktualisieren Sie Lumetra, um die Datei zu öffnen.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to open: its pictures need more memory than a drawing may use.</source>
+        <translation>%1 ist zu groß zum Öffnen: Die Bilder darin brauchen mehr Speicher, als eine Zeichnung belegen darf.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or is not a Lumetra drawing.</source>
+        <translation>%1 ist beschädigt oder keine Lumetra-Zeichnung.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: the folder %1 does not exist.</source>
+        <translation>Es wurde nichts exportiert: Der Ordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: you are not allowed to write in the folder %1.</source>
+        <translation>Es wurde nichts exportiert: Sie dürfen nicht in den Ordner %1 schreiben.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: %1 could not be written.</source>
+        <translation>Es wurde nichts exportiert: %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: the picture of the drawing could not be made.</source>
+        <translation>Es wurde nichts exportiert: Das Bild der Zeichnung konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
         <source>New</source>
         <translation>Neu</translation>
     </message>

@@ -973,6 +973,38 @@ and become a Kanvo expert!</translation>
         <translation>Your drawing could not be saved to %1</translation>
     </message>
     <message>
+        <source>%1 could not be read: the file is missing or you are not allowed to open it.</source>
+        <translation>%1 could not be read: the file is missing or you are not allowed to open it.</translation>
+    </message>
+    <message>
+        <source>%1 was made by a newer version of Lumetra. Please update Lumetra to open it.</source>
+        <translation>%1 was made by a newer version of Lumetra. Please update Lumetra to open it.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to open: its pictures need more memory than a drawing may use.</source>
+        <translation>%1 is too large to open: its pictures need more memory than a drawing may use.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or is not a Lumetra drawing.</source>
+        <translation>%1 is damaged or is not a Lumetra drawing.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: the folder %1 does not exist.</source>
+        <translation>Nothing was exported: the folder %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: you are not allowed to write in the folder %1.</source>
+        <translation>Nothing was exported: you are not allowed to write in the folder %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: %1 could not be written.</source>
+        <translation>Nothing was exported: %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: the picture of the drawing could not be made.</source>
+        <translation>Nothing was exported: the picture of the drawing could not be made.</translation>
+    </message>
+    <message>
         <source>New</source>
         <translation>New</translation>
     </message>

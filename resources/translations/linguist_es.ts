@@ -973,6 +973,38 @@ y conviértete en un experto del Kanvo.</translation>
         <translation>No se ha podido guardar tu dibujo en %1</translation>
     </message>
     <message>
+        <source>%1 could not be read: the file is missing or you are not allowed to open it.</source>
+        <translation>No se puede leer %1: el archivo no existe o no tienes permiso para abrirlo.</translation>
+    </message>
+    <message>
+        <source>%1 was made by a newer version of Lumetra. Please update Lumetra to open it.</source>
+        <translation>%1 se creó con una versión más reciente de Lumetra. Actualiza Lumetra para abrirlo.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to open: its pictures need more memory than a drawing may use.</source>
+        <translation>%1 es demasiado grande para abrirlo: sus imágenes necesitan más memoria de la que puede usar un dibujo.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or is not a Lumetra drawing.</source>
+        <translation>%1 está dañado o no es un dibujo de Lumetra.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: the folder %1 does not exist.</source>
+        <translation>No se ha exportado nada: la carpeta %1 no existe.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: you are not allowed to write in the folder %1.</source>
+        <translation>No se ha exportado nada: no tienes permiso para escribir en la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: %1 could not be written.</source>
+        <translation>No se ha exportado nada: no se pudo escribir %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: the picture of the drawing could not be made.</source>
+        <translation>No se ha exportado nada: no se pudo crear la imagen del dibujo.</translation>
+    </message>
+    <message>
         <source>New</source>
         <translation>Nuevo</translation>
     </message>

@@ -973,6 +973,38 @@ et devenez un expert du Kanvo !</translation>
         <translation>Votre dessin n&apos;a pas pu être enregistré dans %1</translation>
     </message>
     <message>
+        <source>%1 could not be read: the file is missing or you are not allowed to open it.</source>
+        <translation>Impossible de lire %1 : le fichier est introuvable ou vous n&apos;avez pas le droit de l&apos;ouvrir.</translation>
+    </message>
+    <message>
+        <source>%1 was made by a newer version of Lumetra. Please update Lumetra to open it.</source>
+        <translation>%1 a été créé avec une version plus récente de Lumetra. Veuillez mettre Lumetra à jour pour l&apos;ouvrir.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to open: its pictures need more memory than a drawing may use.</source>
+        <translation>%1 est trop volumineux pour être ouvert : ses images demandent plus de mémoire qu&apos;un dessin ne peut en utiliser.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or is not a Lumetra drawing.</source>
+        <translation>%1 est endommagé ou n&apos;est pas un dessin Lumetra.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: the folder %1 does not exist.</source>
+        <translation>Rien n&apos;a été exporté : le dossier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: you are not allowed to write in the folder %1.</source>
+        <translation>Rien n&apos;a été exporté : vous n&apos;avez pas le droit d&apos;écrire dans le dossier %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: %1 could not be written.</source>
+        <translation>Rien n&apos;a été exporté : impossible d&apos;écrire %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: the picture of the drawing could not be made.</source>
+        <translation>Rien n&apos;a été exporté : l&apos;image du dessin n&apos;a pas pu être créée.</translation>
+    </message>
+    <message>
         <source>New</source>
         <translation>Nouveau</translation>
     </message>

@@ -973,6 +973,38 @@ e diventa un esperto del Kanvo!</translation>
         <translation>Impossibile salvare il disegno in %1</translation>
     </message>
     <message>
+        <source>%1 could not be read: the file is missing or you are not allowed to open it.</source>
+        <translation>Impossibile leggere %1: il file non esiste o non hai il permesso di aprirlo.</translation>
+    </message>
+    <message>
+        <source>%1 was made by a newer version of Lumetra. Please update Lumetra to open it.</source>
+        <translation>%1 è stato creato con una versione più recente di Lumetra. Aggiorna Lumetra per aprirlo.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to open: its pictures need more memory than a drawing may use.</source>
+        <translation>%1 è troppo grande per essere aperto: le sue immagini richiedono più memoria di quella consentita per un disegno.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or is not a Lumetra drawing.</source>
+        <translation>%1 è danneggiato o non è un disegno Lumetra.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: the folder %1 does not exist.</source>
+        <translation>Nessun file esportato: la cartella %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: you are not allowed to write in the folder %1.</source>
+        <translation>Nessun file esportato: non hai il permesso di scrivere nella cartella %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: %1 could not be written.</source>
+        <translation>Nessun file esportato: impossibile scrivere %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: the picture of the drawing could not be made.</source>
+        <translation>Nessun file esportato: impossibile creare l&apos;immagine del disegno.</translation>
+    </message>
+    <message>
         <source>New</source>
         <translation>Nuovo</translation>
     </message>

@@ -973,6 +973,38 @@ en word een Kanvo-expert!</translation>
         <translation>Uw tekening kon niet worden opgeslagen in %1</translation>
     </message>
     <message>
+        <source>%1 could not be read: the file is missing or you are not allowed to open it.</source>
+        <translation>%1 kan niet worden gelezen: het bestand ontbreekt of u mag het niet openen.</translation>
+    </message>
+    <message>
+        <source>%1 was made by a newer version of Lumetra. Please update Lumetra to open it.</source>
+        <translation>%1 is gemaakt met een nieuwere versie van Lumetra. Werk Lumetra bij om het te openen.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to open: its pictures need more memory than a drawing may use.</source>
+        <translation>%1 is te groot om te openen: de afbeeldingen erin hebben meer geheugen nodig dan een tekening mag gebruiken.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or is not a Lumetra drawing.</source>
+        <translation>%1 is beschadigd of is geen Lumetra-tekening.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: the folder %1 does not exist.</source>
+        <translation>Er is niets geëxporteerd: de map %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: you are not allowed to write in the folder %1.</source>
+        <translation>Er is niets geëxporteerd: u mag niet schrijven in de map %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: %1 could not be written.</source>
+        <translation>Er is niets geëxporteerd: %1 kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: the picture of the drawing could not be made.</source>
+        <translation>Er is niets geëxporteerd: de afbeelding van de tekening kon niet worden gemaakt.</translation>
+    </message>
+    <message>
         <source>New</source>
         <translation>Nieuw</translation>
     </message>

@@ -973,6 +973,38 @@ and become a Kanvo expert!</source>
         <translation>无法将您的绘图保存到 %1</translation>
     </message>
     <message>
+        <source>%1 could not be read: the file is missing or you are not allowed to open it.</source>
+        <translation>无法读取 %1：文件不存在，或您无权打开它。</translation>
+    </message>
+    <message>
+        <source>%1 was made by a newer version of Lumetra. Please update Lumetra to open it.</source>
+        <translation>%1 由更新版本的 Lumetra 创建。请更新 Lumetra 后再打开。</translation>
+    </message>
+    <message>
+        <source>%1 is too large to open: its pictures need more memory than a drawing may use.</source>
+        <translation>%1 太大，无法打开：其中的图片所需内存超出了绘图的允许范围。</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or is not a Lumetra drawing.</source>
+        <translation>%1 已损坏，或不是 Lumetra 绘图。</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: the folder %1 does not exist.</source>
+        <translation>未导出任何内容：文件夹 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: you are not allowed to write in the folder %1.</source>
+        <translation>未导出任何内容：您无权写入文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: %1 could not be written.</source>
+        <translation>未导出任何内容：无法写入 %1。</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: the picture of the drawing could not be made.</source>
+        <translation>未导出任何内容：无法生成绘图的图像。</translation>
+    </message>
+    <message>
         <source>New</source>
         <translation>新建</translation>
     </message>

@@ -5,6 +5,7 @@
 #include "FileDeletingWindow.h"
 #include "FileLoadingWindow.h"
 #include "core/ui/FadeInAnimation.h"
+#include "core/FileLocations.h"
 #include "core/InterfaceTexts.h"
 #include "core/UserInfo.h"
 #include "device/Converter.h"
@@ -423,7 +424,7 @@ void StandaloneWindow::on_pbImport_clicked()
         Notification::warning(tr_(83), this);
         return;
     }
-    const QString start = UserInfo::getSavePath();
+    const QString start = FileLocations::chooserFolder(UserInfo::getSavePath());
     const QString folder = chooseFolder ? chooseFolder(this, start)
                                         : QFileDialog::getExistingDirectory(this, tr_(1), start, QFileDialog::ShowDirsOnly);
     if (folder.isEmpty())

@@ -7,6 +7,17 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace {
+// The drawn sizes of the text, the panel and the dialog around it (the shadow's margin), and
+// the row of the answer buttons.
+constexpr int TextHeight = 50;
+constexpr int PanelHeight = 145;
+constexpr int DialogHeight = 245;
+constexpr int ButtonRow = 102;
+// Beyond this the box would no longer fit a small screen; such a text is cut.
+constexpr int MostExtraHeight = 300;
+} // namespace
+
 Notification::Notification(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui_Notification)
@@ -21,6 +32,7 @@ Notification::Notification(NotificationType type, QString text, int buttons, QWi
     build();
     setType(type);
     ui->DescriptionLabel->setText(text);
+    fitText();
     setButtons(buttons);
 }
 
@@ -60,6 +72,25 @@ void Notification::setType(int type)
 void Notification::setText(QString text)
 {
     ui->DescriptionLabel->setText(text);
+    fitText();
+}
+
+void Notification::fitText()
+{
+    QLabel *label = ui->DescriptionLabel;
+    label->ensurePolished();
+    const int needed = qBound(TextHeight, label->heightForWidth(label->width()), TextHeight + MostExtraHeight);
+    const int extra = needed - TextHeight;
+    if (extra == extraHeight)
+        return;
+    label->resize(label->width(), needed);
+    ui->Window->setFixedHeight(PanelHeight + extra);
+    setFixedHeight(DialogHeight + extra);
+    QPushButton *const all[] = {ui->OkButton, ui->CancelButton, ui->YesButton, ui->NoButton};
+    for (QPushButton *b : all)
+        if (b->y() >= 0) // placed in the row, not parked outside the panel
+            b->move(b->x(), ButtonRow + extra);
+    extraHeight = extra;
 }
 
 void Notification::setButtons(int buttons)
@@ -123,13 +154,13 @@ void Notification::moveButton(QPushButton *button, int position)
 {
     switch (position) {
     case ButtonPosition::First:
-        button->move(230, 102);
+        button->move(230, ButtonRow + extraHeight);
         break;
     case ButtonPosition::Second:
-        button->move(145, 102);
+        button->move(145, ButtonRow + extraHeight);
         break;
     case ButtonPosition::Third:
-        button->move(60, 102);
+        button->move(60, ButtonRow + extraHeight);
         break;
     default:
         qWarning("Unexpected position: %d", position);

@@ -69,7 +69,11 @@ private slots:
 
 private:
     void build();
+    // Grows the panel downwards when the text needs more lines than it was drawn for (a path,
+    // a long translation), so that no line is cut; a text that fits keeps the drawn size.
+    void fitText();
     static qint32 runOneButtonBox(NotificationType type, const QString &text, QWidget *parent);
 
     Ui_Notification *ui;
+    int extraHeight = 0; // pixels added below the drawn panel for the text
 };

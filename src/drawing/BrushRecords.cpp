@@ -245,9 +245,13 @@ bool ImageBrush::readImage(QDataStream &in)
     if (in.status() == QDataStream::Ok && marker != 0) {
         QImageReader reader(in.device(), "png");
         const QSize declared = reader.size();
-        if (!declared.isValid() || declared.width() > kMaxImageSide || declared.height() > kMaxImageSide
-            || qint64(declared.width()) * declared.height() > kMaxImagePixels) {
+        if (!declared.isValid()) {
             qWarning("[ImageBrush::deserialize] Picture refused: size %dx%d", declared.width(), declared.height());
+            in.setStatus(QDataStream::ReadCorruptData);
+        } else if (declared.width() > kMaxImageSide || declared.height() > kMaxImageSide
+                   || qint64(declared.width()) * declared.height() > kMaxImagePixels) {
+            qWarning("[ImageBrush::deserialize] Picture refused: size %dx%d", declared.width(), declared.height());
+            PictureBudget::noteRefusedPicture();
             in.setStatus(QDataStream::ReadCorruptData);
         } else if (!PictureBudget::take(qint64(declared.width()) * declared.height())) {
             qWarning("[ImageBrush::deserialize] Picture refused: the drawing's pictures exceed %lld pixels together",

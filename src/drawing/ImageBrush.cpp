@@ -35,12 +35,20 @@ bool PictureBudget::take(qint64 pixels)
     if (pixels < 0)
         return false;
     for (const PictureBudget *b = openBudget; b; b = b->outer) {
-        if (pixels > b->left)
+        if (pixels > b->left) {
+            noteRefusedPicture();
             return false;
+        }
     }
     for (PictureBudget *b = openBudget; b; b = b->outer)
         b->left -= pixels;
     return true;
+}
+
+void PictureBudget::noteRefusedPicture()
+{
+    for (PictureBudget *b = openBudget; b; b = b->outer)
+        b->refused = true;
 }
 
 ImageBrush::ImageBrush() : Brush(BrushID::Image, nullptr, nullptr), name("ImageBrush") {}

@@ -28,10 +28,16 @@ public:
     // Takes pixels from every budget open on this thread (a budget opened inside another
     // draws on both); false, and nothing taken, when they do not fit. True when none is open.
     static bool take(qint64 pixels);
+    // A picture too large to decode even on its own was refused: noted on every open budget.
+    static void noteRefusedPicture();
+    // Whether a picture was refused for its size while this budget was open: the reader tells
+    // a drawing too large to open from a damaged one by this.
+    bool refusedAPicture() const { return refused; }
 
 private:
     qint64 left;
     PictureBudget *outer;
+    bool refused = false;
 };
 
 class ImageBrush : public Brush

@@ -35,6 +35,9 @@ qint64 bytesLeft(QIODevice *file)
     return file->size() - file->pos();
 }
 
+// The highest first word still taken for a drawing of a later version of the format.
+constexpr qint16 MaxLaterDrawingLibVersion = 0xFF;
+
 // Smallest possible records, used to refuse counts the rest of the file cannot hold.
 constexpr qint64 MinBrushEntrySize = 2 + 2 + 4 + 8 + 11; // kind, version, index, width, colour
 constexpr qint64 MinLayerRecordSize = 1 + 4 + 8 + 4;     // visible, empty name, opacity, no strokes
@@ -326,6 +329,7 @@ bool SerializationManager::serialize(DrawingSheet *sheet, QString fileName, bool
 DrawingSheet *SerializationManager::deserialize(QString fileName)
 {
     qInfo() << "[DrawingSheet] Starting deserialization...";
+    readError = FileUnreadable;
     DrawingSheet *sheet = new DrawingSheet();
     sheet->clear();
 
@@ -341,8 +345,11 @@ DrawingSheet *SerializationManager::deserialize(QString fileName)
         return nullptr;
     }
 
+    // Watches the whole read so that a picture refused for its size is told apart from damage.
+    PictureBudget pictures;
     const DrawingLibVersion version = getFileDrawingLibVersion(&file);
     qInfo().nospace() << "[DrawingSheet] Drawing version: " << qint16(version);
+    readError = NotADrawing;
     bool ok = false;
     switch (qint16(version)) {
     case 8:
@@ -379,13 +386,20 @@ DrawingSheet *SerializationManager::deserialize(QString fileName)
         break;
     default:
         qCritical().nospace() << "[SerializationManager::deserialize] Unknown drawing lib version: " << qint16(version);
+        // Versions grow one by one; a first word far above the current one is another kind of
+        // file (a picture renamed, a text) rather than a drawing of a later version.
+        if (qint16(version) > CurrentDrawingLibVersion && qint16(version) <= MaxLaterDrawingLibVersion)
+            readError = NewerVersion;
         break;
     }
     file.close();
     if (!ok) {
+        if (pictures.refusedAPicture())
+            readError = TooLarge;
         delete sheet;
         return nullptr;
     }
+    readError = NoReadError;
     qInfo() << "[DrawingSheet] File successfully deserialized";
     return sheet;
 }

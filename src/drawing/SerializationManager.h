@@ -34,8 +34,18 @@ public:
     bool serialize(DrawingSheet *sheet, QString fileName, bool quiet);
 
     // A new document read from the file (owned by the caller), or null with a log line when the
-    // file is missing, of an unsupported version, damaged or short.
+    // file is missing, of an unsupported version, damaged or short; lastReadError says which.
     DrawingSheet *deserialize(QString fileName);
+
+    // Why the last deserialize gave no document.
+    enum ReadError {
+        NoReadError,
+        FileUnreadable, // missing, or the file or its folder may not be opened
+        NotADrawing,    // damaged, cut short, empty, another kind of file, or a retired version
+        NewerVersion,   // a drawing file version above the one this program writes
+        TooLarge,       // its pictures exceed what one drawing may decode
+    };
+    ReadError lastReadError() const { return readError; }
 
     // The leading qint16; 0 when the file is shorter than that.
     static DrawingLibVersion getFileDrawingLibVersion(QIODevice *file);
@@ -62,6 +72,9 @@ public:
 
     // The renderer keeps exactly this many 3D planes.
     static constexpr qint32 PlaneCount = 3;
+
+private:
+    ReadError readError = NoReadError;
 };
 
 } // namespace DrawingLib

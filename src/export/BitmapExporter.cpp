@@ -29,10 +29,16 @@ void BitmapExporter::startExportDrawing()
 {
     AbstractRenderer *renderer = renderManager ? renderManager->getRenderer() : nullptr;
     if (!renderer) {
+        setFailure(NotMade);
+        emit exportDone(QString());
+        return;
+    }
+    if (!targetWritable(filePath)) {
         emit exportDone(QString());
         return;
     }
     // Direct: the renderer emits on the GUI thread, and this slot does not call back into it.
+    // Whoever hears exportDone hears it from inside the frame too, and answers after it.
     connect(renderer, &AbstractRenderer::screenshotTaken, this, &BitmapExporter::screenshotTaken,
             Qt::DirectConnection);
     renderer->requestScreenshot(true);
@@ -44,12 +50,16 @@ void BitmapExporter::screenshotTaken(QImage image)
         disconnect(renderer, &AbstractRenderer::screenshotTaken, this, &BitmapExporter::screenshotTaken);
 
     if (image.isNull()) {
+        // Reported, not left waiting: no later screenshot would be this export's.
         qWarning() << "[WidgetGL] Image is null !";
+        setFailure(NotMade);
+        emit exportDone(QString());
         return;
     }
     const char *format = formatName(imageType);
     if (!format) {
         qWarning() << "image type not handled by BitmapExporter...";
+        setFailure(NotMade);
         emit exportDone(QString());
         return;
     }
@@ -77,7 +87,9 @@ void BitmapExporter::screenshotTaken(QImage image)
                                     .arg(filePath, file.errorString());
         ok = false;
     }
-    if (!ok)
+    if (!ok) {
         file.cancelWriting();
+        setFailure(WriteFailed);
+    }
     emit exportDone(ok ? filePath : QString());
 }

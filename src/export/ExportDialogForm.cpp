@@ -2,6 +2,7 @@
 
 #include "ExportResources.h"
 
+#include "core/FileLocations.h"
 #include "core/UserInfo.h"
 
 #include <QCoreApplication>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 
 QString ExportDialogForm::text(const char *context, const char *source)
 {
@@ -104,8 +104,7 @@ namespace ExportDialogs {
 
 QString startFolder()
 {
-    const QString saved = UserInfo::getSavePath();
-    return saved.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : saved;
+    return FileLocations::chooserFolder(UserInfo::getSavePath());
 }
 
 void showFolder(QLabel *label, const QString &folder)

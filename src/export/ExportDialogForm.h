@@ -42,7 +42,8 @@ namespace ExportDialogs {
 // Asks for a folder: (parent, title, start folder) to the chosen folder, empty when cancelled.
 using FolderChooser = std::function<QString(QWidget *, const QString &, const QString &)>;
 
-// The folder the dialogs start from: the saved "SavePath", else the user's Documents folder.
+// The folder the dialogs start from: the saved "SavePath" while it exists, else Documents when
+// it exists, else home (the rule of every file chooser of the application).
 QString startFolder();
 // Shows folder in the label, cut at the right to fit, with the whole path as tool tip.
 void showFolder(QLabel *label, const QString &folder);

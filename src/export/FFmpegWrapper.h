@@ -48,8 +48,9 @@ public:
 
     bool openMediaFile(ExportParameters parameters, const QString &fileName);
     // image: 32 bits a pixel, bytes blue, green, red, alpha (QImage::Format_RGB32 or ARGB32),
-    // exactly the record's width × height; anything else is refused.
-    bool newFrame(const QImage &image);
+    // exactly the record's width × height; anything else is refused. Virtual so that a test
+    // encoder can fail where a full disk or an encoder error would.
+    virtual bool newFrame(const QImage &image);
     // Encodes the last image again count times.
     bool duplicatePreviousFrame(int count);
     // Drains the encoder, writes the trailer and releases everything. False when any of these

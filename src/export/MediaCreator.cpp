@@ -9,9 +9,16 @@
 #include "core/UserInfo.h"
 #include "rendering/AbstractRenderer.h"
 
-MediaCreator::MediaCreator(QObject *parent) : QObject(parent)
+MediaCreator::MediaCreator(QObject *parent) : QObject(parent), encoder(new FFmpegWrapper)
 {
     qRegisterMetaType<MediaType>("MediaType");
+}
+
+void MediaCreator::setEncoder(std::unique_ptr<FFmpegWrapper> replacement)
+{
+    if (inProgress || !replacement)
+        return;
+    encoder = std::move(replacement);
 }
 
 MediaCreator::~MediaCreator()
@@ -19,7 +26,7 @@ MediaCreator::~MediaCreator()
     disconnectFrameSource();
     if (inProgress) {
         inProgress = false;
-        encoder.closeMediaFile();
+        encoder->closeMediaFile();
     }
     removeTemporaryFile();
 }
@@ -27,11 +34,12 @@ MediaCreator::~MediaCreator()
 bool MediaCreator::prepareMediaExport(ExportParameters newParameters, MediaType newMediaType)
 {
     // A file of an export that never finished goes first.
-    if (encoder.isMediaFileOpen())
-        encoder.closeMediaFile();
+    if (encoder->isMediaFileOpen())
+        encoder->closeMediaFile();
     removeTemporaryFile();
 
     inProgress = true;
+    failure = NoFailure;
     parameters = newParameters;
     mediaType = newMediaType;
     qInfo().noquote() << QString::asprintf(
@@ -85,7 +93,7 @@ bool MediaCreator::prepareMediaExport(ExportParameters newParameters, MediaType 
     // The temporary file only reserves the name; the encoder writes the same path itself.
     temporaryFile->close();
 
-    if (!encoder.openMediaFile(parameters, temporaryFileName)) {
+    if (!encoder->openMediaFile(parameters, temporaryFileName)) {
         qCritical() << "[MediaCreator::prepareMediaExport] Unable to open media file: " << temporaryFileName;
         finishMediaExport(true);
         return false;
@@ -135,14 +143,20 @@ void MediaCreator::catchNewFrameRecorded(QImage newRecordedFrame)
     if (frame.format() != QImage::Format_RGB32 && frame.format() != QImage::Format_ARGB32)
         frame = frame.convertToFormat(QImage::Format_RGB32);
 
-    if (encoder.newFrame(frame)) {
+    if (encoder->newFrame(frame)) {
         emit onUpdatingLoaderValue(int(qint64(sentFrames) * 100 / expectedFrames));
         return;
     }
     // A video with a hole in it is no use: the first failed frame ends the export.
     qCritical("[MediaCreator::catchNewFrameRecorded] Failed to encode frame %d, export cancelled", sentFrames);
+    failure = EncodingFailed;
     finishMediaExport(true);
-    emit onFinishingMediaExport(false, false, mediaType);
+    // This runs inside the renderer's frame, which holds its frame lock: whoever hears the end
+    // may reload the drawing (taking that lock), open a message or stop the replay, so it hears
+    // it once the frame is over. Later frames are already ignored.
+    const MediaType endedType = mediaType;
+    QMetaObject::invokeMethod(
+        this, [this, endedType] { emit onFinishingMediaExport(false, false, endedType); }, Qt::QueuedConnection);
 }
 
 void MediaCreator::endOfReplay()
@@ -176,19 +190,25 @@ bool MediaCreator::finishMediaExport(bool canceled)
     bool ok = true;
     if (!canceled) {
         const int repeats = UserInfo::getReplayAdditionalTime() * UserInfo::getReplayFPS();
-        if (!encoder.duplicatePreviousFrame(repeats)) {
+        if (!encoder->duplicatePreviousFrame(repeats)) {
             qCritical() << "[MediaCreator::finishMediaExport] Failed to hold the last frame!";
+            failure = EncodingFailed;
             ok = false;
         } else {
             qInfo() << "[VideoExport] Video export finished...";
         }
     }
-    if (!encoder.closeMediaFile()) {
+    if (!encoder->closeMediaFile()) {
         qCritical() << "[MediaCreator::finishMediaExport] Failed to close media file!";
+        if (!canceled && failure == NoFailure)
+            failure = EncodingFailed;
         ok = false;
     }
-    if (!canceled && ok)
+    if (!canceled && ok) {
         ok = moveVideoToTarget();
+        if (!ok)
+            failure = WriteFailed;
+    }
     if (!removeTemporaryFile() && canceled)
         ok = false;
     return ok;

@@ -25,6 +25,13 @@ public:
     // A running export is cancelled: the encoder is released and its temporary file removed.
     ~MediaCreator() override;
 
+    // Why the last export did not end with its video in place.
+    enum Failure {
+        NoFailure,
+        EncodingFailed, // a frame or the end of the video could not be encoded
+        WriteFailed,    // the finished video could not be put at the chosen path
+    };
+
     // mediaType is handed back in onFinishingMediaExport: 0 the drawing's replay, 1 the 3D track.
     bool prepareMediaExport(ExportParameters parameters, MediaType mediaType);
     // canceled: close and drop the video; otherwise hold the last frame, close and move the video
@@ -39,6 +46,11 @@ public:
     void disconnectFrameSource();
 
     QString getTemporaryFileName() const { return temporaryFileName; }
+    QString getTargetPath() const { return parameters.filePath; }
+    Failure getFailure() const { return failure; }
+    // The encoder of the next exports (the default one encodes with FFmpeg); not while an export
+    // runs.
+    void setEncoder(std::unique_ptr<FFmpegWrapper> replacement);
     qint32 getSentFrames() const { return sentFrames; }
     qint32 getExpectedFrames() const { return expectedFrames; }
 
@@ -46,7 +58,8 @@ signals:
     // Percent of the expected frames sent; can pass 100 when more frames come than expected.
     void onUpdatingLoaderValue(int value);
     // ended: the export ran to the end of the replay; succeeded: the video is in place (or, after
-    // a cancellation, everything was cleaned up). Emitted once per export.
+    // a cancellation, everything was cleaned up). Emitted once per export. A frame that fails to
+    // encode is reported from the event loop, after the renderer's frame that delivered it.
     void onFinishingMediaExport(bool ended, bool succeeded, MediaType mediaType);
 
 public slots:
@@ -57,7 +70,7 @@ private:
     bool moveVideoToTarget();
     bool removeTemporaryFile();
 
-    FFmpegWrapper encoder;
+    std::unique_ptr<FFmpegWrapper> encoder;
     std::unique_ptr<QTemporaryFile> temporaryFile;
     QString temporaryFileName;
     qint32 sentFrames = 0;
@@ -65,5 +78,6 @@ private:
     ExportParameters parameters;
     MediaType mediaType = MediaType(0);
     bool inProgress = false;
+    Failure failure = NoFailure;
     QMetaObject::Connection frameSource;
 };

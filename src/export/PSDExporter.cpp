@@ -64,6 +64,12 @@ void PSDExporter::startExportDrawing()
     AbstractRenderer *renderer = renderManager ? renderManager->getRenderer() : nullptr;
     DrawingLib::DrawingSheet *sheet = renderManager ? renderManager->getDrawingSheet() : nullptr;
     if (!renderer || !sheet || renderer->getLayerCount() == 0) {
+        setFailure(NotMade);
+        finished = true;
+        emit exportDone(QString());
+        return;
+    }
+    if (!targetWritable(filePath)) {
         finished = true;
         emit exportDone(QString());
         return;
@@ -74,13 +80,12 @@ void PSDExporter::startExportDrawing()
     progressBar->show();
     QCoreApplication::processEvents();
 
-    const auto orientation = Qt::Orientation(renderer->getOrientation());
-    exportSize = QSize(UserInfo::getPictureExportWidth(orientation), UserInfo::getPictureExportHeight(orientation));
+    exportSize = currentExportSize();
     layers.clear();
     for (const QPointer<DrawingLib::Layer> &layer : qAsConst(*sheet->layers))
         layers.append(layer);
     if (layers.size() != renderer->getLayerCount()) {
-        fail("the renderer's layers do not match the document's");
+        abandon(NotMade, "the renderer's layers do not match the document's");
         return;
     }
 
@@ -101,6 +106,12 @@ void PSDExporter::requestLayer(int index)
                                                          Qt::SmoothTransformation);
 }
 
+QSize PSDExporter::currentExportSize() const
+{
+    const auto orientation = Qt::Orientation(renderManager->getRenderer()->getOrientation());
+    return QSize(UserInfo::getPictureExportWidth(orientation), UserInfo::getPictureExportHeight(orientation));
+}
+
 bool PSDExporter::drawingStillMatches() const
 {
     const DrawingLib::DrawingSheet *sheet = renderManager->getDrawingSheet();
@@ -113,13 +124,14 @@ bool PSDExporter::drawingStillMatches() const
     return true;
 }
 
-void PSDExporter::fail(const char *why)
+void PSDExporter::abandon(Failure reason, const char *why)
 {
     if (AbstractRenderer *renderer = renderManager->getRenderer()) {
         disconnect(renderer, &AbstractRenderer::screenshotLayerTaken, this, &PSDExporter::addLayer);
         disconnect(renderer, &AbstractRenderer::screenshotTaken, this, &PSDExporter::addThumbnail);
     }
     qCritical() << "[PSDExporter] Export abandoned:" << why;
+    setFailure(reason);
     finished = true;
     emit exportDone(QString());
 }
@@ -129,11 +141,22 @@ void PSDExporter::addLayer(int layerIndex, QImage image)
     if (finished || !psd)
         return;
     // Layer previews share the signal: only the picture of the layer asked for, at the export
-    // size, belongs to the document.
-    if (layerIndex != count || image.size() != exportSize)
+    // size, belongs to the document. A sheet turned meanwhile would answer at another size,
+    // and no answer would ever be taken.
+    if (currentExportSize() != exportSize) {
+        abandon(NotMade, "the sheet was turned during the export");
+        return;
+    }
+    if (layerIndex != count)
+        return;
+    if (image.isNull()) {
+        abandon(NotMade, "the renderer gave no picture of the layer");
+        return;
+    }
+    if (image.size() != exportSize)
         return;
     if (!drawingStillMatches()) {
-        fail("the drawing's layers changed during the export");
+        abandon(NotMade, "the drawing's layers changed during the export");
         return;
     }
     AbstractRenderer *renderer = renderManager->getRenderer();
@@ -159,6 +182,17 @@ void PSDExporter::addThumbnail(QImage image)
 {
     if (finished || !psd)
         return;
+    // A screenshot comes back null only when the renderer cannot make one at all (it has no
+    // screenshot framebuffer): this export's own composite would be null too.
+    if (image.isNull()) {
+        abandon(NotMade, "the renderer gave no picture of the drawing");
+        return;
+    }
+    if (currentExportSize() != exportSize) {
+        abandon(NotMade, "the sheet was turned during the export");
+        return;
+    }
+    // Another part's screenshot at the layer texture size: not the composite asked for.
     if (image.size() != exportSize)
         return;
     disconnect(renderManager->getRenderer(), &AbstractRenderer::screenshotTaken, this, &PSDExporter::addThumbnail);
@@ -177,6 +211,8 @@ void PSDExporter::savePSD()
     }
     psd->setTargetLayer(quint16(target));
     const bool saved = psd->save();
+    if (!saved)
+        setFailure(WriteFailed);
     finished = true;
     emit exportDone(saved ? filePath : QString());
 }

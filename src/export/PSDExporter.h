@@ -44,8 +44,10 @@ private:
     void savePSD();
     void requestLayer(int index);
     // Stops listening to the renderer and reports the failure with an empty path.
-    void fail(const char *why);
+    void abandon(Failure reason, const char *why);
     bool drawingStillMatches() const;
+    // The picture export size of the sheet's orientation now.
+    QSize currentExportSize() const;
 
     qint32 count = 0;
     QString filePath;

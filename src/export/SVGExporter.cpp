@@ -43,11 +43,16 @@ bool SVGExporter::exportDrawing()
 {
     if (filePath.isEmpty() || !filePath.endsWith(QLatin1String(".svg"))) {
         qWarning().noquote() << QStringLiteral("Invalid svg file path: '%1'").arg(filePath);
+        setFailure(NotMade);
         return false;
     }
     AbstractRenderer *renderer = renderManager ? renderManager->getRenderer() : nullptr;
     DrawingLib::DrawingSheet *sheet = renderManager ? renderManager->getDrawingSheet() : nullptr;
-    if (!renderer || !sheet)
+    if (!renderer || !sheet) {
+        setFailure(NotMade);
+        return false;
+    }
+    if (!targetWritable(filePath))
         return false;
     // The resampling below runs the render manager's own filter and dot algorithm: a stroke
     // being drawn is ended first so that both are free.
@@ -113,6 +118,7 @@ bool SVGExporter::exportDrawing()
         qWarning().noquote() << QStringLiteral("[SVGExporter::exportDrawing] Cannot write '%1': %2")
                                     .arg(filePath, file.errorString());
         file.cancelWriting();
+        setFailure(WriteFailed);
         return false;
     }
     return true;

@@ -25,16 +25,6 @@ QString drawingFileFilter()
            + QStringLiteral(" (*.lmtr)");
 }
 
-QString chooserFolder(const QString &remembered)
-{
-    if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
-        return remembered;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QFileInfo(documents).isDir())
-        return documents;
-    return QDir::homePath();
-}
-
 QString withDrawingSuffix(const QString &name)
 {
     if (name.isEmpty() || name.endsWith(DrawingSuffix) || !QFileInfo(name).suffix().isEmpty())

@@ -20,11 +20,6 @@ extern const QLatin1String DrawingSuffix;
 // Filter text of the open and save dialogs, in the interface language: "Lumetra Export Format (*.lmtr)".
 QString drawingFileFilter();
 
-// The folder a file chooser starts in: the remembered one while it exists, else the user's
-// documents folder when there is one, else the home folder. A missing folder made the chooser
-// start at home with the folder's name typed in as the file name.
-QString chooserFolder(const QString &remembered);
-
 // The name a Save As writes: a name typed without a suffix gets ".lmtr"; a name with another
 // suffix is returned unchanged (and is not a drawing name).
 QString withDrawingSuffix(const QString &name);

@@ -284,7 +284,9 @@ void MainWindow::catchGLSceneInitComplete()
     if (renderer->getOrientation() == 1)
         layersListManager.updateLayerScreenOrientation();
 
-    if (!startupFile.isEmpty() && QFile::exists(startupFile) && !loadFile(startupFile, true))
+    // A start-up drawing that cannot be read is told like any other: a missing file or a
+    // folder that may not be opened used to leave an empty sheet without a word.
+    if (!startupFile.isEmpty() && !loadFile(startupFile, true))
         qInfo() << "[MainWindow::catchGLSceneInitComplete] Failed to load file on startup";
 
     // The frame that makes the first layer's framebuffers runs now, behind the splash: run

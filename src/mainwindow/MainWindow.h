@@ -326,6 +326,9 @@ protected:
 private:
     bool exportTargetAccepted(const ExportParameters &parameters);
     static QString gifExportFailedText();
+    // Tells the user why an export wrote nothing, once the event loop runs again: the failure
+    // may be heard inside a renderer frame, where no window may open.
+    void tellExportFailure(int failure, const QString &path);
     void initFrameLessWindow();
     void initExportManager();
     // Construction steps of the dialogs, tips and first-launch tutorial (MainWindowHelp.cpp).
@@ -446,6 +449,8 @@ private:
     std::unique_ptr<DocumentDialogs> dialogs;
     std::unique_ptr<CommandDialogs> commandDialogs;
     std::shared_ptr<AbstractExporter> currentExporter;
+    // The file the current picture export writes, named when it fails.
+    QString currentExportPath;
     MediaCreatorWindow videoOptions{this};
     GIFCreator gifCreator;
     GIFCreatorWindow gifOptions{this};

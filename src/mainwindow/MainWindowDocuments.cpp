@@ -12,6 +12,7 @@
 
 #include "cursors/ToolBar3D.h"
 
+#include "core/FileLocations.h"
 #include "core/InterfaceTexts.h"
 #include "core/UserInfo.h"
 #include "core/ui/WaitingWindow.h"
@@ -51,6 +52,27 @@
 namespace {
 // The transparent paper that new pages start with.
 constexpr LumetraTexture TransparentPaper = LumetraTexture(26);
+
+// What the user is told about a drawing file the reader refused, by the reader's cause.
+QString refusedFileMessage(DrawingLib::SerializationManager::ReadError cause, const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    switch (cause) {
+    case DrawingLib::SerializationManager::FileUnreadable:
+        return MainWindow::tr("%1 could not be read: the file is missing or you are not allowed to open it.")
+            .arg(QDir::toNativeSeparators(path));
+    case DrawingLib::SerializationManager::NewerVersion:
+        return MainWindow::tr("%1 was made by a newer version of Lumetra. Please update Lumetra to open it.")
+            .arg(name);
+    case DrawingLib::SerializationManager::TooLarge:
+        return MainWindow::tr("%1 is too large to open: its pictures need more memory than a drawing may use.")
+            .arg(name);
+    case DrawingLib::SerializationManager::NotADrawing:
+    case DrawingLib::SerializationManager::NoReadError:
+        break;
+    }
+    return MainWindow::tr("%1 is damaged or is not a Lumetra drawing.").arg(name);
+}
 } // namespace
 
 // ---------------------------------------------------------------- set-up
@@ -249,7 +271,7 @@ bool MainWindow::loadFile()
         dialogs->tell(this, NotificationType::Warning, tr_(18));
         return false;
     }
-    const QString path = dialogs->getOpenFileName(this, tr_(3), DocumentFiles::chooserFolder(UserInfo::getLoadPath()),
+    const QString path = dialogs->getOpenFileName(this, tr_(3), FileLocations::chooserFolder(UserInfo::getLoadPath()),
                                                   DocumentFiles::drawingFileFilter());
     if (path.isEmpty())
         return false;
@@ -282,14 +304,23 @@ bool MainWindow::loadFile(QString path, bool isLoadedOnStartup)
 
     // Read first: the open drawing is only replaced by one that was read whole.
     DrawingLib::DrawingSheet *sheet = nullptr;
+    DrawingLib::SerializationManager::ReadError readError = DrawingLib::SerializationManager::NoReadError;
     {
         DrawingLib::SerializationManager reader;
         sheet = reader.deserialize(path);
+        readError = reader.lastReadError();
     }
     if (!sheet) {
         qCritical() << "[MainWindow::loadFile] Corrupted file";
         setCursor(Qt::ArrowCursor);
-        dialogs->tell(this, NotificationType::Warning, tr_(28));
+        const QString message = refusedFileMessage(readError, path);
+        if (isLoadedOnStartup) {
+            // The start-up drawing is read behind the splash screen: the message waits until
+            // the window it belongs to is on screen.
+            QTimer::singleShot(0, this, [this, message] { dialogs->tell(this, NotificationType::Warning, message); });
+        } else {
+            dialogs->tell(this, NotificationType::Warning, message);
+        }
         return false;
     }
 
@@ -398,7 +429,7 @@ void MainWindow::saveAs()
     qInfo() << " ";
     qInfo() << "==================== SAVING DRAWING ====================";
     const QString chosen = dialogs->getSaveFileName(this, tr_(1),
-                                                    DocumentFiles::chooserFolder(UserInfo::getSavePath()) + "/" + tr_(27),
+                                                    FileLocations::chooserFolder(UserInfo::getSavePath()) + "/" + tr_(27),
                                                     DocumentFiles::drawingFileFilter());
     if (chosen.isEmpty())
         return;

@@ -6,6 +6,7 @@
 #include "MainWindowForm.h"
 #include "ToolTree.h"
 
+#include "core/FileLocations.h"
 #include "core/InterfaceTexts.h"
 #include "core/SystemInfo.h"
 #include "core/UserInfo.h"
@@ -22,18 +23,55 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTreeWidgetItem>
 
 namespace {
 // Pictures are refused above this many pixels a side: the reader would allocate by the header.
 constexpr int MaxImportSide = 16384;
+
+AbstractExporter::Failure failureOfTarget(FileLocations::TargetProblem problem)
+{
+    switch (problem) {
+    case FileLocations::TargetProblem::None: return AbstractExporter::NoFailure;
+    case FileLocations::TargetProblem::FolderMissing: return AbstractExporter::FolderMissing;
+    case FileLocations::TargetProblem::FolderNotWritable: return AbstractExporter::FolderNotWritable;
+    case FileLocations::TargetProblem::FileNotWritable: return AbstractExporter::WriteFailed;
+    }
+    return AbstractExporter::WriteFailed;
+}
+
+// What the user reads when an export wrote nothing; the folder or the file is named.
+QString exportFailureMessage(AbstractExporter::Failure failure, const QString &path)
+{
+    const QString folder = QDir::toNativeSeparators(FileLocations::folderOf(path));
+    switch (failure) {
+    case AbstractExporter::FolderMissing:
+        return MainWindow::tr("Nothing was exported: the folder %1 does not exist.").arg(folder);
+    case AbstractExporter::FolderNotWritable:
+        return MainWindow::tr("Nothing was exported: you are not allowed to write in the folder %1.").arg(folder);
+    case AbstractExporter::WriteFailed:
+        return MainWindow::tr("Nothing was exported: %1 could not be written.").arg(QDir::toNativeSeparators(path));
+    case AbstractExporter::NotMade:
+    case AbstractExporter::NoFailure:
+        break;
+    }
+    return MainWindow::tr("Nothing was exported: the picture of the drawing could not be made.");
+}
 } // namespace
+
+void MainWindow::tellExportFailure(int failure, const QString &path)
+{
+    const QString message = exportFailureMessage(AbstractExporter::Failure(failure), path);
+    QTimer::singleShot(0, this, [this, message] { dialogs->tell(this, NotificationType::Error, message); });
+}
 
 void MainWindow::setCommandDialogs(CommandDialogs *replacement)
 {
@@ -119,8 +157,8 @@ void MainWindow::on_actionExport_triggered()
     const QString psd = QStringLiteral("Photoshop Document (*.psd)");
     const QString filters = QStringList({jpeg, png, bmp, svg, psd}).join(QStringLiteral(";;"));
     QString selectedFilter;
-    QString name = commandDialogs->getSaveFileName(this, tr_(1), UserInfo::getSavePath() + "/" + tr_(27), filters,
-                                                   &selectedFilter);
+    QString name = commandDialogs->getSaveFileName(
+        this, tr_(1), FileLocations::chooserFolder(UserInfo::getSavePath()) + "/" + tr_(27), filters, &selectedFilter);
     if (name.isEmpty())
         return;
     UserInfo::setSavePath(QFileInfo(name).absolutePath());
@@ -173,6 +211,7 @@ void MainWindow::on_actionExport_triggered()
     else
         exporter = std::make_shared<PSDExporter>(&renderManager, name);
     currentExporter = exporter;
+    currentExportPath = name;
     connect(currentExporter.get(), &AbstractExporter::exportDone, this, &MainWindow::catchExportDrawing);
     currentExporter->startExportDrawing();
     launchingOpenGLRendering();
@@ -180,8 +219,12 @@ void MainWindow::on_actionExport_triggered()
 
 void MainWindow::catchExportDrawing(QString url)
 {
-    if (currentExporter)
+    if (currentExporter) {
         disconnect(currentExporter.get(), &AbstractExporter::exportDone, this, &MainWindow::catchExportDrawing);
+        // A picture export ends inside the renderer's frame: the message waits for the event loop.
+        if (url.isEmpty())
+            tellExportFailure(currentExporter->getFailure(), currentExportPath);
+    }
     emit exportDrawingEnded(url);
     currentExporter.reset();
 }
@@ -222,12 +265,20 @@ void MainWindow::on_actionVideoExport_triggered()
     videoExport(0);
 }
 
-// The name and file chosen in an export's options: a name that is refused, or an existing file
-// the user does not want replaced, sends the options back (false).
+// The name and file chosen in an export's options: a name that is refused, a folder where the
+// file cannot be written, or an existing file the user does not want replaced, sends the
+// options back (false). The folder is tried before anything is encoded: a video is only put
+// in place once the whole replay has been recorded.
 bool MainWindow::exportTargetAccepted(const ExportParameters &parameters)
 {
     if (!isValidFileName(parameters.name)) {
         dialogs->ask(this, NotificationType::Warning, tr_(17), NotificationButton::Ok, NotificationButton::Ok);
+        return false;
+    }
+    const FileLocations::TargetProblem problem = FileLocations::checkTarget(parameters.filePath);
+    if (problem != FileLocations::TargetProblem::None) {
+        dialogs->ask(this, NotificationType::Error, exportFailureMessage(failureOfTarget(problem), parameters.filePath),
+                     NotificationButton::Ok, NotificationButton::Ok);
         return false;
     }
     if (!QFileInfo::exists(parameters.filePath))
@@ -299,6 +350,15 @@ bool MainWindow::videoExport(quint8 mediaType)
 
 void MainWindow::catchMediaExportEnded(bool isCanceled, bool isSucceeded, MediaType mediaType)
 {
+    // A video recorded whole that could not be put in place names the file; an encoder that
+    // failed has nothing more to say than that the export failed.
+    auto tellVideoFailure = [this] {
+        if (mediaCreator.getFailure() == MediaCreator::WriteFailed)
+            dialogs->tell(this, NotificationType::Error,
+                          exportFailureMessage(AbstractExporter::WriteFailed, mediaCreator.getTargetPath()));
+        else
+            dialogs->tell(this, NotificationType::Error, tr_(33));
+    };
     // The flags as the writer sends them: (true, true) written, (false, true) cancelled by the
     // user, otherwise failed.
     const bool written = isCanceled && isSucceeded;
@@ -313,7 +373,7 @@ void MainWindow::catchMediaExportEnded(bool isCanceled, bool isSucceeded, MediaT
             if (replay && (replay->isRecording() || replay->isPlaying()))
                 replay->catchStopEvent();
         } else {
-            dialogs->tell(this, NotificationType::Error, tr_(33));
+            tellVideoFailure();
             if (replay && (replay->isRecording() || replay->isPlaying())) {
                 replay->resetReplay();
                 qDebug() << "Export media cancelled here, so why ??";
@@ -326,7 +386,7 @@ void MainWindow::catchMediaExportEnded(bool isCanceled, bool isSucceeded, MediaT
         else if (cancelled)
             replay3DManager.stopRecordReplay(false);
         else
-            dialogs->tell(this, NotificationType::Error, tr_(33));
+            tellVideoFailure();
         UserInfo::setMediaExportResolution(replay3DManager.getSavedMediaExportResolution());
     }
     setDrawingSheetAccesToReadWrite();

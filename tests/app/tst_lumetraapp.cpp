@@ -1,10 +1,12 @@
 // The application object: registered for lower code, its relays safe before the main
 // window exists, file-open events stored or opened, the splash fed and then replaced by
-// the main window centred on the screen.
+// the main window centred on the screen, which then tells that the drawing it was started
+// with cannot be read.
 #include "LumetraApp.h"
 #include "TestEnvironment.h"
 
 #include "core/KeyboardWatcher.h"
+#include "dialogs/Notification.h"
 #include "core/ui/SplashScreen.h"
 #include "drawing/DrawingSheet.h"
 #include "drawing/SerializationManager.h"
@@ -16,6 +18,7 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 class TestedApp : public LumetraApp
@@ -83,6 +86,21 @@ private slots:
         app()->updateSplashScreenMaximumProgress(9);
         QCOMPARE(splash->progressBar()->maximum(), 9);
 
+        // The start-up drawing does not exist: its message comes as a real box, answered here,
+        // once the main window is on screen.
+        QString told;
+        bool windowShownFirst = false;
+        QTimer answer;
+        answer.setInterval(20);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<Notification *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            told = box->findChild<QLabel *>(QStringLiteral("DescriptionLabel"))->text();
+            windowShownFirst = app()->mainWindow() && app()->mainWindow()->isVisible();
+            box->done(NotificationButton::Ok);
+        });
+        answer.start();
         QSignalSpy shown(app(), &LumetraApp::mainWindowShown);
         QVERIFY(shown.wait(5000));
         QMainWindow *window = app()->mainWindow();
@@ -97,6 +115,11 @@ private slots:
         QCOMPARE(window->pos(), QPoint(screen.width() / 2 - 1326 / 2, screen.height() / 2 - 780 / 2));
         if (screen.size() == QSize(1920, 1080))
             QCOMPARE(window->pos(), QPoint(297, 150));
+
+        QTRY_VERIFY(!told.isEmpty());
+        QCOMPARE(told, QStringLiteral("/drawings/start.lmtr could not be read: the file is missing or you are not "
+                                      "allowed to open it."));
+        QVERIFY(windowShownFirst);
 
         // Progress after the splash is gone changes nothing and does not crash.
         app()->updateSplashScreenProgress(QStringLiteral("late"), 1, 1);

@@ -17,7 +17,9 @@
 
 #include <QAbstractAnimation>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
@@ -193,6 +195,27 @@ private slots:
         QCOMPARE(open.count(), 1);
         QVERIFY(!browser->isVisible());
         QCOMPARE(activate.count(), 1);
+    }
+
+    // A remembered folder that no longer exists made the folder chooser start there, with its
+    // choose button disabled until a path was typed: it starts where the other choosers do.
+    void importChooserStartsInAnExistingFolder()
+    {
+        openWith(2);
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString fallback = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+        QStringList starts;
+        browser->setFolderChooser([&starts](QWidget *, QString start) {
+            starts << start;
+            return QString();
+        });
+        select({1});
+        UserInfo::setSavePath(folder->path() + QStringLiteral("/gone/Documents"));
+        child<QPushButton>(browser.get(), "pbImport")->click();
+        UserInfo::setSavePath(folder->path());
+        child<QPushButton>(browser.get(), "pbImport")->click();
+        QCOMPARE(starts, (QStringList{fallback, folder->path()}));
+        QVERIFY(!browser->getFileLoadingWindow()->isVisible());
     }
 
     void corruptedRecordingNamed()

@@ -1,6 +1,7 @@
 // Guards the message box against answering with the wrong code, placing its answer
-// buttons in the wrong slots (or leaving stale ones shown when reused), and losing its
-// frameless look; modal runs are answered from a timer so no test blocks.
+// buttons in the wrong slots (or leaving stale ones shown when reused), losing its
+// frameless look, and cutting a text longer than its panel (a message naming a path);
+// modal runs are answered from a timer so no test blocks.
 #include "core/ui/DialogLook.h"
 #include "dialogs/DialogsResources.h"
 #include "dialogs/Notification.h"
@@ -62,6 +63,7 @@ private slots:
     void staticHelpersLogThenReturnAnswer_data();
     void staticHelpersLogThenReturnAnswer();
     void framelessLookWithShadowOnlyInTheMargin();
+    void longTextGrowsThePanel();
 };
 
 void TestNotification::placesButtonsFromTheRight_data()
@@ -320,6 +322,39 @@ void TestNotification::framelessLookWithShadowOnlyInTheMargin()
     QVERIFY(qAlpha(img.pixel(47, 120)) > 0);             // shadow hugging the panel's left edge
     QVERIFY(qAlpha(img.pixel(47, 120)) < 255);
     QCOMPARE(img.pixelColor(60, 170).rgb(), QColor(52, 52, 52).rgb()); // the panel itself
+}
+
+// A message naming a folder or file takes four lines and more, in some languages more still;
+// the panel was drawn for three and cut the rest. It grows downwards with its buttons, and
+// shrinks back for a short text.
+void TestNotification::longTextGrowsThePanel()
+{
+    const QString longText = QStringLiteral("/home/anna/Drawings/Old/sketch.lmtr could not be read: the file is "
+                                            "missing or you are not allowed to open it. Check the folder.");
+    Notification box(NotificationType::Error, longText, NotificationButton::Ok | NotificationButton::Cancel, nullptr);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    auto *label = box.findChild<QLabel *>(QStringLiteral("DescriptionLabel"));
+    auto *panel = box.findChild<QWidget *>(QStringLiteral("Window"));
+    const int needed = label->heightForWidth(label->width());
+    QVERIFY2(needed > 50, qPrintable(QString::number(needed)));
+    QCOMPARE(label->height(), needed);
+    QCOMPARE(panel->height(), 145 + needed - 50);
+    QCOMPARE(box.size(), QSize(425, 245 + needed - 50));
+    QCOMPARE(box.minimumSize(), box.maximumSize());
+    for (const char *name : {"OkButton", "CancelButton"}) {
+        QPushButton *b = button(&box, name);
+        QVERIFY2(b->y() > label->geometry().bottom(), name);
+        QCOMPARE(panel->height() - b->geometry().bottom() - 1, 20);
+    }
+    // Answers placed after the text keep the grown row.
+    box.setButtons(NotificationButton::Yes);
+    QCOMPARE(button(&box, "YesButton")->geometry(), QRect(230, 102 + needed - 50, 75, 23));
+
+    box.setText(QStringLiteral("Short."));
+    QCOMPARE(box.size(), QSize(425, 245));
+    QCOMPARE(panel->height(), 145);
+    QCOMPARE(button(&box, "YesButton")->geometry(), QRect(230, 102, 75, 23));
 }
 
 LUMETRA_TEST_MAIN(TestNotification)

@@ -1,6 +1,7 @@
 // Guards the drawing file (.lmtr): byte-exact layout of what is written, exact round trips of
 // every field and brush kind, the older versions still read, damaged or hostile files refused
 // quickly without crash or large allocation, and saves that never destroy the previous file.
+#include "PngHeader.h"
 #include "TestEnvironment.h"
 
 #include "core/AppServices.h"
@@ -208,6 +209,8 @@ private slots:
     void everyTruncationIsRefused();
     void refusedStrokeSkipsExactlyItsDots();
     void unreadableFilesGiveNull();
+    void refusalsNameTheirCause_data();
+    void refusalsNameTheirCause();
 
     void failedSaveKeepsPreviousFile();
     void loadReportsProgressAndPumpsEvents();
@@ -669,6 +672,72 @@ void TestDrawingFile::unreadableFilesGiveNull()
     QVERIFY(!manager.deserialize(m_dir.path()));
 }
 
+// The reader says why it refused a file, so that the user is told the cause: every refusal
+// used to read as "made by another version".
+void TestDrawingFile::refusalsNameTheirCause_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("cause");
+    std::unique_ptr<FileBuilder> b(validFile(10));
+    const QByteArray valid = b->bytes();
+    auto withVersion = [&valid](qint16 version) {
+        QByteArray bytes = valid;
+        qToBigEndian(version, bytes.data());
+        return bytes;
+    };
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::green);
+        picture.save(&buffer, "PNG");
+    }
+    QByteArray bmp;
+    {
+        QBuffer buffer(&bmp);
+        buffer.open(QIODevice::WriteOnly);
+        QImage(40, 30, QImage::Format_RGB32).save(&buffer, "BMP");
+    }
+    QByteArray hugePicture = valid;
+    if (!TestSupport::declarePngSize(hugePicture, 20000, 20000))
+        qFatal("the valid file holds no picture");
+
+    QTest::newRow("whole drawing") << valid << "a.lmtr" << int(SerializationManager::NoReadError);
+    QTest::newRow("empty file") << QByteArray() << "a.lmtr" << int(SerializationManager::NotADrawing);
+    QTest::newRow("cut in half") << valid.left(valid.size() / 2) << "a.lmtr" << int(SerializationManager::NotADrawing);
+    QTest::newRow("damaged count") << valid.left(2) + QByteArray(4, '\x7f') + valid.mid(6) << "a.lmtr"
+                                   << int(SerializationManager::NotADrawing);
+    QTest::newRow("PNG renamed") << png << "a.lmtr" << int(SerializationManager::NotADrawing);
+    QTest::newRow("BMP renamed") << bmp << "a.lmtr" << int(SerializationManager::NotADrawing);
+    QTest::newRow("retired version 7") << withVersion(7) << "a.lmtr" << int(SerializationManager::NotADrawing);
+    QTest::newRow("version 11") << withVersion(11) << "a.lmtr" << int(SerializationManager::NewerVersion);
+    QTest::newRow("version 200") << withVersion(200) << "a.lmtr" << int(SerializationManager::NewerVersion);
+    QTest::newRow("picture over the cap") << hugePicture << "a.lmtr" << int(SerializationManager::TooLarge);
+    QTest::newRow("missing file") << QByteArray() << "" << int(SerializationManager::FileUnreadable);
+    QTest::newRow("under a regular file") << QByteArray() << "plain/a.lmtr" << int(SerializationManager::FileUnreadable);
+}
+
+void TestDrawingFile::refusalsNameTheirCause()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, name);
+    QFETCH(int, cause);
+    QString file = path(QStringLiteral("missing.lmtr"));
+    if (name.startsWith(QLatin1String("plain/"))) {
+        QVERIFY(writeBytes(path(QStringLiteral("plain")), "a file, not a folder"));
+        file = path(name);
+    } else if (!name.isEmpty()) {
+        file = path(name);
+        QVERIFY(writeBytes(file, bytes));
+    }
+    SerializationManager manager;
+    std::unique_ptr<DrawingSheet> sheet(manager.deserialize(file));
+    QCOMPARE(bool(sheet), cause == SerializationManager::NoReadError);
+    QCOMPARE(int(manager.lastReadError()), cause);
+}
+
 void TestDrawingFile::failedSaveKeepsPreviousFile()
 {
     SerializationManager manager;
@@ -817,6 +886,7 @@ void TestDrawingFile::picturesOverTheDrawingBudgetAreRefused()
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("exceed .* pixels together")));
         std::unique_ptr<DrawingSheet> refused(manager.deserialize(file));
         QVERIFY(!refused);
+        QCOMPARE(manager.lastReadError(), SerializationManager::TooLarge);
     }
     QCOMPARE(openFiles(), before);
     {

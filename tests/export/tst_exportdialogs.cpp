@@ -1,6 +1,7 @@
 // Guards the GIF and video export dialogs: the records they return (sizes swapped for a
 // vertical sheet, speed to frames per second, durations cut to whole seconds, the unset codes),
-// the name rules, the keys, the close fade, and the choices they store and restore.
+// the name rules, the keys, the close fade, the choices they store and restore, and the folder
+// they start in.
 #include "TestEnvironment.h"
 
 #include "core/UserInfo.h"
@@ -9,6 +10,7 @@
 
 #include <QAbstractAnimation>
 #include <QDir>
+#include <QFileInfo>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +19,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
@@ -58,6 +61,7 @@ private slots:
     void videoChoicesPersist();
     void videoCloseFades();
     void browseStoresFolder();
+    void dialogsStartInAnExistingFolder();
     void screenshots();
 
 private:
@@ -405,6 +409,35 @@ void TestExportDialogs::browseStoresFolder()
     QCOMPARE(asked, 1);
     QVERIFY(gif.isVisible());
     QCOMPARE(UserInfo::getSavePath(), other.path());
+}
+
+// A remembered folder that no longer exists was shown and written to; the user's Documents
+// folder was proposed even where there is none. Both dialogs start where the file choosers do.
+void TestExportDialogs::dialogsStartInAnExistingFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString fallback = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    const QString gone = folder.path() + QStringLiteral("/gone/Documents");
+    UserInfo::setSavePath(gone);
+    {
+        MediaCreatorWindow video;
+        QCOMPARE(child<QLabel>(&video, "BrowseLocationLabel")->toolTip(), fallback);
+        QVERIFY(video.getMediaExportParameters(Qt::Horizontal).filePath.startsWith(fallback + "/"));
+        GIFCreatorWindow gif;
+        QCOMPARE(child<QLabel>(&gif, "BrowseLocationLabel")->toolTip(), fallback);
+        QVERIFY(gif.getGIFExportParameters(Qt::Horizontal).filePath.startsWith(fallback + "/"));
+        // The folder chooser is offered the same start.
+        QString start;
+        video.setFolderChooser([&start](QWidget *, const QString &, const QString &from) {
+            start = from;
+            return QString();
+        });
+        child<QPushButton>(&video, "BrowseLocationButton")->click();
+        QCOMPARE(start, fallback);
+    }
+    UserInfo::setSavePath(folder.path());
+    MediaCreatorWindow video;
+    QCOMPARE(child<QLabel>(&video, "BrowseLocationLabel")->toolTip(), folder.path());
 }
 
 void TestExportDialogs::screenshots()

@@ -2,7 +2,8 @@
 // the export size of the sheet's orientation in the chosen format, a failed write reports an
 // empty path and leaves the old file, later screenshots do not reach a finished exporter; the
 // PSD holds the paper and every drawing layer with its name, opacity, visibility and pixels,
-// and takes only the layer screenshot it asked for.
+// and takes only the layer screenshot it asked for. An export that writes nothing says why,
+// and a PSD whose composite never comes right fails instead of waiting.
 #include "ExportFixture.h"
 #include "TestEnvironment.h"
 
@@ -11,7 +12,9 @@
 #include "drawing/Layer.h"
 #include "export/BitmapExporter.h"
 #include "export/PSDExporter.h"
+#include "export/SVGExporter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -67,6 +70,10 @@ private slots:
     void psdHoldsEveryLayer_data();
     void psdHoldsEveryLayer();
     void psdAbandonsWhenALayerGoes();
+    void exportsSayWhyNothingWasWritten_data();
+    void exportsSayWhyNothingWasWritten();
+    void psdWithoutItsCompositeFails_data();
+    void psdWithoutItsCompositeFails();
 
 private:
     void colourStroke(QColor colour, QPointF from, QPointF to)
@@ -290,6 +297,101 @@ void TestPictureExport::psdAbandonsWhenALayerGoes()
     rm->removeLayer(rm->getDrawingSheet()->layers->at(1));
     QVERIFY(framesUntil(done));
     QCOMPARE(done.first().first().toString(), QString());
+    QCOMPARE(readFile(path), QByteArray("previous"));
+}
+
+// A folder that does not exist or takes no file is found before anything is rendered, and
+// the exporter keeps the reason for the message. The folders cannot be written whoever runs
+// the test: a path under a regular file, and /proc, where not even the administrator makes files.
+void TestPictureExport::exportsSayWhyNothingWasWritten_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("failure");
+    for (const char *kind : {"png", "svg", "psd"}) {
+        QTest::addRow("%s, missing folder", kind) << kind << "missing/x" << int(AbstractExporter::FolderMissing);
+        QTest::addRow("%s, under a file", kind) << kind << "plain/x" << int(AbstractExporter::FolderMissing);
+        QTest::addRow("%s, folder takes no file", kind) << kind << "/proc/x" << int(AbstractExporter::FolderNotWritable);
+        QTest::addRow("%s, a folder in the way", kind) << kind << "taken" << int(AbstractExporter::WriteFailed);
+    }
+}
+
+void TestPictureExport::exportsSayWhyNothingWasWritten()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, target);
+    QFETCH(int, failure);
+    colourStroke(Qt::blue, QPointF(-0.5, 0), QPointF(0.5, 0));
+    QTemporaryDir dir;
+    writeFile(dir.filePath("plain"), "a file, not a folder");
+    QString path = (target.startsWith('/') ? target : dir.filePath(target)) + "." + kind;
+    if (target == QLatin1String("taken"))
+        QVERIFY(QDir().mkpath(path));
+
+    std::unique_ptr<AbstractExporter> exporter;
+    if (kind == QLatin1String("png"))
+        exporter.reset(new BitmapExporter(rm, 1, path));
+    else if (kind == QLatin1String("svg"))
+        exporter.reset(new SVGExporter(rm, path));
+    else
+        exporter.reset(new PSDExporter(rm, path));
+    QSignalSpy done(exporter.get(), &AbstractExporter::exportDone);
+    QSignalSpy shots(sheet, &AbstractRenderer::screenshotTaken);
+    QSignalSpy layerShots(sheet, &AbstractRenderer::screenshotLayerTaken);
+    exporter->startExportDrawing();
+    QVERIFY(framesUntil(done, 20000));
+    QCOMPARE(done.first().first().toString(), QString());
+    QCOMPARE(int(exporter->getFailure()), failure);
+    // Found out before any picture was taken.
+    QVERIFY(shots.isEmpty());
+    QVERIFY(layerShots.isEmpty());
+    if (auto *psd = qobject_cast<PSDExporter *>(exporter.get()))
+        QVERIFY(!psd->getProgressBar()->isVisible());
+}
+
+// The composite the PSD asked for comes back null (the renderer has no screenshot framebuffer)
+// or at another size (the sheet was turned meanwhile): the export fails instead of waiting
+// behind its uncancelable progress dialog for an answer that never fits.
+void TestPictureExport::psdWithoutItsCompositeFails_data()
+{
+    QTest::addColumn<bool>("turned");
+    QTest::newRow("no screenshot framebuffer") << false;
+    QTest::newRow("sheet turned during the export") << true;
+}
+
+void TestPictureExport::psdWithoutItsCompositeFails()
+{
+    QFETCH(bool, turned);
+    colourStroke(Qt::blue, QPointF(-0.6, -0.5), QPointF(0.6, -0.5));
+    rm->newLayer(QStringLiteral("Second"));
+    frame();
+    colourStroke(Qt::red, QPointF(-0.6, 0.5), QPointF(0.6, 0.5));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("drawing.psd");
+    writeFile(path, "previous");
+
+    PSDExporter exporter(rm, path);
+    QSignalSpy done(&exporter, &AbstractExporter::exportDone);
+    QSignalSpy layerShots(sheet, &AbstractRenderer::screenshotLayerTaken);
+    exporter.startExportDrawing();
+    if (turned) {
+        // Once the first layer is in, the sheet turns: every later picture has the other size.
+        QElapsedTimer clock;
+        clock.start();
+        while (layerShots.isEmpty() && clock.elapsed() < 20000) {
+            frame();
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(!layerShots.isEmpty());
+        sheet->setOrientation(sheet->getOrientation() == int(Qt::Horizontal) ? int(Qt::Vertical)
+                                                                              : int(Qt::Horizontal));
+    } else {
+        gl->makeCurrent();
+        sheet->dropScreenshotFramebuffer();
+    }
+    QVERIFY2(framesUntil(done, 20000), "the export is still waiting for its composite");
+    QCOMPARE(done.first().first().toString(), QString());
+    QCOMPARE(exporter.getFailure(), AbstractExporter::NotMade);
     QCOMPARE(readFile(path), QByteArray("previous"));
 }
 

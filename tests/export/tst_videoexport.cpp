@@ -1,10 +1,13 @@
 // The video export turns the frames of a replay into a file at the chosen place: it holds the
 // last frame for the additional time, reports the end once, leaves an existing file untouched
-// until the new video is complete and never leaves its temporary file behind.
+// until the new video is complete and never leaves its temporary file behind; a frame that fails
+// to encode ends the export once, after the renderer's frame that brought it.
+#include <QMutexLocker>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "FailingEncoder.h"
 #include "TestEnvironment.h"
 #include "VideoProbe.h"
 #include "core/UserInfo.h"
@@ -220,6 +223,8 @@ private slots:
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished[0].at(0).toBool(), true);
         QCOMPARE(finished[0].at(1).toBool(), false);
+        // The message names the file only when the video was whole and could not be put there.
+        QCOMPARE(creator.getFailure(), frames == 0 ? MediaCreator::EncodingFailed : MediaCreator::WriteFailed);
         QVERIFY(!QFile::exists(temporary));
         if (frames == 0) {
             QFile old(path);
@@ -228,6 +233,48 @@ private slots:
         } else {
             QVERIFY(!QFile::exists(path));
         }
+    }
+
+    // A frame that fails to encode arrives from inside the renderer's frame, with its frame lock
+    // held; whoever hears the end may take that lock (reloading the drawing) or open a message,
+    // so the end is told once the frame is over. It used to be told right there and hung.
+    void failedFrameIsToldAfterTheFrame()
+    {
+        SignalRenderer renderer;
+        MediaCreator creator;
+        auto *encoder = new FailingEncoder(3);
+        creator.setEncoder(std::unique_ptr<FFmpegWrapper>(encoder));
+        QVERIFY(creator.prepareMediaExport(record("failing.mp4", MP4), MediaType(0)));
+        const QString temporary = creator.getTemporaryFileName();
+        creator.connectFrameSource(&renderer);
+        int told = 0;
+        bool lockFree = false;
+        connect(&creator, &MediaCreator::onFinishingMediaExport, this,
+                [&](bool ended, bool succeeded, MediaType) {
+                    ++told;
+                    QVERIFY(!ended && !succeeded);
+                    lockFree = renderer.getFrameMutex().tryLock();
+                    if (lockFree)
+                        renderer.getFrameMutex().unlock();
+                });
+        for (int frame = 0; frame < 5; ++frame) {
+            QMutexLocker inTheFrame(&renderer.getFrameMutex());
+            emit renderer.screenshotTaken(testPicture(64, 48, frame));
+            QCOMPARE(told, 0);
+        }
+        QTRY_COMPARE(told, 1);
+        QVERIFY(lockFree);
+        QCOMPARE(encoder->frames, 3);
+        QCOMPARE(creator.getSentFrames(), 3);
+        QCOMPARE(creator.getFailure(), MediaCreator::EncodingFailed);
+        QVERIFY(!creator.getMediaExportInProgress());
+        QVERIFY(!QFile::exists(temporary));
+        QVERIFY(!QFile::exists(dir.filePath("failing.mp4")));
+        // The end of the replay and a cancel that follow tell nothing more.
+        creator.endOfReplay();
+        creator.catchMediaExportCanceled();
+        QTest::qWait(50);
+        QCOMPARE(told, 1);
     }
 
     // An existing video is replaced by the new one once it is complete.

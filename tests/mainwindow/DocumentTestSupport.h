@@ -149,13 +149,15 @@ inline void mouseStroke(MainWindow *window, QVector2D from, QVector2D to, int st
 }
 
 // A main window on screen with its OpenGL view initialised and the scripted dialogs in place;
-// beforeShow runs right after construction, before any event is processed.
+// beforeShow runs right after construction, before any event is processed. startupFile is the
+// drawing named on the command line.
 inline MainWindow *openWindow(ScriptedDialogs **dialogs,
-                              const std::function<void(MainWindow *, ScriptedDialogs *)> &beforeShow = {})
+                              const std::function<void(MainWindow *, ScriptedDialogs *)> &beforeShow = {},
+                              const QString &startupFile = QString())
 {
     initMainWindowResources();
     UserInfo::setEnableMouseDraw(true);
-    auto *window = new MainWindow(QString());
+    auto *window = new MainWindow(startupFile);
     auto *scripted = new ScriptedDialogs;
     window->setDocumentDialogs(scripted);
     *dialogs = scripted;

@@ -2,8 +2,10 @@
 // OpenGL view: a drawing that does not come back as it was saved, work dropped without the
 // save question (or dropped when saving failed), a damaged file replacing the open drawing,
 // recent-files entries that are lost or never pruned, drops of things that are not drawings,
-// layers added to a read-only sheet, and an autosave copy deleted by a quit that did not happen.
+// layers added to a read-only sheet, an autosave copy deleted by a quit that did not happen, and
+// refused drawings told without their cause.
 #include "DocumentTestSupport.h"
+#include "PngHeader.h"
 #include "TestEnvironment.h"
 
 #include "core/InterfaceTexts.h"
@@ -80,6 +82,8 @@ private slots:
     void secondSaveQuestionIsRefused();
     void choosersStartInAnExistingFolder();
     void damagedFileKeepsTheOpenDrawing();
+    void refusedFilesAreToldTheirCause_data();
+    void refusedFilesAreToldTheirCause();
     void recentFilesKeepTenAndDropMissingOnes();
     void dropAcceptance_data();
     void dropAcceptance();
@@ -370,9 +374,84 @@ void TestDocuments::damagedFileKeepsTheOpenDrawing()
     QCOMPARE(window->getCurrentFilePath(), good);
     QCOMPARE(UserInfo::getRecentFiles(), recent);
     QCOMPARE(dialogs->told.size(), 1);
-    QCOMPARE(dialogs->told.first().second, tr_(28));
+    QCOMPARE(dialogs->told.first().second, QStringLiteral("damaged.lmtr is damaged or is not a Lumetra drawing."));
     QCOMPARE(sheet()->getAccess(), 1);
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+}
+
+// Every refused file used to get the same "made by another version" message: the user is told
+// the cause the reader found, with the file's name.
+void TestDocuments::refusedFilesAreToldTheirCause_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("cut short") << "cut" << "cut.lmtr is damaged or is not a Lumetra drawing.";
+    QTest::newRow("empty file") << "empty" << "empty.lmtr is damaged or is not a Lumetra drawing.";
+    QTest::newRow("picture renamed") << "picture" << "picture.lmtr is damaged or is not a Lumetra drawing.";
+    QTest::newRow("newer version") << "newer"
+                                   << "newer.lmtr was made by a newer version of Lumetra. Please update Lumetra to open it.";
+    QTest::newRow("pictures too large")
+        << "large" << "large.lmtr is too large to open: its pictures need more memory than a drawing may use.";
+    QTest::newRow("folder that cannot be opened")
+        << "unreadable" << "%1 could not be read: the file is missing or you are not allowed to open it.";
+}
+
+void TestDocuments::refusedFilesAreToldTheirCause()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    // A whole drawing with a picture on it, written by the window itself.
+    emit window->getSheetRenderer()->importImageValidated(new QImage(64, 48, QImage::Format_RGB32),
+                                                          QPolygonF(QRectF(-0.5, -0.5, 1, 1)));
+    drawSomething(1);
+    const QString whole = files.filePath(QStringLiteral("whole.lmtr"));
+    dialogs->saveNames << whole;
+    window->saveAs();
+    QFile source(whole);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QByteArray bytes = source.readAll();
+    source.close();
+    QVERIFY(bytes.size() > 100);
+
+    QString path = files.filePath(kind + QStringLiteral(".lmtr"));
+    if (kind == QLatin1String("cut")) {
+        bytes = bytes.left(bytes.size() / 2);
+    } else if (kind == QLatin1String("empty")) {
+        bytes.clear();
+    } else if (kind == QLatin1String("picture")) {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::green);
+        QVERIFY(picture.save(path, "PNG"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        bytes = file.readAll();
+    } else if (kind == QLatin1String("newer")) {
+        bytes[0] = 0;
+        bytes[1] = 11;
+    } else if (kind == QLatin1String("large")) {
+        QVERIFY(TestSupport::declarePngSize(bytes, 20000, 20000));
+    } else if (kind == QLatin1String("unreadable")) {
+        // A folder that cannot be opened whoever runs the test: one that is a regular file.
+        QFile plain(files.filePath(QStringLiteral("plain")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        path = files.filePath(QStringLiteral("plain/drawing.lmtr"));
+        message = message.arg(path);
+    }
+    if (kind != QLatin1String("unreadable")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    const Snapshot open = snapshot(window);
+    *dialogs = ScriptedDialogs();
+    QVERIFY(!window->loadFile(path, false));
+    QCOMPARE(dialogs->told.size(), 1);
+    QCOMPARE(dialogs->told.first().first, int(NotificationType::Warning));
+    QCOMPARE(dialogs->told.first().second, message);
+    QCOMPARE(snapshot(window), open);
+    QCOMPARE(window->getCurrentFilePath(), whole);
 }
 
 void TestDocuments::recentFilesKeepTenAndDropMissingOnes()

@@ -1,12 +1,15 @@
 // The main window's picture commands on a real OpenGL view: Tools > Import image places a
 // picture on the sheet that Return draws into the layer (pixels read back) and Escape drops;
-// File > Export writes pictures, SVG and PSD that independent readers accept; File > Print
-// prints the drawing to an A4 PDF; File > Video export records the replay with progress and
-// cancel, and asks again for a refused name.
+// File > Export writes pictures, SVG and PSD that independent readers accept, and names the
+// folder when it cannot; File > Print prints the drawing to an A4 PDF; File > Video export
+// records the replay with progress and cancel, asks again for a refused name or a folder that
+// takes no file, and survives an encoder that fails in the middle of the replay.
+#include "../export/FailingEncoder.h"
 #include "DocumentTestSupport.h"
 #include "TestEnvironment.h"
 
 #include "core/InterfaceTexts.h"
+#include "dialogs/Notification.h"
 #include "export/MediaCreator.h"
 #include "export/MediaCreatorWindow.h"
 #include "mainwindow/CommandDialogs.h"
@@ -26,6 +29,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -571,6 +575,172 @@ private slots:
                  QCoreApplication::translate("MainWindow", "GIF export failed. Please contact support."));
         QCOMPARE(sheet()->getAccess(), 1);
         window->getGIFCreator()->clearScreens();
+    }
+
+    // A folder that does not exist or takes no file is named to the user; nothing is written.
+    // Both folders refuse files whoever runs the test, the administrator included.
+    void exportIntoAFolderThatTakesNoFile_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("missing");
+        const QString underAFile = dir.filePath(QStringLiteral("plain/sub"));
+        const QList<QPair<QString, QString>> kinds = {{"PNG (*.png)", ".png"},
+                                                      {"Scalable Vector Graphics (*.svg)", ".svg"},
+                                                      {"Photoshop Document (*.psd)", ".psd"}};
+        for (const auto &kind : kinds) {
+            QTest::addRow("%s under a file", qPrintable(kind.second)) << kind.first << kind.second << underAFile << true;
+            QTest::addRow("%s in /proc", qPrintable(kind.second)) << kind.first << kind.second << "/proc" << false;
+        }
+    }
+    void exportIntoAFolderThatTakesNoFile()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, suffix);
+        QFETCH(QString, folder);
+        QFETCH(bool, missing);
+        QFile plain(dir.filePath(QStringLiteral("plain")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        DocumentTest::mouseStroke(window, QVector2D(-0.5f, -0.5f), QVector2D(0.5f, 0.4f));
+        commands->saveName = folder + QStringLiteral("/drawing");
+        commands->filter = filter;
+        QSignalSpy ended(window, &MainWindow::exportDrawingEnded);
+        window->form()->actionExport->trigger();
+        QVERIFY(!ended.isEmpty() || ended.wait(20000));
+        QCOMPARE(ended.first().first().toString(), QString());
+        QVERIFY(!window->getCurrentExporter());
+        QTRY_COMPARE(dialogs->told.size(), 1);
+        QCOMPARE(dialogs->told[0].first, int(NotificationType::Error));
+        const QString expected = missing
+                                     ? MainWindow::tr("Nothing was exported: the folder %1 does not exist.").arg(folder)
+                                     : MainWindow::tr("Nothing was exported: you are not allowed to write in the folder %1.")
+                                           .arg(folder);
+        QCOMPARE(dialogs->told[0].second, expected);
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/drawing") + suffix));
+        keepScreen(QStringLiteral("export-refused") + suffix);
+    }
+
+    // The video's folder is tried when the options are accepted, before a frame is encoded:
+    // the reason is told and the options come back.
+    void videoIntoAFolderThatTakesNoFile()
+    {
+        DocumentTest::mouseStroke(window, QVector2D(-0.5f, -0.5f), QVector2D(0.5f, 0.4f), 6);
+        QFile plain(dir.filePath(QStringLiteral("plain")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        const QString folder = dir.filePath(QStringLiteral("plain/videos"));
+        commands->fillOptions = [&](QDialog *dialog) {
+            if (commands->optionRuns > 1)
+                return int(QDialog::Rejected);
+            auto *options = qobject_cast<MediaCreatorWindow *>(dialog);
+            options->setFolderChooser([folder](QWidget *, const QString &, const QString &) { return folder; });
+            dialog->findChild<QPushButton *>(QStringLiteral("BrowseLocationButton"))->click();
+            dialog->findChild<QLineEdit *>(QStringLiteral("NameLineEdit"))->setText(QStringLiteral("replay"));
+            dialog->findChild<QDoubleSpinBox *>(QStringLiteral("TimeLineEdit"))->setValue(1);
+            dialog->findChild<QPushButton *>(QStringLiteral("OkButton"))->click();
+            return dialog->result();
+        };
+        MediaCreator *creator = window->getMediaCreator();
+        QSignalSpy progress(creator, &MediaCreator::onUpdatingLoaderValue);
+        QVERIFY(!window->videoExport(0));
+        QCOMPARE(commands->optionRuns, 2);
+        QCOMPARE(dialogs->asked.size(), 1);
+        QCOMPARE(dialogs->asked[0].first, int(NotificationType::Error));
+        QCOMPARE(dialogs->asked[0].second,
+                 MainWindow::tr("Nothing was exported: the folder %1 does not exist.").arg(folder));
+        QVERIFY(!creator->getMediaExportInProgress());
+        QVERIFY(progress.isEmpty());
+        QCOMPARE(sheet()->getAccess(), 1);
+        QVERIFY(!window->getProgressBar()->isVisible());
+    }
+
+    // A folder that goes away while the replay records: the finished video cannot be put in
+    // place, and the message names the file instead of asking to contact support.
+    void videoWhoseFolderGoesWhileRecording()
+    {
+        // A short video is enough: six frames and no held end.
+        const int fps = UserInfo::getReplayFPS();
+        const int held = UserInfo::getReplayAdditionalTime();
+        const auto restore = qScopeGuard([fps, held] {
+            UserInfo::setReplayFPS(fps);
+            UserInfo::setReplayAdditionalTime(held);
+        });
+        UserInfo::setReplayFPS(6);
+        UserInfo::setReplayAdditionalTime(0);
+        DocumentTest::mouseStroke(window, QVector2D(-0.5f, -0.5f), QVector2D(0.5f, 0.4f), 6);
+        const QString folder = dir.filePath(QStringLiteral("going"));
+        QVERIFY(QDir().mkpath(folder));
+        commands->fillOptions = [&](QDialog *dialog) {
+            auto *options = qobject_cast<MediaCreatorWindow *>(dialog);
+            options->setFolderChooser([folder](QWidget *, const QString &, const QString &) { return folder; });
+            dialog->findChild<QPushButton *>(QStringLiteral("BrowseLocationButton"))->click();
+            dialog->findChild<QLineEdit *>(QStringLiteral("NameLineEdit"))->setText(QStringLiteral("replay"));
+            dialog->findChild<QDoubleSpinBox *>(QStringLiteral("TimeLineEdit"))->setValue(1);
+            dialog->findChild<QPushButton *>(QStringLiteral("OkButton"))->click();
+            return dialog->result();
+        };
+        MediaCreator *creator = window->getMediaCreator();
+        QSignalSpy finished(creator, &MediaCreator::onFinishingMediaExport);
+        QVERIFY(window->videoExport(0));
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(finished.wait(120000));
+        QVERIFY(finished[0].at(0).toBool() && !finished[0].at(1).toBool());
+        QCOMPARE(dialogs->told.size(), 1);
+        QCOMPARE(dialogs->told[0].second, MainWindow::tr("Nothing was exported: %1 could not be written.")
+                                              .arg(folder + QStringLiteral("/replay.mp4")));
+        QCOMPARE(sheet()->getAccess(), 1);
+        QVERIFY(creator->getTemporaryFileName().isEmpty());
+    }
+
+    // A frame that fails to encode ends the export from the renderer's frame, whose lock is
+    // held; the failure's reaction (message, replay reset, reload of the drawing, which takes
+    // that lock) used to run right there and hung the program for good. It runs after the frame.
+    void replayVideoWhoseEncoderFailsAtFrame3()
+    {
+        DocumentTest::mouseStroke(window, QVector2D(-0.5f, -0.5f), QVector2D(0.5f, 0.4f), 6);
+        DocumentTest::mouseStroke(window, QVector2D(-0.4f, 0.5f), QVector2D(0.5f, -0.4f), 6);
+        const DocumentTest::Snapshot drawn = DocumentTest::snapshot(window);
+        const QString folder = dir.filePath(QStringLiteral("failing"));
+        QVERIFY(QDir().mkpath(folder));
+        commands->fillOptions = [&](QDialog *dialog) {
+            auto *options = qobject_cast<MediaCreatorWindow *>(dialog);
+            options->setFolderChooser([folder](QWidget *, const QString &, const QString &) { return folder; });
+            dialog->findChild<QPushButton *>(QStringLiteral("BrowseLocationButton"))->click();
+            dialog->findChild<QLineEdit *>(QStringLiteral("NameLineEdit"))->setText(QStringLiteral("replay"));
+            dialog->findChild<QDoubleSpinBox *>(QStringLiteral("TimeLineEdit"))->setValue(1);
+            dialog->findChild<QPushButton *>(QStringLiteral("OkButton"))->click();
+            return dialog->result();
+        };
+        MediaCreator *creator = window->getMediaCreator();
+        auto *encoder = new FailingEncoder(3);
+        creator->setEncoder(std::unique_ptr<FFmpegWrapper>(encoder));
+        QSignalSpy finished(creator, &MediaCreator::onFinishingMediaExport);
+        QVERIFY(window->videoExport(0));
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(encoder->frames, 3);
+        QVERIFY(!finished[0].at(0).toBool() && !finished[0].at(1).toBool());
+        QCOMPARE(dialogs->told.size(), 1);
+        QCOMPARE(dialogs->told[0].first, int(NotificationType::Error));
+        QCOMPARE(dialogs->told[0].second, tr_(33));
+
+        // The window answers: frames run again, the replay is over, the drawing is back and
+        // can be drawn on.
+        QVERIFY(!screenshot().isNull());
+        QTRY_VERIFY(!window->getReplayManager()->isPlaying());
+        QVERIFY(!window->getReplayManager()->isRecording());
+        QCOMPARE(sheet()->getAccess(), 1);
+        QVERIFY(!window->getProgressBar()->isVisible());
+        QCOMPARE(DocumentTest::snapshot(window), drawn);
+        DocumentTest::mouseStroke(window, QVector2D(0.1f, 0.1f), QVector2D(0.3f, 0.3f), 4);
+        QCOMPARE(DocumentTest::snapshot(window).strokeCount(), drawn.strokeCount() + 1);
+        // One message, and nothing more arrives from the frames the replay still asked for.
+        QTest::qWait(300);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(dialogs->told.size(), 1);
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/replay.mp4")));
+        creator->setEncoder(std::unique_ptr<FFmpegWrapper>(new FFmpegWrapper));
     }
 
     void fileNameCheck_data()

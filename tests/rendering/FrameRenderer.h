@@ -103,6 +103,12 @@ public:
     bool useViewFlag() const { return useView; }
     bool useProjectionFlag() const { return useProjection; }
     int positionAttribute() const { return positionLocation; }
+    // A renderer whose screenshot framebuffer could not be made: its screenshots come back null.
+    void dropScreenshotFramebuffer()
+    {
+        delete m_ScreenshotFBO;
+        m_ScreenshotFBO = nullptr;
+    }
 
     int frames = 0;
 };

@@ -564,16 +564,24 @@ private slots:
             QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%m\\n"), folder + "/strip.gif"}));
         QCOMPARE(described, QStringLiteral("GIF\nGIF\n"));
 
-        // The chosen folder no longer exists: the GIF cannot be written, and the GIF failure is told.
+        // The GIF cannot be started (its scratch file cannot be made under a plain file): the
+        // GIF failure is told, not the video's, and the sheet is free again.
         dialogs->told.clear();
-        QVERIFY(QDir(folder).removeRecursively());
+        dialogs->asked.clear();
+        QFile plain(dir.filePath(QStringLiteral("gif-scratch")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        window->getGIFCreator()->setTemporaryFolder(plain.fileName() + QStringLiteral("/sub"));
+        QVERIFY(QFile::remove(folder + "/strip.gif"));
         window->on_actionGIF_export_triggered();
-        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 60000);
-        QVERIFY(finished[1].at(0).toBool() && !finished[1].at(1).toBool());
-        QCOMPARE(dialogs->told.size(), 1);
-        QCOMPARE(dialogs->told[0].second,
+        window->getGIFCreator()->setTemporaryFolder(QString());
+        QCOMPARE(dialogs->asked.size(), 1);
+        QCOMPARE(dialogs->asked[0].second,
                  QCoreApplication::translate("MainWindow", "GIF export failed. Please contact support."));
+        QVERIFY(dialogs->told.isEmpty());
+        QCOMPARE(finished.size(), 1);
         QCOMPARE(sheet()->getAccess(), 1);
+        QVERIFY(!QFile::exists(folder + "/strip.gif"));
         window->getGIFCreator()->clearScreens();
     }
 

@@ -14,6 +14,7 @@
 
 #include "../rendering/FrameRenderer.h"
 #include "FakePanelEngine.h"
+#include "NextModalAnswer.h"
 #include "GlTestContext.h"
 #include "TestEnvironment.h"
 
@@ -39,20 +40,6 @@ using TestSupport::GlTestContext;
 
 namespace {
 constexpr int Side = 64;
-
-// Presses a button of the modal box that the next nested event loop shows.
-void answerModal(const char *button, bool *seen = nullptr)
-{
-    QTimer::singleShot(50, [button, seen]() {
-        QWidget *box = QApplication::activeModalWidget();
-        if (!box)
-            return;
-        if (seen)
-            *seen = true;
-        if (auto *b = box->findChild<QPushButton *>(QLatin1String(button)))
-            b->click();
-    });
-}
 } // namespace
 
 class TestLayersPanel : public QObject
@@ -496,11 +483,10 @@ void TestLayersPanel::layerLimitWarnsAndAddsNothing()
     for (int i = 0; i < LumetraTextureLoader::instance()->getMaxLayerCount(); ++i)
         names << QStringLiteral("L%1").arg(i);
     makeLayers(names);
-    bool warned = false;
-    answerModal("OkButton", &warned);
+    TestSupport::NextModalAnswer ok("OkButton");
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*"));
     lists[0]->addLayerButton()->click();
-    QVERIFY(warned);
+    QVERIFY(ok.seen());
     QCOMPARE(sheetNames(), names);
     QCOMPARE(lists[1]->getLayerBars().size(), names.size());
 }
@@ -563,10 +549,11 @@ void TestLayersPanel::deleteAsksFirstAndSelectsAnotherLayer()
     makeLayers({"D", "C", "B"});
     QCOMPARE(engine->sheet->currentLayer->name, QStringLiteral("B"));
     QPointer<RenderViewLayer> gpuOfB = renderer->getLayers().at(2);
-    bool asked = false;
-    answerModal("YesButton", &asked);
-    static_cast<LayerBar2D *>(lists[1]->getLayerBars().at(2))->form()->l_deleteLayer->click();
-    QVERIFY(asked);
+    {
+        TestSupport::NextModalAnswer yes("YesButton");
+        static_cast<LayerBar2D *>(lists[1]->getLayerBars().at(2))->form()->l_deleteLayer->click();
+        QVERIFY(yes.seen());
+    }
     QCoreApplication::processEvents();
 
     QCOMPARE(sheetNames(), QStringList({"D", "C"}));
@@ -581,27 +568,26 @@ void TestLayersPanel::deleteAsksFirstAndSelectsAnotherLayer()
     }
 
     // With one layer left nothing is asked and nothing goes.
-    answerModal("YesButton");
-    static_cast<LayerBar2D *>(lists[0]->getLayerBars().at(0))->form()->l_deleteLayer->click();
-    QCoreApplication::processEvents();
-    answerModal("YesButton");
-    static_cast<LayerBar2D *>(lists[0]->getLayerBars().at(0))->form()->l_deleteLayer->click();
+    {
+        TestSupport::NextModalAnswer yes("YesButton");
+        static_cast<LayerBar2D *>(lists[0]->getLayerBars().at(0))->form()->l_deleteLayer->click();
+        QVERIFY(yes.seen());
+        QCoreApplication::processEvents();
+    }
     QCOMPARE(sheetNames(), QStringList({"C"}));
-    asked = false;
-    answerModal("YesButton", &asked);
+    TestSupport::NextModalAnswer yes("YesButton");
     static_cast<LayerBar2D *>(lists[0]->getLayerBars().at(0))->form()->l_deleteLayer->click();
     QTest::qWait(100);
-    QVERIFY(!asked);
+    QVERIFY(!yes.seen());
     QCOMPARE(sheetNames(), QStringList({"C"}));
 }
 
 void TestLayersPanel::deleteAnsweredNoChangesNothing()
 {
     makeLayers({"D", "C"});
-    bool asked = false;
-    answerModal("NoButton", &asked);
+    TestSupport::NextModalAnswer no("NoButton");
     static_cast<LayerBar2D *>(lists[0]->getLayerBars().at(0))->form()->l_deleteLayer->click();
-    QVERIFY(asked);
+    QVERIFY(no.seen());
     QCOMPARE(sheetNames(), QStringList({"D", "C"}));
     QCOMPARE(renderer->getLayerCount(), 2);
     QCOMPARE(engine->sheet->getAccess(), 1);
@@ -612,11 +598,15 @@ void TestLayersPanel::deleteKeepsALockedSheetLocked()
 {
     makeLayers({"D", "C"});
     engine->sheet->setAccess(0); // a replay or an export holds the sheet
-    answerModal("NoButton");
-    static_cast<LayerBar2D *>(lists[0]->getLayerBars().at(1))->form()->l_deleteLayer->click();
+    {
+        TestSupport::NextModalAnswer no("NoButton");
+        static_cast<LayerBar2D *>(lists[0]->getLayerBars().at(1))->form()->l_deleteLayer->click();
+        QVERIFY(no.seen());
+    }
     QCOMPARE(engine->sheet->getAccess(), 0);
-    answerModal("YesButton");
+    TestSupport::NextModalAnswer yes("YesButton");
     static_cast<LayerBar2D *>(lists[0]->getLayerBars().at(1))->form()->l_deleteLayer->click();
+    QVERIFY(yes.seen());
     QCoreApplication::processEvents();
     QCOMPARE(sheetNames(), QStringList({"D"}));
     QCOMPARE(engine->sheet->getAccess(), 0);

@@ -308,7 +308,9 @@ private slots:
     void deviceWindowsKeepAnAnsweringTablet()
     {
         QFETCH(QString, opened);
-        quickWatchdog();
+        // A quick watch, but a question answered well within the wait even on a busy machine,
+        // where a software-rendered frame holds the event loop for a few hundred milliseconds.
+        controller()->getKanvoManager()->usbManager()->setDeviceWatchdog(300, 2000);
         plugged.reset(new Plugged);
         if (opened == QLatin1String("magnetic")) { // a device with the magnetic check
             plugged->device.firmware[0] = 3;
@@ -334,7 +336,7 @@ private slots:
             QTRY_VERIFY(!(plugged->device.streamMask() & 0x08));
         }
         QVERIFY(shown->isVisible());
-        QTest::qWait(2500); // five watchdog intervals
+        QTest::qWait(2500); // several watchdog intervals, each ended by the device's answer
         QCOMPARE(lost.count(), 0);
         QVERIFY(controller()->getKanvo() && controller()->getKanvo()->getConnectionState() == 1);
         QVERIFY(shown->isVisible());

@@ -4,6 +4,7 @@
 // building the window, opening, saving, choosing a layer, a brush or the view, and replaying
 // change nothing and ask nothing.
 #include "DocumentTestSupport.h"
+#include "NextModalAnswer.h"
 #include "TestEnvironment.h"
 
 #include "core/InterfaceTexts.h"
@@ -32,20 +33,6 @@
 
 using DocumentTest::mouseStroke;
 using DocumentTest::snapshot;
-
-namespace {
-
-// Presses the button of the message box that the next modal run shows.
-void answerModal(const char *button)
-{
-    QTimer::singleShot(50, [button]() {
-        if (QWidget *box = QApplication::activeModalWidget())
-            if (auto *b = box->findChild<QPushButton *>(QLatin1String(button)))
-                b->click();
-    });
-}
-
-} // namespace
 
 class TestUnsavedEdits : public QObject
 {
@@ -159,9 +146,9 @@ void TestUnsavedEdits::changesAskBeforeNew()
          }},
         {"delete a layer",
          [&] {
-             answerModal("YesButton");
+             TestSupport::NextModalAnswer yes("YesButton");
              row(1)->form()->l_deleteLayer->click();
-             return sheet()->layers->size() == 1;
+             return yes.seen() && sheet()->layers->size() == 1;
          }},
         {"layer opacity",
          [&] {

@@ -3,6 +3,7 @@
 // preferences and the About window in French. The program runs in a child process (this
 // executable, "--french-child") with its own settings folder and the French locale; it
 // prints what it shows and saves screenshots (kept when LUMETRA_TEST_SHOTS names a folder).
+#include "LanguageChild.h"
 #include "LumetraApp.h"
 #include "Startup.h"
 #include "TestEnvironment.h"
@@ -18,47 +19,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
-#include <QScreen>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <cstdio>
 
 namespace {
 
-void say(const QString &line)
-{
-    std::fprintf(stdout, "CHILD %s\n", qPrintable(line));
-    std::fflush(stdout);
-}
-
-void waitFor(const std::function<bool()> &done, int ms = 8000)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done() && waited.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-void pause(int ms)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-void shoot(const QString &name)
-{
-    const QString folder = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
-    if (!folder.isEmpty())
-        QGuiApplication::primaryScreen()->grabWindow(0).save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
+using namespace LanguageChild;
 
 QString texts(const QList<QAbstractButton *> &buttons)
 {
@@ -105,7 +73,7 @@ int runChild(int argc, char **argv)
                 if (FirstLaunchFunnel *t = window->getFirstLaunchFunnel()) {
                     pause(300);
                     say(QStringLiteral("TUTORIAL %1").arg(t->findChild<QLabel *>(QStringLiteral("WelcomePage_Title"))->text()));
-                    shoot(QStringLiteral("fr_tutorial"));
+                    shoot(QStringLiteral("tutorial"));
                     t->close();
                 }
 
@@ -117,7 +85,7 @@ int runChild(int argc, char **argv)
                         items << a->text();
                 }
                 say(QStringLiteral("FILEMENU %1").arg(items.join(QLatin1Char('|'))));
-                shoot(QStringLiteral("fr_mainwindow_menu"));
+                shoot(QStringLiteral("mainwindow_menu"));
                 ui->mnFile->hide();
 
                 Notification *box = window->notification(0);
@@ -129,7 +97,7 @@ int runChild(int argc, char **argv)
                         labels << l->text();
                 }
                 say(QStringLiteral("BOX %1 / %2").arg(labels.join(QLatin1Char('|')), texts(box->findChildren<QAbstractButton *>())));
-                shoot(QStringLiteral("fr_messagebox"));
+                shoot(QStringLiteral("messagebox"));
                 box->hide();
 
                 PreferencesWindow *preferences = window->getPreferencesWindow();
@@ -142,14 +110,14 @@ int runChild(int argc, char **argv)
                 }
                 say(QStringLiteral("PREFERENCES %1 / %2")
                         .arg(preferences->findChild<QLabel *>(QStringLiteral("TitleLabel"))->text(), boxes.join(QLatin1Char('|'))));
-                shoot(QStringLiteral("fr_preferences"));
+                shoot(QStringLiteral("preferences"));
                 preferences->hide();
 
                 AboutWindow *about = window->getAboutWindow();
                 about->show();
                 pause(400);
                 say(QStringLiteral("ABOUT %1").arg(about->findChild<QLabel *>(QStringLiteral("DescriptionTitleLabel"))->text()));
-                shoot(QStringLiteral("fr_about"));
+                shoot(QStringLiteral("about"));
                 about->hide();
 
                 ui->actionQuit->trigger();
@@ -167,33 +135,10 @@ class TestFrenchInterface : public QObject
 private slots:
     void frenchLocaleShowsFrenchInterface()
     {
-        QTemporaryDir root;
-        const QString config = root.path() + QStringLiteral("/config");
-        QDir().mkpath(config);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), root.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
-        env.insert(QStringLiteral("PATH"), root.path() + QStringLiteral(":") + env.value(QStringLiteral("PATH")));
-        env.insert(QStringLiteral("LUMETRA_REPORT_SMTP_HOST"), QStringLiteral("127.0.0.1"));
-        env.insert(QStringLiteral("LUMETRA_REPORT_SMTP_PORT"), QStringLiteral("9"));
-        for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANGUAGE", "LC_NUMERIC"})
-            env.remove(QLatin1String(variable));
-        env.insert(QStringLiteral("LANG"), QStringLiteral("fr_FR.UTF-8"));
-
-        QProcess child;
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--french-child")});
-        if (!child.waitForFinished(TestSupport::patience(60000))) {
-            child.kill();
-            child.waitForFinished();
-        }
-        QStringList lines;
-        for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
-            if (line.startsWith("CHILD "))
-                lines << QString::fromUtf8(line.mid(6));
-        }
-        qInfo().noquote() << lines.join(QLatin1Char('\n'));
-        QCOMPARE(child.exitCode(), 0);
+        const LanguageChild::Run r = LanguageChild::run(QStringLiteral("--french-child"), QStringLiteral("fr_FR"));
+        const QStringList &lines = r.lines;
+        qInfo().noquote() << r.text();
+        QCOMPARE(r.exitCode, 0);
         QVERIFY(lines.contains(QStringLiteral("LOCALE fr_FR")));
         QVERIFY(lines.contains(QStringLiteral("MENUS Fichier|Édition|Kanvo|Affichage|Outils|Aide")));
         // The screen shows "Fichier", not "File", where the File menu's title is.

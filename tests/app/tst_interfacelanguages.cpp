@@ -3,6 +3,7 @@
 // device panel's Connect button while it connects, the video export's default name. The program
 // runs in a child process (this executable, "--language-child") with its own settings folder;
 // it prints what it shows and saves screenshots (kept when LUMETRA_TEST_SHOTS names a folder).
+#include "LanguageChild.h"
 #include "LumetraApp.h"
 #include "Startup.h"
 #include "TestEnvironment.h"
@@ -16,46 +17,15 @@
 #include "mainwindow/MainWindowForm.h"
 
 #include <QAction>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <cstdio>
 
 namespace {
 
-void say(const QString &line)
-{
-    std::fprintf(stdout, "CHILD %s\n", qPrintable(line));
-    std::fflush(stdout);
-}
-
-void waitFor(const std::function<bool()> &done, int ms = 8000)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done() && waited.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-void pause(int ms)
-{
-    waitFor([] { return false; }, ms);
-}
-
-void shoot(const QString &name)
-{
-    const QString folder = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
-    if (!folder.isEmpty())
-        QGuiApplication::primaryScreen()->grabWindow(0).save(
-            folder + QLatin1Char('/') + QLocale::system().name() + QLatin1Char('_') + name + QStringLiteral(".png"));
-}
+using namespace LanguageChild;
 
 int runChild(int argc, char **argv)
 {
@@ -148,34 +118,10 @@ private slots:
         QFETCH(QString, brush);
         QFETCH(QString, video);
         QFETCH(QString, connecting);
-        QTemporaryDir root;
-        const QString config = root.path() + QStringLiteral("/config");
-        QDir().mkpath(config);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), root.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
-        env.insert(QStringLiteral("XDG_DATA_HOME"), root.path() + QStringLiteral("/data"));
-        env.insert(QStringLiteral("PATH"), root.path() + QStringLiteral(":") + env.value(QStringLiteral("PATH")));
-        env.insert(QStringLiteral("LUMETRA_REPORT_SMTP_HOST"), QStringLiteral("127.0.0.1"));
-        env.insert(QStringLiteral("LUMETRA_REPORT_SMTP_PORT"), QStringLiteral("9"));
-        for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANGUAGE", "LC_NUMERIC"})
-            env.remove(QLatin1String(variable));
-        env.insert(QStringLiteral("LANG"), locale + QStringLiteral(".UTF-8"));
-
-        QProcess child;
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--language-child")});
-        if (!child.waitForFinished(90000)) {
-            child.kill();
-            child.waitForFinished();
-        }
-        QStringList lines;
-        for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
-            if (line.startsWith("CHILD "))
-                lines << QString::fromUtf8(line.mid(6));
-        }
-        qInfo().noquote() << lines.join(QLatin1Char('\n'));
-        QCOMPARE(child.exitCode(), 0);
+        const LanguageChild::Run r = LanguageChild::run(QStringLiteral("--language-child"), locale);
+        const QStringList &lines = r.lines;
+        qInfo().noquote() << r.text();
+        QCOMPARE(r.exitCode, 0);
         QVERIFY2(lines.contains(QStringLiteral("BRUSH ") + brush), qPrintable(lines.join(QLatin1Char('\n'))));
         QVERIFY2(lines.contains(QStringLiteral("VIDEO ") + video), qPrintable(lines.join(QLatin1Char('\n'))));
         QVERIFY2(lines.contains(QStringLiteral("CONNECT ") + connecting), qPrintable(lines.join(QLatin1Char('\n'))));

@@ -83,6 +83,15 @@ private:
         stroke(from, to, 30);
         frame();
     }
+
+    // Two layers, a blue stroke on the first and a red one on the second.
+    void twoColouredLayers()
+    {
+        colourStroke(Qt::blue, QPointF(-0.6, -0.5), QPointF(0.6, -0.5));
+        rm->newLayer(QStringLiteral("Second"));
+        frame();
+        colourStroke(Qt::red, QPointF(-0.6, 0.5), QPointF(0.6, 0.5));
+    }
 };
 
 void TestPictureExport::initTestCase()
@@ -283,10 +292,7 @@ void TestPictureExport::psdHoldsEveryLayer()
 
 void TestPictureExport::psdAbandonsWhenALayerGoes()
 {
-    colourStroke(Qt::blue, QPointF(-0.6, -0.5), QPointF(0.6, -0.5));
-    rm->newLayer(QStringLiteral("Second"));
-    frame();
-    colourStroke(Qt::red, QPointF(-0.6, 0.5), QPointF(0.6, 0.5));
+    twoColouredLayers();
     QTemporaryDir dir;
     const QString path = dir.filePath("drawing.psd");
     writeFile(path, "previous");
@@ -362,10 +368,7 @@ void TestPictureExport::psdWithoutItsCompositeFails_data()
 void TestPictureExport::psdWithoutItsCompositeFails()
 {
     QFETCH(bool, turned);
-    colourStroke(Qt::blue, QPointF(-0.6, -0.5), QPointF(0.6, -0.5));
-    rm->newLayer(QStringLiteral("Second"));
-    frame();
-    colourStroke(Qt::red, QPointF(-0.6, 0.5), QPointF(0.6, 0.5));
+    twoColouredLayers();
     QTemporaryDir dir;
     const QString path = dir.filePath("drawing.psd");
     writeFile(path, "previous");

@@ -144,6 +144,18 @@ class TestImportExportCommands : public QObject
         window->form()->actionImport_image->trigger();
     }
 
+    // Answers the video options as a user would: the folder from the chooser, a name and one
+    // second of replay.
+    static void fillVideoOptions(QDialog *dialog, const QString &folder, const QString &name)
+    {
+        qobject_cast<MediaCreatorWindow *>(dialog)->setFolderChooser(
+            [folder](QWidget *, const QString &, const QString &) { return folder; });
+        dialog->findChild<QPushButton *>(QStringLiteral("BrowseLocationButton"))->click();
+        dialog->findChild<QLineEdit *>(QStringLiteral("NameLineEdit"))->setText(name);
+        dialog->findChild<QDoubleSpinBox *>(QStringLiteral("TimeLineEdit"))->setValue(1);
+        dialog->findChild<QPushButton *>(QStringLiteral("OkButton"))->click();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -390,18 +402,13 @@ private slots:
         QDir().mkpath(folder);
         QStringList names{QStringLiteral("bad.name"), QStringLiteral("replay")};
         commands->fillOptions = [&](QDialog *dialog) {
-            auto *options = qobject_cast<MediaCreatorWindow *>(dialog);
             const QString shots = qEnvironmentVariable("LUMETRA_SCREENSHOTS");
             if (!shots.isEmpty()) {
                 dialog->show();
                 if (QTest::qWaitForWindowExposed(dialog))
                     dialog->grab().save(shots + "/video-options.png");
             }
-            options->setFolderChooser([folder](QWidget *, const QString &, const QString &) { return folder; });
-            dialog->findChild<QPushButton *>(QStringLiteral("BrowseLocationButton"))->click();
-            dialog->findChild<QLineEdit *>(QStringLiteral("NameLineEdit"))->setText(names.takeFirst());
-            dialog->findChild<QDoubleSpinBox *>(QStringLiteral("TimeLineEdit"))->setValue(1);
-            dialog->findChild<QPushButton *>(QStringLiteral("OkButton"))->click();
+            fillVideoOptions(dialog, folder, names.takeFirst());
             return dialog->result();
         };
         MediaCreator *creator = window->getMediaCreator();
@@ -642,12 +649,7 @@ private slots:
         commands->fillOptions = [&](QDialog *dialog) {
             if (commands->optionRuns > 1)
                 return int(QDialog::Rejected);
-            auto *options = qobject_cast<MediaCreatorWindow *>(dialog);
-            options->setFolderChooser([folder](QWidget *, const QString &, const QString &) { return folder; });
-            dialog->findChild<QPushButton *>(QStringLiteral("BrowseLocationButton"))->click();
-            dialog->findChild<QLineEdit *>(QStringLiteral("NameLineEdit"))->setText(QStringLiteral("replay"));
-            dialog->findChild<QDoubleSpinBox *>(QStringLiteral("TimeLineEdit"))->setValue(1);
-            dialog->findChild<QPushButton *>(QStringLiteral("OkButton"))->click();
+            fillVideoOptions(dialog, folder, QStringLiteral("replay"));
             return dialog->result();
         };
         MediaCreator *creator = window->getMediaCreator();
@@ -681,19 +683,14 @@ private slots:
         const QString folder = dir.filePath(QStringLiteral("going"));
         QVERIFY(QDir().mkpath(folder));
         commands->fillOptions = [&](QDialog *dialog) {
-            auto *options = qobject_cast<MediaCreatorWindow *>(dialog);
-            options->setFolderChooser([folder](QWidget *, const QString &, const QString &) { return folder; });
-            dialog->findChild<QPushButton *>(QStringLiteral("BrowseLocationButton"))->click();
-            dialog->findChild<QLineEdit *>(QStringLiteral("NameLineEdit"))->setText(QStringLiteral("replay"));
-            dialog->findChild<QDoubleSpinBox *>(QStringLiteral("TimeLineEdit"))->setValue(1);
-            dialog->findChild<QPushButton *>(QStringLiteral("OkButton"))->click();
+            fillVideoOptions(dialog, folder, QStringLiteral("replay"));
             return dialog->result();
         };
         MediaCreator *creator = window->getMediaCreator();
         QSignalSpy finished(creator, &MediaCreator::onFinishingMediaExport);
         QVERIFY(window->videoExport(0));
         QVERIFY(QDir(folder).removeRecursively());
-        QVERIFY(finished.wait(120000));
+        QVERIFY(finished.wait(TestSupport::patience(120000)));
         QVERIFY(finished[0].at(0).toBool() && !finished[0].at(1).toBool());
         QCOMPARE(dialogs->told.size(), 1);
         QCOMPARE(dialogs->told[0].second, MainWindow::tr("Nothing was exported: %1 could not be written.")
@@ -713,12 +710,7 @@ private slots:
         const QString folder = dir.filePath(QStringLiteral("failing"));
         QVERIFY(QDir().mkpath(folder));
         commands->fillOptions = [&](QDialog *dialog) {
-            auto *options = qobject_cast<MediaCreatorWindow *>(dialog);
-            options->setFolderChooser([folder](QWidget *, const QString &, const QString &) { return folder; });
-            dialog->findChild<QPushButton *>(QStringLiteral("BrowseLocationButton"))->click();
-            dialog->findChild<QLineEdit *>(QStringLiteral("NameLineEdit"))->setText(QStringLiteral("replay"));
-            dialog->findChild<QDoubleSpinBox *>(QStringLiteral("TimeLineEdit"))->setValue(1);
-            dialog->findChild<QPushButton *>(QStringLiteral("OkButton"))->click();
+            fillVideoOptions(dialog, folder, QStringLiteral("replay"));
             return dialog->result();
         };
         MediaCreator *creator = window->getMediaCreator();
@@ -726,7 +718,7 @@ private slots:
         creator->setEncoder(std::unique_ptr<FFmpegWrapper>(encoder));
         QSignalSpy finished(creator, &MediaCreator::onFinishingMediaExport);
         QVERIFY(window->videoExport(0));
-        QVERIFY(finished.wait(60000));
+        QVERIFY(finished.wait(TestSupport::patience(60000)));
         QCOMPARE(encoder->frames, 3);
         QVERIFY(!finished[0].at(0).toBool() && !finished[0].at(1).toBool());
         QCOMPARE(dialogs->told.size(), 1);

@@ -56,6 +56,25 @@ QPair<int, int> greyRange(QWidget *widget)
     return qMakePair(low, high);
 }
 
+// Fails where a visible label ending a field's name (with ":") has no text a good deal darker
+// than the light ground it stands on; returns how many such labels the dialog shows.
+int checkFieldLabelsReadable(QWidget *dialog)
+{
+    int labels = 0;
+    for (QLabel *label : dialog->findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->text().isEmpty() || !label->text().contains(QLatin1Char(':')))
+            continue;
+        ++labels;
+        const QPair<int, int> range = greyRange(label);
+        if (range.first >= 100 || range.second - range.first <= 100) {
+            QTest::qFail(qPrintable(label->text() + QStringLiteral(": %1..%2").arg(range.first).arg(range.second)),
+                         __FILE__, __LINE__);
+            return -1;
+        }
+    }
+    return labels;
+}
+
 } // namespace
 
 class TestWindowLook : public QObject
@@ -87,16 +106,9 @@ private slots:
         chooser.setAcceptMode(QFileDialog::AcceptSave);
         chooser.show();
         QVERIFY(QTest::qWaitForWindowExposed(&chooser));
-        int labels = 0;
-        for (QLabel *label : chooser.findChildren<QLabel *>()) {
-            if (!label->isVisible() || label->text().isEmpty() || !label->text().contains(QLatin1Char(':')))
-                continue;
-            ++labels;
-            // Text a good deal darker than the light ground it stands on.
-            const QPair<int, int> range = greyRange(label);
-            QVERIFY2(range.first < 100 && range.second - range.first > 100,
-                     qPrintable(label->text() + QStringLiteral(": %1..%2").arg(range.first).arg(range.second)));
-        }
+        const int labels = checkFieldLabelsReadable(&chooser);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(labels >= 2);
         saveShot(screenOf(&chooser), QStringLiteral("save-dialog"));
         chooser.close();
@@ -109,15 +121,9 @@ private slots:
         QPrintDialog dialog(&printer, window);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        int labels = 0;
-        for (QLabel *label : dialog.findChildren<QLabel *>()) {
-            if (!label->isVisible() || label->text().isEmpty() || !label->text().contains(QLatin1Char(':')))
-                continue;
-            ++labels;
-            const QPair<int, int> range = greyRange(label);
-            QVERIFY2(range.first < 100 && range.second - range.first > 100,
-                     qPrintable(label->text() + QStringLiteral(": %1..%2").arg(range.first).arg(range.second)));
-        }
+        const int labels = checkFieldLabelsReadable(&dialog);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(labels >= 2);
         for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
             if (!button->isVisible() || button->text().isEmpty())

@@ -50,6 +50,31 @@ status=0
 xvfb-run -a -s "-screen 0 1920x1080x24" \
   ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS" "$@" || status=$?
 
+if [ "$SANITIZE" = 1 ]; then
+  # The leak checker's tracer now and then crashes at exit ("Tracer caught signal 11", a known
+  # fault of the sanitizer runtime): such a file reports nothing about the program. It is set
+  # aside, and when nothing else was reported the tests that failed run once more.
+  tracer=()
+  for f in "$REPORTS"/*; do
+    [ -e "$f" ] || continue
+    if grep -q "LeakSanitizer has encountered a fatal error" "$f" \
+      && ! grep -qE "ERROR: (AddressSanitizer|LeakSanitizer: detected)|runtime error" "$f"; then
+      tracer+=("$f")
+    fi
+  done
+  if [ ${#tracer[@]} -gt 0 ]; then
+    echo "[test] the leak checker's tracer crashed in ${#tracer[@]} process(es) (no report)"
+    mkdir -p "$SANDBOX/tracer"
+    mv "${tracer[@]}" "$SANDBOX/tracer/"
+    if [ "$status" -ne 0 ] && [ -z "$(ls -A "$REPORTS")" ]; then
+      echo "[test] running the failed tests again"
+      status=0
+      xvfb-run -a -s "-screen 0 1920x1080x24" \
+        ctest --test-dir "$BUILD" --output-on-failure --rerun-failed || status=$?
+    fi
+  fi
+fi
+
 if [ "$SANITIZE" = 1 ] && [ -n "$(ls -A "$REPORTS")" ]; then
   echo "[test] sanitizer reports:"
   for f in "$REPORTS"/*; do

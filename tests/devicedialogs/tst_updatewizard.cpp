@@ -9,6 +9,7 @@
 #include "devicedialogs/UpdateFirmWindow.h"
 
 #include <QProgressBar>
+#include <QStackedWidget>
 
 class TestUpdateWizard : public QObject
 {
@@ -132,10 +133,15 @@ private slots:
         button("pbTryAgain")->click();
         QCOMPARE(wizard->currentPage(), int(UpdateFirmWindow::WaitingView));
         QSignalSpy ended(controller.get(), &LUMETRAController::updateEndSignal);
+        // Every page shown on the way: a short update may end between two looks at the wizard.
+        auto *pages = wizard->findChild<QStackedWidget *>(QStringLiteral("Window"));
+        QVERIFY(pages);
+        QSignalSpy shown(pages, &QStackedWidget::currentChanged);
         plugAndOpen();
-        QTRY_COMPARE_WITH_TIMEOUT(wizard->currentPage(), int(UpdateFirmWindow::UpdateView), 8000);
-        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 18000);
         QCOMPARE(wizard->currentPage(), int(UpdateFirmWindow::SuccessView));
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(shown.first().first().toInt(), int(UpdateFirmWindow::UpdateView));
     }
 
     void unpluggedDuringTheUpdate()

@@ -4,8 +4,14 @@
 // reads the lines back.
 #pragma once
 
+#include "LumetraApp.h"
+#include "Startup.h"
 #include "TestEnvironment.h"
 
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowForm.h"
+
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,6 +21,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 #include <functional>
 
@@ -49,6 +56,27 @@ inline void shoot(const QString &name)
     if (!folder.isEmpty())
         QGuiApplication::primaryScreen()->grabWindow(0).save(
             folder + QLatin1Char('/') + QLocale::system().name() + QLatin1Char('_') + name + QStringLiteral(".png"));
+}
+
+// In the child: the real start-up; once the main window shows, script runs on it and the
+// program quits.
+inline int runScript(int argc, char **argv, std::function<void(MainWindow *)> script)
+{
+    StartupOptions options;
+    options.mainWindowDelay = 100;
+    options.updateCheckTimeout = 2000;
+    options.beforeEventLoop = [script](LumetraApp &app) {
+        QObject::connect(&app, &LumetraApp::mainWindowShown, &app, [&app, script] {
+            auto *window = qobject_cast<MainWindow *>(app.mainWindow());
+            if (!window)
+                return;
+            QTimer::singleShot(0, window, [window, script] {
+                script(window);
+                window->form()->actionQuit->trigger();
+            });
+        });
+    };
+    return qMain(argc, argv, options);
 }
 
 struct Run

@@ -40,91 +40,79 @@ QString texts(const QList<QAbstractButton *> &buttons)
 
 int runChild(int argc, char **argv)
 {
-    StartupOptions options;
-    options.mainWindowDelay = 100;
-    options.updateCheckTimeout = 2000;
-    options.beforeEventLoop = [](LumetraApp &app) {
-        QObject::connect(&app, &LumetraApp::mainWindowShown, &app, [&app] {
-            auto *window = qobject_cast<MainWindow *>(app.mainWindow());
-            if (!window)
-                return;
-            QTimer::singleShot(0, window, [window] {
-                Ui_MainWindow *ui = window->form();
-                say(QStringLiteral("LOCALE %1").arg(QLocale::system().name()));
-                QStringList titles;
-                for (QAction *a : ui->menubar->actions()) {
-                    if (a->isVisible())
-                        titles << a->text();
-                }
-                say(QStringLiteral("MENUS %1").arg(titles.join(QLatin1Char('|'))));
+    return runScript(argc, argv, [](MainWindow *window) {
+        Ui_MainWindow *ui = window->form();
+        say(QStringLiteral("LOCALE %1").arg(QLocale::system().name()));
+        QStringList titles;
+        for (QAction *a : ui->menubar->actions()) {
+            if (a->isVisible())
+                titles << a->text();
+        }
+        say(QStringLiteral("MENUS %1").arg(titles.join(QLatin1Char('|'))));
 
-                // What the screen shows for the File menu's title, against the English one.
-                QAction *file = ui->mnFile->menuAction();
-                const QRect fileRect = ui->menubar->actionGeometry(file);
-                const QImage french = ui->menubar->grab(fileRect).toImage();
-                const QString translated = file->text();
-                file->setText(QStringLiteral("File"));
-                const QImage english = ui->menubar->grab(ui->menubar->actionGeometry(file)).toImage();
-                file->setText(translated);
-                say(QStringLiteral("FILETITLE %1 %2 %3").arg(translated).arg(fileRect.width()).arg(french != english));
+        // What the screen shows for the File menu's title, against the English one.
+        QAction *file = ui->mnFile->menuAction();
+        const QRect fileRect = ui->menubar->actionGeometry(file);
+        const QImage french = ui->menubar->grab(fileRect).toImage();
+        const QString translated = file->text();
+        file->setText(QStringLiteral("File"));
+        const QImage english = ui->menubar->grab(ui->menubar->actionGeometry(file)).toImage();
+        file->setText(translated);
+        say(QStringLiteral("FILETITLE %1 %2 %3").arg(translated).arg(fileRect.width()).arg(french != english));
 
-                // The first launch: the tutorial shows by itself.
-                waitFor([window] { return window->getFirstLaunchFunnel() && window->getFirstLaunchFunnel()->isVisible(); });
-                if (FirstLaunchFunnel *t = window->getFirstLaunchFunnel()) {
-                    pause(300);
-                    say(QStringLiteral("TUTORIAL %1").arg(t->findChild<QLabel *>(QStringLiteral("WelcomePage_Title"))->text()));
-                    shoot(QStringLiteral("tutorial"));
-                    t->close();
-                }
+        // The first launch: the tutorial shows by itself.
+        waitFor([window] { return window->getFirstLaunchFunnel() && window->getFirstLaunchFunnel()->isVisible(); });
+        if (FirstLaunchFunnel *t = window->getFirstLaunchFunnel()) {
+            pause(300);
+            say(QStringLiteral("TUTORIAL %1").arg(t->findChild<QLabel *>(QStringLiteral("WelcomePage_Title"))->text()));
+            shoot(QStringLiteral("tutorial"));
+            t->close();
+        }
 
-                ui->mnFile->popup(ui->menubar->mapToGlobal(fileRect.bottomLeft()));
-                pause(300);
-                QStringList items;
-                for (QAction *a : ui->mnFile->actions()) {
-                    if (!a->isSeparator() && a->isVisible())
-                        items << a->text();
-                }
-                say(QStringLiteral("FILEMENU %1").arg(items.join(QLatin1Char('|'))));
-                shoot(QStringLiteral("mainwindow_menu"));
-                ui->mnFile->hide();
+        ui->mnFile->popup(ui->menubar->mapToGlobal(fileRect.bottomLeft()));
+        pause(300);
+        QStringList items;
+        for (QAction *a : ui->mnFile->actions()) {
+            if (!a->isSeparator() && a->isVisible())
+                items << a->text();
+        }
+        say(QStringLiteral("FILEMENU %1").arg(items.join(QLatin1Char('|'))));
+        shoot(QStringLiteral("mainwindow_menu"));
+        ui->mnFile->hide();
 
-                Notification *box = window->notification(0);
-                box->show();
-                pause(400);
-                QStringList labels;
-                for (QLabel *l : box->findChildren<QLabel *>()) {
-                    if (l->isVisible() && !l->text().isEmpty())
-                        labels << l->text();
-                }
-                say(QStringLiteral("BOX %1 / %2").arg(labels.join(QLatin1Char('|')), texts(box->findChildren<QAbstractButton *>())));
-                shoot(QStringLiteral("messagebox"));
-                box->hide();
+        Notification *box = window->notification(0);
+        box->show();
+        pause(400);
+        QStringList labels;
+        for (QLabel *l : box->findChildren<QLabel *>()) {
+            if (l->isVisible() && !l->text().isEmpty())
+                labels << l->text();
+        }
+        say(QStringLiteral("BOX %1 / %2").arg(labels.join(QLatin1Char('|')), texts(box->findChildren<QAbstractButton *>())));
+        shoot(QStringLiteral("messagebox"));
+        box->hide();
 
-                PreferencesWindow *preferences = window->getPreferencesWindow();
-                preferences->show();
-                pause(400);
-                QStringList boxes;
-                for (QCheckBox *c : preferences->findChildren<QCheckBox *>()) {
-                    if (c->isVisible())
-                        boxes << c->text();
-                }
-                say(QStringLiteral("PREFERENCES %1 / %2")
-                        .arg(preferences->findChild<QLabel *>(QStringLiteral("TitleLabel"))->text(), boxes.join(QLatin1Char('|'))));
-                shoot(QStringLiteral("preferences"));
-                preferences->hide();
+        PreferencesWindow *preferences = window->getPreferencesWindow();
+        preferences->show();
+        pause(400);
+        QStringList boxes;
+        for (QCheckBox *c : preferences->findChildren<QCheckBox *>()) {
+            if (c->isVisible())
+                boxes << c->text();
+        }
+        say(QStringLiteral("PREFERENCES %1 / %2")
+                .arg(preferences->findChild<QLabel *>(QStringLiteral("TitleLabel"))->text(), boxes.join(QLatin1Char('|'))));
+        shoot(QStringLiteral("preferences"));
+        preferences->hide();
 
-                AboutWindow *about = window->getAboutWindow();
-                about->show();
-                pause(400);
-                say(QStringLiteral("ABOUT %1").arg(about->findChild<QLabel *>(QStringLiteral("DescriptionTitleLabel"))->text()));
-                shoot(QStringLiteral("about"));
-                about->hide();
+        AboutWindow *about = window->getAboutWindow();
+        about->show();
+        pause(400);
+        say(QStringLiteral("ABOUT %1").arg(about->findChild<QLabel *>(QStringLiteral("DescriptionTitleLabel"))->text()));
+        shoot(QStringLiteral("about"));
+        about->hide();
 
-                ui->actionQuit->trigger();
-            });
-        });
-    };
-    return qMain(argc, argv, options);
+    });
 }
 
 } // namespace

@@ -29,65 +29,53 @@ using namespace LanguageChild;
 
 int runChild(int argc, char **argv)
 {
-    StartupOptions options;
-    options.mainWindowDelay = 100;
-    options.updateCheckTimeout = 2000;
-    options.beforeEventLoop = [](LumetraApp &app) {
-        QObject::connect(&app, &LumetraApp::mainWindowShown, &app, [&app] {
-            auto *window = qobject_cast<MainWindow *>(app.mainWindow());
-            if (!window)
-                return;
-            QTimer::singleShot(0, window, [window] {
-                Ui_MainWindow *ui = window->form();
-                waitFor([window] { return window->getFirstLaunchFunnel() && window->getFirstLaunchFunnel()->isVisible(); });
-                if (FirstLaunchFunnel *t = window->getFirstLaunchFunnel()) {
-                    pause(300);
-                    shoot(QStringLiteral("tutorial"));
-                    t->close();
-                }
-                pause(300);
-                shoot(QStringLiteral("mainwindow"));
+    return runScript(argc, argv, [](MainWindow *window) {
+        Ui_MainWindow *ui = window->form();
+        waitFor([window] { return window->getFirstLaunchFunnel() && window->getFirstLaunchFunnel()->isVisible(); });
+        if (FirstLaunchFunnel *t = window->getFirstLaunchFunnel()) {
+            pause(300);
+            shoot(QStringLiteral("tutorial"));
+            t->close();
+        }
+        pause(300);
+        shoot(QStringLiteral("mainwindow"));
 
-                // The ballpoint pen shows the speed sensitivity row under the smoothing row.
-                ui->ballpointRadioButton->setChecked(true);
-                pause(200);
-                QStringList rows;
-                for (QLabel *name : ui->BrushParams->findChildren<QLabel *>(QStringLiteral("ParamName"))) {
-                    if (name->isVisible())
-                        rows << name->text();
-                }
-                say(QStringLiteral("BRUSH %1").arg(rows.join(QLatin1Char('|'))));
-                shoot(QStringLiteral("brushpanel"));
+        // The ballpoint pen shows the speed sensitivity row under the smoothing row.
+        ui->ballpointRadioButton->setChecked(true);
+        pause(200);
+        QStringList rows;
+        for (QLabel *name : ui->BrushParams->findChildren<QLabel *>(QStringLiteral("ParamName"))) {
+            if (name->isVisible())
+                rows << name->text();
+        }
+        say(QStringLiteral("BRUSH %1").arg(rows.join(QLatin1Char('|'))));
+        shoot(QStringLiteral("brushpanel"));
 
-                PreferencesWindow *preferences = window->getPreferencesWindow();
-                preferences->show();
-                pause(400);
-                shoot(QStringLiteral("preferences"));
-                preferences->hide();
+        PreferencesWindow *preferences = window->getPreferencesWindow();
+        preferences->show();
+        pause(400);
+        shoot(QStringLiteral("preferences"));
+        preferences->hide();
 
-                MediaCreatorWindow *video = window->getVideoOptionsDialog();
-                video->show();
-                pause(400);
-                say(QStringLiteral("VIDEO %1").arg(video->findChild<QLineEdit *>(QStringLiteral("NameLineEdit"))->text()));
-                shoot(QStringLiteral("video"));
-                video->hide();
+        MediaCreatorWindow *video = window->getVideoOptionsDialog();
+        video->show();
+        pause(400);
+        say(QStringLiteral("VIDEO %1").arg(video->findChild<QLineEdit *>(QStringLiteral("NameLineEdit"))->text()));
+        shoot(QStringLiteral("video"));
+        video->hide();
 
-                ui->actionStatus->trigger();
-                KanvoWindow *panel = window->getKanvoWindow();
-                waitFor([panel] { return panel && panel->isVisible(); });
-                pause(400);
-                shoot(QStringLiteral("devicepanel"));
-                QPushButton *connect = panel->findChild<QPushButton *>(QStringLiteral("btnConnect"));
-                connect->click();
-                pause(200);
-                say(QStringLiteral("CONNECT %1").arg(connect->text()));
-                shoot(QStringLiteral("devicepanel_connecting"));
+        ui->actionStatus->trigger();
+        KanvoWindow *panel = window->getKanvoWindow();
+        waitFor([panel] { return panel && panel->isVisible(); });
+        pause(400);
+        shoot(QStringLiteral("devicepanel"));
+        QPushButton *connect = panel->findChild<QPushButton *>(QStringLiteral("btnConnect"));
+        connect->click();
+        pause(200);
+        say(QStringLiteral("CONNECT %1").arg(connect->text()));
+        shoot(QStringLiteral("devicepanel_connecting"));
 
-                ui->actionQuit->trigger();
-            });
-        });
-    };
-    return qMain(argc, argv, options);
+    });
 }
 
 } // namespace

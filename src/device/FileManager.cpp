@@ -32,6 +32,12 @@ void FileManager::setStepTimeouts(int fileMs, int vignetteMs, int pauseMs)
     fileTimeoutMs = fileMs;
     vignetteTimeoutMs = vignetteMs;
     fileStreamPauseMs = pauseMs;
+    applyLinkTimeouts();
+}
+
+// The file step time-outs for the device's link: Bluetooth LE carries fragments more slowly.
+void FileManager::applyLinkTimeouts()
+{
     const bool ble = kanvo && kanvo->getComType() == KanvoComType_BLE;
     operationTimeoutMs = ble ? 2 * fileTimeoutMs : fileTimeoutMs;
     streamPauseMs = ble ? 2 * fileStreamPauseMs : fileStreamPauseMs;
@@ -42,9 +48,7 @@ void FileManager::setKanvo(Kanvo *k)
     kanvo = k;
     if (!k)
         return;
-    const bool ble = k->getComType() == KanvoComType_BLE;
-    operationTimeoutMs = ble ? 2 * fileTimeoutMs : fileTimeoutMs;
-    streamPauseMs = ble ? 2 * fileStreamPauseMs : fileStreamPauseMs;
+    applyLinkTimeouts();
     connect(k, &Kanvo::diskStatusReceived, this, &FileManager::catchDiskStatusResponse, Qt::UniqueConnection);
     connect(k, &Kanvo::deviceIsDisconnected, this, &FileManager::catchKanvoDisconnected, Qt::UniqueConnection);
 }

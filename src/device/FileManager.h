@@ -116,6 +116,7 @@ private:
     void firstPassFragment(int fileID, int packetIndex, int packetsNB);
     void recoveryFragment(int fileID);
     void fileComplete(int fileID, const QByteArray &data);
+    void applyLinkTimeouts();
     void fileFailed(int fileID);
     void nextFileOrFinish();
     bool askForLostTail();

@@ -1,6 +1,5 @@
 #include "AbstractExporter.h"
 
-#include "core/FileLocations.h"
 
 AbstractExporter::AbstractExporter(RenderManager *renderManager)
     : QObject(nullptr)
@@ -10,21 +9,23 @@ AbstractExporter::AbstractExporter(RenderManager *renderManager)
 
 AbstractExporter::~AbstractExporter() = default;
 
+AbstractExporter::Failure AbstractExporter::failureOf(FileLocations::TargetProblem problem)
+{
+    switch (problem) {
+    case FileLocations::TargetProblem::None: return NoFailure;
+    case FileLocations::TargetProblem::FolderMissing: return FolderMissing;
+    case FileLocations::TargetProblem::FolderNotWritable: return FolderNotWritable;
+    case FileLocations::TargetProblem::FileNotWritable: return WriteFailed;
+    }
+    return WriteFailed;
+}
+
 bool AbstractExporter::targetWritable(const QString &path)
 {
-    switch (FileLocations::checkTarget(path)) {
-    case FileLocations::TargetProblem::None:
+    const Failure problem = failureOf(FileLocations::checkTarget(path));
+    if (problem == NoFailure)
         return true;
-    case FileLocations::TargetProblem::FolderMissing:
-        setFailure(FolderMissing);
-        return false;
-    case FileLocations::TargetProblem::FolderNotWritable:
-        setFailure(FolderNotWritable);
-        return false;
-    case FileLocations::TargetProblem::FileNotWritable:
-        setFailure(WriteFailed);
-        return false;
-    }
+    setFailure(problem);
     return false;
 }
 

@@ -3,6 +3,8 @@
 // parent, and released when it reports.
 #pragma once
 
+#include "core/FileLocations.h"
+
 #include <QObject>
 #include <QString>
 
@@ -28,6 +30,8 @@ public:
     ~AbstractExporter() override;
 
     Failure getFailure() const { return failure; }
+    // The failure an export meets at a target with this problem (NoFailure for none).
+    static Failure failureOf(FileLocations::TargetProblem problem);
 
 public slots:
     // Begins the export; called exactly once.

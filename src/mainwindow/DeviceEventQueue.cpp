@@ -11,24 +11,6 @@ void DeviceEventQueue::enqueue(Event event, bool sample)
     waiting.enqueue(Waiting{std::move(event), sample});
 }
 
-void DeviceEventQueue::deliver(Event event)
-{
-    if (waiting.isEmpty() && !flushing)
-        event();
-    else
-        enqueue(std::move(event), false);
-}
-
-void DeviceEventQueue::deliverSample(Event event)
-{
-    if (waiting.isEmpty() && !flushing)
-        event();
-    else if (waitingSamples >= MaxWaitingSamples)
-        ++dropped;
-    else
-        enqueue(std::move(event), true);
-}
-
 void DeviceEventQueue::post(Event event)
 {
     enqueue(std::move(event), false);

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QQueue>
 #include <functional>
+#include <utility>
 
 class DeviceEventQueue : public QObject
 {
@@ -22,10 +23,28 @@ public:
 
     explicit DeviceEventQueue(QObject *parent = nullptr);
 
-    // Runs the event now, unless others wait: then it waits behind them.
-    void deliver(Event event);
+    // Runs the event now, unless others wait: then it waits behind them. A template, so that
+    // the usual case (nothing waits) calls the handler directly: a sample on its way to the
+    // sheet is not wrapped, and no memory is taken for it.
+    template <typename F>
+    void deliver(F &&event)
+    {
+        if (idle())
+            event();
+        else
+            enqueue(Event(std::forward<F>(event)), false);
+    }
     // As deliver, for one of the stream's samples.
-    void deliverSample(Event event);
+    template <typename F>
+    void deliverSample(F &&event)
+    {
+        if (idle())
+            event();
+        else if (waitingSamples >= MaxWaitingSamples)
+            ++dropped;
+        else
+            enqueue(Event(std::forward<F>(event)), true);
+    }
     // Runs the event from the event loop, after the dispatch under way has returned.
     void post(Event event);
 
@@ -39,6 +58,7 @@ private:
         bool sample;
     };
 
+    bool idle() const { return waiting.isEmpty() && !flushing; }
     void enqueue(Event event, bool sample);
     void scheduleFlush();
     void flush();

@@ -37,17 +37,6 @@ namespace {
 // Pictures are refused above this many pixels a side: the reader would allocate by the header.
 constexpr int MaxImportSide = 16384;
 
-AbstractExporter::Failure failureOfTarget(FileLocations::TargetProblem problem)
-{
-    switch (problem) {
-    case FileLocations::TargetProblem::None: return AbstractExporter::NoFailure;
-    case FileLocations::TargetProblem::FolderMissing: return AbstractExporter::FolderMissing;
-    case FileLocations::TargetProblem::FolderNotWritable: return AbstractExporter::FolderNotWritable;
-    case FileLocations::TargetProblem::FileNotWritable: return AbstractExporter::WriteFailed;
-    }
-    return AbstractExporter::WriteFailed;
-}
-
 // What the user reads when an export wrote nothing; the folder or the file is named.
 QString exportFailureMessage(AbstractExporter::Failure failure, const QString &path)
 {
@@ -277,7 +266,8 @@ bool MainWindow::exportTargetAccepted(const ExportParameters &parameters)
     }
     const FileLocations::TargetProblem problem = FileLocations::checkTarget(parameters.filePath);
     if (problem != FileLocations::TargetProblem::None) {
-        dialogs->ask(this, NotificationType::Error, exportFailureMessage(failureOfTarget(problem), parameters.filePath),
+        dialogs->ask(this, NotificationType::Error,
+                     exportFailureMessage(AbstractExporter::failureOf(problem), parameters.filePath),
                      NotificationButton::Ok, NotificationButton::Ok);
         return false;
     }

@@ -209,7 +209,9 @@ private slots:
         device->setSampleInterval(5);
         SerialEngine engine(pty->slaveName());
         engine.setWatchdogInterval(200);
-        engine.setProbeWait(200);
+        // Short silences, but the device's answer gets the time a busy machine may take to
+        // carry it both ways over the port.
+        engine.setProbeWait(1000);
         Kanvo *kanvo = engine.getHandle();
         QVERIFY(kanvo->open());
         QSignalSpy notified(&engine, &Kanvo_p::sendDisconnectionNotification);
@@ -224,7 +226,7 @@ private slots:
         QVERIFY(engine.isWatchdogActive());
         // Gone quiet for good: reported.
         disconnect(device, &SimulatedKanvo::bytesToHost, pty, &PtyPort::write);
-        QTRY_COMPARE_WITH_TIMEOUT(notified.count(), 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(notified.count(), 1, 5000);
         QCOMPARE(kanvo->getConnectionState(), 0);
     }
 

@@ -65,7 +65,7 @@ class TestDevicePanel : public QObject
     QLineEdit *startRenaming()
     {
         panel->activateWindow();
-        QTest::qWaitForWindowActive(panel.get(), 1000);
+        (void)QTest::qWaitForWindowActive(panel.get(), 1000);
         QLineEdit *name = child<QLineEdit>("letKanvoName");
         QTest::mouseDClick(name, Qt::LeftButton);
         return name;

@@ -143,8 +143,10 @@ class TestMainWindowDevice : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(pen.count() >= samples, 10000);
     }
 
-    // Short watchdog intervals for the devices plugged from now on (cleanup restores them).
-    void quickWatchdog() { controller()->getKanvoManager()->usbManager()->setDeviceWatchdog(300, 200); }
+    // A quick watch for the devices plugged from now on (cleanup restores it), but a question
+    // to a quiet device answered well within the wait even on a busy machine, where a
+    // software-rendered frame holds the event loop for a few hundred milliseconds.
+    void quickWatchdog() { controller()->getKanvoManager()->usbManager()->setDeviceWatchdog(300, 2000); }
 
 private slots:
     void initTestCase()
@@ -308,9 +310,7 @@ private slots:
     void deviceWindowsKeepAnAnsweringTablet()
     {
         QFETCH(QString, opened);
-        // A quick watch, but a question answered well within the wait even on a busy machine,
-        // where a software-rendered frame holds the event loop for a few hundred milliseconds.
-        controller()->getKanvoManager()->usbManager()->setDeviceWatchdog(300, 2000);
+        quickWatchdog();
         plugged.reset(new Plugged);
         if (opened == QLatin1String("magnetic")) { // a device with the magnetic check
             plugged->device.firmware[0] = 3;

@@ -62,6 +62,18 @@ private slots:
     void dragWhoseReleaseGoesToAPopupEnds();
 
 private:
+    // Shows the window as a stable build opens it, maximised, and returns its menu bar once
+    // laid out; null if the window did not open so. Without a window manager the window takes
+    // its place before it is exposed, and nothing moves it afterwards.
+    static QMenuBar *showAsOpened(MainWindow &w)
+    {
+        w.show();
+        if (!QTest::qWaitForWindowExposed(&w) || !w.isMaximized())
+            return nullptr;
+        QMenuBar *bar = w.form()->menubar;
+        return QTest::qWaitFor([bar] { return bar->isVisible() && bar->width() > 0; }) ? bar : nullptr;
+    }
+
     bool movePointer(MoveCounter &counter, QPoint global)
     {
         const int before = counter.moves;
@@ -92,14 +104,9 @@ void TestMenuBarClicks::menuClicksLeaveTheWindowWhereItIs()
         ~Uninstall() { QCoreApplication::removeTranslator(t); }
     } uninstall{&catalogue};
 
-    // A stable build opens maximised, as the user met it.
     MainWindow w;
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QVERIFY(w.isMaximized());
-    QMenuBar *bar = w.form()->menubar;
-    QTRY_VERIFY(bar->isVisible() && bar->width() > 0);
-    QTest::qWait(200); // let the window settle where the (absent) window manager left it
+    QMenuBar *bar = showAsOpened(w);
+    QVERIFY(bar);
     const QRect start = w.geometry();
 
     QList<QAction *> titles;
@@ -140,12 +147,8 @@ void TestMenuBarClicks::menuClicksLeaveTheWindowWhereItIs()
 void TestMenuBarClicks::dragWhoseReleaseGoesToAPopupEnds()
 {
     MainWindow w;
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QVERIFY(w.isMaximized());
-    QMenuBar *bar = w.form()->menubar;
-    QTRY_VERIFY(bar->isVisible() && bar->width() > 0);
-    QTest::qWait(200);
+    QMenuBar *bar = showAsOpened(w);
+    QVERIFY(bar);
     const QRect start = w.geometry();
     MoveCounter counter(bar);
 

@@ -127,7 +127,7 @@ QStringList overflowing(QWidget *window)
             continue;
         w->ensurePolished();
         if (auto *l = qobject_cast<QLabel *>(w)) {
-            if (l->text().isEmpty() || l->pixmap() || l->movie())
+            if (l->text().isEmpty() || !l->pixmap(Qt::ReturnByValue).isNull() || l->movie())
                 continue;
             const int m = l->margin();
             const QRect room = l->contentsRect().adjusted(m, m, -m, -m);

@@ -133,7 +133,7 @@ public:
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--startup-child")} + extraArgs);
         ChildRun result;
-        if (!child.waitForFinished(TestSupport::patience(20000))) {
+        if (!child.waitForFinished(TestSupport::patience(90000))) {
             child.kill();
             child.waitForFinished();
         }

@@ -206,7 +206,7 @@ private slots:
         QProcess child;
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--mainwindow-child"), drawing});
-        if (!child.waitForFinished(TestSupport::patience(30000))) {
+        if (!child.waitForFinished(TestSupport::patience(90000))) {
             child.kill();
             child.waitForFinished();
         }

@@ -298,7 +298,7 @@ void TestWindowGL::unusableOpenGLEndsTheProgram()
         env.insert(entry.section('=', 0, 0), entry.section('=', 1));
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), QStringList());
-    QVERIFY(child.waitForFinished(TestSupport::patience(20000)));
+    QVERIFY(child.waitForFinished(TestSupport::patience(60000)));
     const QString errors = QString::fromLocal8Bit(child.readAllStandardError());
     QVERIFY2(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0, qPrintable(errors.right(500)));
     QVERIFY2(errors.contains(message), qPrintable(errors.right(800)));

@@ -672,17 +672,25 @@
         <source>1</source>
         <translation>1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>successfully imported</source>
-        <translation>erfolgreich importiert</translation>
+        <extracomment>Follows the number of drawings imported</extracomment>
+        <translation>
+            <numerusform>erfolgreich importiert</numerusform>
+            <numerusform>erfolgreich importiert</numerusform>
+        </translation>
     </message>
     <message>
         <source>0</source>
         <translation>0</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>corrupted files </source>
-        <translation>beschädigte Dateien </translation>
+        <extracomment>Follows the number of drawings not imported, before their names</extracomment>
+        <translation>
+            <numerusform>beschädigte Datei </numerusform>
+            <numerusform>beschädigte Dateien </numerusform>
+        </translation>
     </message>
     <message>
         <source>Cancel</source>

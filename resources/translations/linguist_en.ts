@@ -672,17 +672,25 @@
         <source>1</source>
         <translation>1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>successfully imported</source>
-        <translation>successfully imported</translation>
+        <extracomment>Follows the number of drawings imported</extracomment>
+        <translation>
+            <numerusform>successfully imported</numerusform>
+            <numerusform>successfully imported</numerusform>
+        </translation>
     </message>
     <message>
         <source>0</source>
         <translation>0</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>corrupted files </source>
-        <translation>corrupted files </translation>
+        <extracomment>Follows the number of drawings not imported, before their names</extracomment>
+        <translation>
+            <numerusform>corrupted file </numerusform>
+            <numerusform>corrupted files </numerusform>
+        </translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -612,17 +612,17 @@
     <message>
         <source>Low</source>
         <comment>Speed sensitivity level</comment>
-        <translation>Baja</translation>
+        <translation>Bajo</translation>
     </message>
     <message>
         <source>Average</source>
         <comment>Speed sensitivity level</comment>
-        <translation>Media</translation>
+        <translation>Medio</translation>
     </message>
     <message>
         <source>High</source>
         <comment>Speed sensitivity level</comment>
-        <translation>Alta</translation>
+        <translation>Alto</translation>
     </message>
 </context>
 <context>
@@ -672,17 +672,25 @@
         <source>1</source>
         <translation>1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>successfully imported</source>
-        <translation>importados correctamente</translation>
+        <extracomment>Follows the number of drawings imported</extracomment>
+        <translation>
+            <numerusform>importado correctamente</numerusform>
+            <numerusform>importados correctamente</numerusform>
+        </translation>
     </message>
     <message>
         <source>0</source>
         <translation>0</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>corrupted files </source>
-        <translation>archivos dañados </translation>
+        <extracomment>Follows the number of drawings not imported, before their names</extracomment>
+        <translation>
+            <numerusform>archivo dañado </numerusform>
+            <numerusform>archivos dañados </numerusform>
+        </translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -672,17 +672,25 @@
         <source>1</source>
         <translation>1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>successfully imported</source>
-        <translation>importés avec succès</translation>
+        <extracomment>Follows the number of drawings imported</extracomment>
+        <translation>
+            <numerusform>importé avec succès</numerusform>
+            <numerusform>importés avec succès</numerusform>
+        </translation>
     </message>
     <message>
         <source>0</source>
         <translation>0</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>corrupted files </source>
-        <translation>fichiers corrompus </translation>
+        <extracomment>Follows the number of drawings not imported, before their names</extracomment>
+        <translation>
+            <numerusform>fichier corrompu </numerusform>
+            <numerusform>fichiers corrompus </numerusform>
+        </translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -940,7 +948,7 @@ et devenez un expert du Kanvo !</translation>
     </message>
     <message>
         <source>Your Kanvo cannot store these characters: %1</source>
-        <translation>Votre Kanvo ne peut pas enregistrer ces caractères : %1</translation>
+        <translation>Votre Kanvo ne peut pas enregistrer ces caractères : %1</translation>
     </message>
     <message>
         <source>No update server is configured, so the Kanvo cannot be updated.</source>
@@ -962,7 +970,7 @@ et devenez un expert du Kanvo !</translation>
     <name>MainWindow</name>
     <message>
         <source>A Kanvo update is available !</source>
-        <translation>Une mise à jour du Kanvo est disponible !</translation>
+        <translation>Une mise à jour du Kanvo est disponible !</translation>
     </message>
     <message>
         <source>Update</source>

@@ -672,17 +672,25 @@
         <source>1</source>
         <translation>1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>successfully imported</source>
-        <translation>importati correttamente</translation>
+        <extracomment>Follows the number of drawings imported</extracomment>
+        <translation>
+            <numerusform>importato correttamente</numerusform>
+            <numerusform>importati correttamente</numerusform>
+        </translation>
     </message>
     <message>
         <source>0</source>
         <translation>0</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>corrupted files </source>
-        <translation>file danneggiati </translation>
+        <extracomment>Follows the number of drawings not imported, before their names</extracomment>
+        <translation>
+            <numerusform>file danneggiato </numerusform>
+            <numerusform>file danneggiati </numerusform>
+        </translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1135,7 +1143,7 @@ e diventa un esperto del Kanvo!</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation>Predefinito</translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Studio</source>

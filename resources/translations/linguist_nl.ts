@@ -336,7 +336,7 @@
     <message>
         <source>Disconnecting</source>
         <comment>Bouton Kanvo : déconnexion en cours</comment>
-        <translation>Verbreken...</translation>
+        <translation>Wordt verbroken...</translation>
     </message>
     <message>
         <source>Your Kanvo is connected</source>
@@ -672,17 +672,25 @@
         <source>1</source>
         <translation>1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>successfully imported</source>
-        <translation>geïmporteerd</translation>
+        <extracomment>Follows the number of drawings imported</extracomment>
+        <translation>
+            <numerusform>geïmporteerd</numerusform>
+            <numerusform>geïmporteerd</numerusform>
+        </translation>
     </message>
     <message>
         <source>0</source>
         <translation>0</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>corrupted files </source>
-        <translation>beschadigde bestanden </translation>
+        <extracomment>Follows the number of drawings not imported, before their names</extracomment>
+        <translation>
+            <numerusform>beschadigd bestand </numerusform>
+            <numerusform>beschadigde bestanden </numerusform>
+        </translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -672,17 +672,23 @@
         <source>1</source>
         <translation>1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>successfully imported</source>
-        <translation>个文件导入成功</translation>
+        <extracomment>Follows the number of drawings imported</extracomment>
+        <translation>
+            <numerusform>个文件导入成功</numerusform>
+        </translation>
     </message>
     <message>
         <source>0</source>
         <translation>0</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>corrupted files </source>
-        <translation>个文件已损坏 </translation>
+        <extracomment>Follows the number of drawings not imported, before their names</extracomment>
+        <translation>
+            <numerusform>个文件已损坏 </numerusform>
+        </translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -978,7 +984,7 @@ and become a Kanvo expert!</source>
     </message>
     <message>
         <source>%1 was made by a newer version of Lumetra. Please update Lumetra to open it.</source>
-        <translation>%1 由更新版本的 Lumetra 创建。请更新 Lumetra 后再打开。</translation>
+        <translation>%1 由较新版本的 Lumetra 创建。请更新 Lumetra 后再打开。</translation>
     </message>
     <message>
         <source>%1 is too large to open: its pictures need more memory than a drawing may use.</source>
@@ -1051,7 +1057,7 @@ and become a Kanvo expert!</source>
     </message>
     <message>
         <source>Support...</source>
-        <translation>支持...</translation>
+        <translation>技术支持...</translation>
     </message>
     <message>
         <source>About Lumetra...</source>

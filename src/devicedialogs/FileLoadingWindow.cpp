@@ -52,9 +52,9 @@ FileLoadingWindow::FileLoadingWindow(QWidget *parent, FileManager *fileManager) 
     lblWindowTitle->setText(t("Loading files"));
     lblCurrentFile->setText(t("currentFile"));
     lblNbImportedFiles->setText(t("1"));
-    lblOprationSucceeded->setText(t("successfully imported"));
+    lblOprationSucceeded->setText(QCoreApplication::translate("FileLoadingWindow", "successfully imported", nullptr, 1));
     lblNbCorruptedFiles->setText(t("0"));
-    lblOprationFailed->setText(t("corrupted files "));
+    showFailed();
     pbOK->setText(t("Cancel"));
     pbOpenFolder->setText(t("Open now"));
     QMetaObject::connectSlotsByName(this);
@@ -95,20 +95,32 @@ void FileLoadingWindow::setImportedCount(int done, int total)
 {
     lblCurrentFile->setText(QString::number(done) + QStringLiteral("/") + QString::number(total) + tr_(62));
     lblNbImportedFiles->setText(QString::number(done));
+    // The words after the count agree with it ("1 importé", "2 importés").
+    //: Follows the number of drawings imported
+    lblOprationSucceeded->setText(QCoreApplication::translate("FileLoadingWindow", "successfully imported", nullptr, done));
 }
 
 void FileLoadingWindow::setCorruptedCount(int count)
 {
+    corruptedCount = count;
     lblNbCorruptedFiles->setText(QString::number(count));
+    showFailed();
     lblNbCorruptedFiles->show();
     lblOprationFailed->show();
 }
 
 void FileLoadingWindow::setFailedNames(const QStringList &names)
 {
-    lblOprationFailed->setText(QCoreApplication::translate("FileLoadingWindow", "corrupted files ") +
-                               names.join(QStringLiteral(", ")));
-    lblOprationFailed->setToolTip(names.join(QStringLiteral(", ")));
+    failedNames = names;
+    showFailed();
+}
+
+void FileLoadingWindow::showFailed()
+{
+    //: Follows the number of drawings not imported, before their names
+    lblOprationFailed->setText(QCoreApplication::translate("FileLoadingWindow", "corrupted files ", nullptr, corruptedCount)
+                               + failedNames.join(QStringLiteral(", ")));
+    lblOprationFailed->setToolTip(failedNames.join(QStringLiteral(", ")));
 }
 
 void FileLoadingWindow::disconnectFileManager()
@@ -181,7 +193,9 @@ bool FileLoadingWindow::event(QEvent *e)
         progressBar->setValue(0);
         hideResults();
         pbOK->setText(tr_(60));
-        lblOprationFailed->setText(QCoreApplication::translate("FileLoadingWindow", "corrupted files "));
+        corruptedCount = 0;
+        failedNames.clear();
+        showFailed();
     }
     return QDialog::event(e);
 }

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QGraphicsDropShadowEffect>
+#include <QStringList>
 
 class FileManager;
 class QLabel;
@@ -45,10 +46,14 @@ protected:
 
 private:
     void hideResults();
+    // The failed count's words, agreeing with it, then the names of the failed drawings.
+    void showFailed();
 
     FileManager *fileManager;
     QGraphicsDropShadowEffect *shadow; // owned by the panel it shades
     int filesToLoad = 0;
+    int corruptedCount = 0;
+    QStringList failedNames;
     bool loading = true;
     QWidget *Window;
     QLabel *lblWindowTitle;

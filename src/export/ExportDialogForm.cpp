@@ -29,18 +29,25 @@ void ExportDialogForm::build(QDialog *dialog, const char *context, const char *t
     dialog->setMinimumSize(550, 480);
     dialog->setMaximumSize(550, 480);
     dialog->setWindowTitle(QString());
+    // The rules for every label, group box, radio button and field hold inside the panel only:
+    // the folder chooser that Browse opens is a child of the dialog too, and took the white
+    // labels and the borderless fields on its light ground. Outside the panel it keeps the look
+    // the main window gives every file chooser.
     dialog->setStyleSheet(
         QStringLiteral("QDialog#%1 { background-color: transparent; }"
                        "QWidget#Window { background-color: rgb(52, 52, 52); }"
                        "QLabel#WindowTitleLabel, QLabel#LocationLabel, QLabel#OptionsLabel { color: white;"
                        " font-weight: bold; font-size: 13px; }"
-                       "QLabel { color: white; }"
-                       "QGroupBox { background-color: rgb(33, 33, 33); border: none; }"
-                       "QRadioButton { color: white; font-size: 12px; }"
-                       "QRadioButton::indicator:unchecked { image: url(:/Assets/Images/General/ico_radio_unselected); }"
-                       "QRadioButton::indicator:checked { image: url(:/Assets/Images/General/ico_radio_selected); }"
+                       "QWidget#Window QLabel { color: white; }"
+                       "QWidget#Window QGroupBox { background-color: rgb(33, 33, 33); border: none; }"
+                       "QWidget#Window QRadioButton { color: white; font-size: 12px; }"
+                       "QWidget#Window QRadioButton::indicator:unchecked {"
+                       " image: url(:/Assets/Images/General/ico_radio_unselected); }"
+                       "QWidget#Window QRadioButton::indicator:checked {"
+                       " image: url(:/Assets/Images/General/ico_radio_selected); }"
                        "QPushButton#CloseButton { background-color: transparent; border: none; }"
-                       "QLineEdit, QDoubleSpinBox { background-color: white; border: none; color: rgb(33, 33, 33); }")
+                       "QWidget#Window QLineEdit, QWidget#Window QDoubleSpinBox { background-color: white; border: none;"
+                       " color: rgb(33, 33, 33); }")
             .arg(QLatin1String(context))
         + extraStyle);
 

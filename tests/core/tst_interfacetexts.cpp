@@ -1,13 +1,17 @@
 // Numbered interface texts: a bad id must warn and give nothing (never read past the table),
 // the empty last row must stay silent, the English file must supply the reworded texts, and
-// the texts the code joins to other text must keep their edge blanks in every language.
+// the texts the code joins to other text must keep their edge blanks in every language, and
+// French must keep its punctuation from wrapping alone.
 #include "MessageCapture.h"
 #include "TestEnvironment.h"
 #include "core/InterfaceTexts.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QStringList>
 #include <QTranslator>
+#include <QVector>
+#include <QXmlStreamReader>
 
 class TestInterfaceTexts : public QObject
 {
@@ -182,24 +186,80 @@ private slots:
         QFETCH(QString, trailing);
         QTranslator catalogue;
         QVERIFY(catalogue.load(QStringLiteral(":/Translations/Translations/linguist_") + language));
-        QString text;
+        QStringList texts;
         if (row >= 0) {
             QCoreApplication::installTranslator(&catalogue);
-            text = tr_(row);
+            texts << tr_(row);
             QCoreApplication::removeTranslator(&catalogue);
         } else {
-            text = catalogue.translate(context.constData(), source.constData(),
-                                       comment.isEmpty() ? nullptr : comment.constData());
+            const char *disambiguation = comment.isEmpty() ? nullptr : comment.constData();
+            texts << catalogue.translate(context.constData(), source.constData(), disambiguation);
+            // A text that agrees with a count has a form per number: the plural keeps the
+            // blanks too (a text without forms has none to give here).
+            const QString plural = catalogue.translate(context.constData(), source.constData(), disambiguation, 2);
+            if (!plural.isEmpty())
+                texts << plural;
         }
-        QVERIFY2(!text.trimmed().isEmpty(), "no translation");
-        int first = 0;
-        while (text.at(first).isSpace())
-            ++first;
-        int last = text.size();
-        while (text.at(last - 1).isSpace())
-            --last;
-        QCOMPARE(text.left(first), leading);
-        QCOMPARE(text.mid(last), trailing);
+        for (const QString &text : qAsConst(texts)) {
+            QVERIFY2(!text.trimmed().isEmpty(), "no translation");
+            int first = 0;
+            while (text.at(first).isSpace())
+                ++first;
+            int last = text.size();
+            while (text.at(last - 1).isSpace())
+                --last;
+            QCOMPARE(text.left(first), leading);
+            QCOMPARE(text.mid(last), trailing);
+        }
+    }
+
+    // French sets a no-break space before ":", ";", "!" and "?": an ordinary one lets the sign
+    // wrap alone onto the next line ("Une mise à jour du Kanvo est disponible" / "!"). Every
+    // message of the French file, as the program shows it.
+    void frenchPunctuationHasNoBreakSpace()
+    {
+        QFile source(QStringLiteral(LUMETRA_TRANSLATIONS_DIR "/linguist_fr.ts"));
+        QVERIFY2(source.open(QIODevice::ReadOnly), qPrintable(source.fileName()));
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(QStringLiteral(":/Translations/Translations/linguist_fr")));
+        QXmlStreamReader xml(&source);
+        QByteArray context, text, comment;
+        bool numerus = false;
+        int messages = 0;
+        QStringList faults;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement()) {
+                if (xml.name() == QLatin1String("name"))
+                    context = xml.readElementText().toUtf8();
+                else if (xml.name() == QLatin1String("message")) {
+                    numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+                    text.clear();
+                    comment.clear();
+                } else if (xml.name() == QLatin1String("source"))
+                    text = xml.readElementText().toUtf8();
+                else if (xml.name() == QLatin1String("comment"))
+                    comment = xml.readElementText().toUtf8();
+            } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+                ++messages;
+                for (int n : numerus ? QVector<int>{1, 2} : QVector<int>{-1}) {
+                    const QString shown = catalogue.translate(context.constData(), text.constData(),
+                                                              comment.isEmpty() ? nullptr : comment.constData(), n);
+                    if (shown.isEmpty())
+                        faults << QStringLiteral("no translation: ") + QString::fromUtf8(text);
+                    for (int i = 0; i < shown.size(); ++i) {
+                        if (!QStringLiteral(":;!?").contains(shown.at(i)) || shown.midRef(i, 3) == QLatin1String("://"))
+                            continue;
+                        if (i == 0 || (shown.at(i - 1) != QChar(0x00A0) && shown.at(i - 1) != QChar(0x202F)))
+                            faults << shown;
+                    }
+                }
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QVERIFY(messages > 300);
+        faults.removeDuplicates();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     // Every language file carries every numbered text: none shows empty or falls back to the

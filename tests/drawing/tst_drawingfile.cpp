@@ -611,7 +611,7 @@ void TestDrawingFile::damagedFilesAreRefused()
     SerializationManager manager;
     std::unique_ptr<DrawingSheet> sheet(manager.deserialize(file));
     QVERIFY(!sheet);
-    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < TestSupport::patience(2000), qPrintable(QString::number(timer.elapsed())));
 }
 
 void TestDrawingFile::everyTruncationIsRefused()
@@ -636,7 +636,7 @@ void TestDrawingFile::everyTruncationIsRefused()
     QCOMPARE(accepted, -1);
     QVERIFY(writeBytes(file, valid));
     QVERIFY(std::unique_ptr<DrawingSheet>(manager.deserialize(file)));
-    QVERIFY2(timer.elapsed() < 15000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < TestSupport::patience(15000), qPrintable(QString::number(timer.elapsed())));
 }
 
 void TestDrawingFile::refusedStrokeSkipsExactlyItsDots()

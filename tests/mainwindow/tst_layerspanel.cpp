@@ -483,7 +483,7 @@ void TestLayersPanel::layerLimitWarnsAndAddsNothing()
     for (int i = 0; i < LumetraTextureLoader::instance()->getMaxLayerCount(); ++i)
         names << QStringLiteral("L%1").arg(i);
     makeLayers(names);
-    TestSupport::NextModalAnswer ok("OkButton");
+    TestSupport::NextModalAnswer ok(tr_(86), "OkButton");
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*"));
     lists[0]->addLayerButton()->click();
     QVERIFY(ok.seen());
@@ -550,7 +550,7 @@ void TestLayersPanel::deleteAsksFirstAndSelectsAnotherLayer()
     QCOMPARE(engine->sheet->currentLayer->name, QStringLiteral("B"));
     QPointer<RenderViewLayer> gpuOfB = renderer->getLayers().at(2);
     {
-        TestSupport::NextModalAnswer yes("YesButton");
+        TestSupport::NextModalAnswer yes(tr_(58), "YesButton");
         static_cast<LayerBar2D *>(lists[1]->getLayerBars().at(2))->form()->l_deleteLayer->click();
         QVERIFY(yes.seen());
     }
@@ -569,13 +569,13 @@ void TestLayersPanel::deleteAsksFirstAndSelectsAnotherLayer()
 
     // With one layer left nothing is asked and nothing goes.
     {
-        TestSupport::NextModalAnswer yes("YesButton");
+        TestSupport::NextModalAnswer yes(tr_(58), "YesButton");
         static_cast<LayerBar2D *>(lists[0]->getLayerBars().at(0))->form()->l_deleteLayer->click();
         QVERIFY(yes.seen());
         QCoreApplication::processEvents();
     }
     QCOMPARE(sheetNames(), QStringList({"C"}));
-    TestSupport::NextModalAnswer yes("YesButton");
+    TestSupport::NextModalAnswer yes(tr_(58), "YesButton");
     static_cast<LayerBar2D *>(lists[0]->getLayerBars().at(0))->form()->l_deleteLayer->click();
     QTest::qWait(100);
     QVERIFY(!yes.seen());
@@ -585,7 +585,7 @@ void TestLayersPanel::deleteAsksFirstAndSelectsAnotherLayer()
 void TestLayersPanel::deleteAnsweredNoChangesNothing()
 {
     makeLayers({"D", "C"});
-    TestSupport::NextModalAnswer no("NoButton");
+    TestSupport::NextModalAnswer no(tr_(58), "NoButton");
     static_cast<LayerBar2D *>(lists[0]->getLayerBars().at(0))->form()->l_deleteLayer->click();
     QVERIFY(no.seen());
     QCOMPARE(sheetNames(), QStringList({"D", "C"}));
@@ -599,12 +599,12 @@ void TestLayersPanel::deleteKeepsALockedSheetLocked()
     makeLayers({"D", "C"});
     engine->sheet->setAccess(0); // a replay or an export holds the sheet
     {
-        TestSupport::NextModalAnswer no("NoButton");
+        TestSupport::NextModalAnswer no(tr_(58), "NoButton");
         static_cast<LayerBar2D *>(lists[0]->getLayerBars().at(1))->form()->l_deleteLayer->click();
         QVERIFY(no.seen());
     }
     QCOMPARE(engine->sheet->getAccess(), 0);
-    TestSupport::NextModalAnswer yes("YesButton");
+    TestSupport::NextModalAnswer yes(tr_(58), "YesButton");
     static_cast<LayerBar2D *>(lists[0]->getLayerBars().at(1))->form()->l_deleteLayer->click();
     QVERIFY(yes.seen());
     QCoreApplication::processEvents();

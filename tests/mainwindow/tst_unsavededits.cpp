@@ -85,6 +85,9 @@ private slots:
 void TestUnsavedEdits::initTestCase()
 {
     QVERIFY(files.isValid());
+    // The first-launch tutorial is modal and comes up on a timer, 2 s after the window is
+    // built: on a slow machine that was inside the layer-delete question, over it.
+    UserInfo::setFirstLaunchFunnel(false);
     window = DocumentTest::openWindow(&dialogs, [](MainWindow *w, ScriptedDialogs *) {
         w->getCrashRestoreTimer()->stop();
     });
@@ -146,7 +149,7 @@ void TestUnsavedEdits::changesAskBeforeNew()
          }},
         {"delete a layer",
          [&] {
-             TestSupport::NextModalAnswer yes("YesButton");
+             TestSupport::NextModalAnswer yes(tr_(58), "YesButton");
              row(1)->form()->l_deleteLayer->click();
              return yes.seen() && sheet()->layers->size() == 1;
          }},

@@ -3,6 +3,7 @@
 // black rectangle (their transparent shadow margin) where nothing composites. With
 // LUMETRA_TEST_SHOTS set to a folder, the screens are saved there to be looked at.
 #include "DocumentTestSupport.h"
+#include "NextModalAnswer.h"
 #include "TestEnvironment.h"
 
 #include "core/ui/DialogLook.h"
@@ -87,6 +88,8 @@ class TestWindowLook : public QObject
 private slots:
     void initTestCase()
     {
+        // The first-launch tutorial would come up, modal, over the dialogs looked at here.
+        UserInfo::setFirstLaunchFunnel(false);
         window = DocumentTest::openWindow(&dialogs);
         QVERIFY(window->isGLSceneReady());
         QTest::qWait(200);
@@ -112,6 +115,40 @@ private slots:
         QVERIFY(labels >= 2);
         saveShot(screenOf(&chooser), QStringLiteral("save-dialog"));
         chooser.close();
+    }
+
+    // The export dialogs' own white labels reached the folder chooser their Browse button
+    // opens: "Look in:", "Directory:" and "Files of type:" in light grey on light grey.
+    void exportFolderChooserLabelsAreReadable_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("video") << "video";
+        QTest::newRow("GIF") << "GIF";
+    }
+
+    void exportFolderChooserLabelsAreReadable()
+    {
+        QFETCH(QString, dialog);
+        QDialog *options = dialog == QLatin1String("video") ? static_cast<QDialog *>(window->getVideoOptionsDialog())
+                                                             : static_cast<QDialog *>(window->getGIFOptionsDialog());
+        options->show();
+        QVERIFY(QTest::qWaitForWindowExposed(options));
+        int labels = -1;
+        {
+            TestSupport::NextModalAnswer look("QFileDialog", [&labels, dialog](QWidget *chooser) {
+                if (QTest::qWaitForWindowExposed(chooser)) {
+                    saveShot(screenOf(chooser), QStringLiteral("folder-chooser-%1").arg(dialog));
+                    labels = checkFieldLabelsReadable(chooser);
+                }
+                static_cast<QDialog *>(chooser)->reject();
+            });
+            options->findChild<QPushButton *>(QStringLiteral("BrowseLocationButton"))->click();
+            QVERIFY(look.seen());
+        }
+        options->hide();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(labels >= 2, qPrintable(QString::number(labels)));
     }
 
     // The print dialog took the window's white labels on its light grey: unreadable.

@@ -37,6 +37,7 @@
 #include "mainwindow/MainWindowForm.h"
 #include "mainwindow/RadioButtonWithoutIndicator.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QImage>
@@ -105,6 +106,9 @@ void keepShot(QWidget *w, const QString &name)
         w->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
+// Pixels a push button keeps clear beside its text, on each side.
+constexpr int ButtonMargin = 3;
+
 // The texts of a window's labels and buttons that do not fit them, as "name: text (need > room)".
 QStringList overflowing(QWidget *window)
 {
@@ -162,6 +166,10 @@ QStringList overflowing(QWidget *window)
                     need = qMax(need, QFontMetrics(font).horizontalAdvance(line));
                 if (!b->icon().isNull())
                     need += b->iconSize().width() + 4;
+                // A push button's text keeps some of its ground on either side: run up to both
+                // edges ("Predefinito" in the brush panel), it reads as cut.
+                if (qobject_cast<QPushButton *>(b))
+                    need += 2 * ButtonMargin;
             }
             if (need > b->width())
                 fault(b, text, need, b->width());
@@ -265,7 +273,8 @@ private slots:
         QVERIFY2(missing == 0, qPrintable(QStringLiteral("%1 texts without translation, listed above").arg(missing)));
     }
 
-    // Texts that showed in English (or in one gender) whatever the language.
+    // Texts that showed in English, in the wrong gender or number, or in a wording that read
+    // as something else.
     void shownInTheLanguage_data()
     {
         using Shown = std::function<QString(QWidget *host)>;
@@ -295,8 +304,54 @@ private slots:
         QTest::newRow("file filter de") << "de" << filter << "Lumetra-Exportformat (*.lmtr)";
         QTest::newRow("file filter en") << "en" << filter << "Lumetra Export Format (*.lmtr)";
         QTest::newRow("levels fr") << "fr" << levels << "Moyen|Moyenne";
-        QTest::newRow("levels es") << "es" << levels << "Medio|Media";
+        QTest::newRow("levels es") << "es" << levels << "Medio|Medio";
         QTest::newRow("levels en") << "en" << levels << "Average|Average";
+        // After an import of device drawings: the count imported and the count that failed,
+        // each followed by words that agree with it ("1 importés" was shown).
+        const auto import = [](int count) -> Shown {
+            return [count](QWidget *h) {
+                FileLoadingWindow loading(h, nullptr);
+                QStringList names;
+                for (int i = 0; i < count; ++i)
+                    names << QStringLiteral("#%1").arg(i + 2);
+                loading.setImportedCount(count, 2 * count);
+                loading.setCorruptedCount(count);
+                loading.setFailedNames(names);
+                const auto shown = [&loading](const char *label) {
+                    return loading.findChild<QLabel *>(QLatin1String(label))->text();
+                };
+                return shown("lblNbImportedFiles") + QLatin1Char(' ') + shown("lblOprationSucceeded") + QLatin1Char('|')
+                       + shown("lblNbCorruptedFiles") + QLatin1Char(' ') + shown("lblOprationFailed");
+            };
+        };
+        QTest::newRow("import of 1 en") << "en" << import(1) << "1 successfully imported|1 corrupted file #2";
+        QTest::newRow("import of 2 en") << "en" << import(2) << "2 successfully imported|2 corrupted files #2, #3";
+        QTest::newRow("import of 1 fr") << "fr" << import(1) << QString::fromUtf8("1 importé avec succès|1 fichier corrompu #2");
+        QTest::newRow("import of 2 fr") << "fr" << import(2)
+                                        << QString::fromUtf8("2 importés avec succès|2 fichiers corrompus #2, #3");
+        QTest::newRow("import of 1 es") << "es" << import(1) << QString::fromUtf8("1 importado correctamente|1 archivo dañado #2");
+        QTest::newRow("import of 2 es") << "es" << import(2)
+                                        << QString::fromUtf8("2 importados correctamente|2 archivos dañados #2, #3");
+        QTest::newRow("import of 1 it") << "it" << import(1) << "1 importato correttamente|1 file danneggiato #2";
+        QTest::newRow("import of 2 it") << "it" << import(2) << "2 importati correttamente|2 file danneggiati #2, #3";
+        QTest::newRow("import of 1 de") << "de" << import(1) << QString::fromUtf8("1 erfolgreich importiert|1 beschädigte Datei #2");
+        QTest::newRow("import of 1 nl") << "nl" << import(1) << QString::fromUtf8("1 geïmporteerd|1 beschadigd bestand #2");
+        // The device panel's Connect button while the link goes down: a state, not the
+        // Disconnect command beside it.
+        const Shown disconnecting = [](QWidget *) { return tr_(66); };
+        QTest::newRow("disconnecting nl") << "nl" << disconnecting << "Wordt verbroken...";
+        // 支持 alone reads as "backing"; 更新版本 as "the update version".
+        const Shown support = [](QWidget *) {
+            MainWindow window{QString()};
+            return window.form()->actionSupport->text();
+        };
+        QTest::newRow("support menu zh_CN") << "zh_CN" << support << QString::fromUtf8("技术支持...");
+        const Shown newerFile = [](QWidget *) {
+            return MainWindow::tr("%1 was made by a newer version of Lumetra. Please update Lumetra to open it.")
+                .arg(QStringLiteral("a.lmtr"));
+        };
+        QTest::newRow("newer file zh_CN") << "zh_CN" << newerFile
+                                          << QString::fromUtf8("a.lmtr 由较新版本的 Lumetra 创建。请更新 Lumetra 后再打开。");
     }
 
     void shownInTheLanguage()
@@ -311,7 +366,8 @@ private slots:
 
     // Texts measured clipped on screen or against their widgets ("Geschwindigkeitsempfindlich-
     // keit" in the brush panel, "Verbindung wird hergestellt" on the Connect button, the German
-    // welcome text, the Dutch preferences check box, the Spanish "Predeterminado").
+    // welcome text, the Dutch preferences check box, the Spanish "Predeterminado"), or touching
+    // both edges of their button (the Italian "Predefinito").
     void textsFitTheirWidgets_data()
     {
         QTest::addColumn<QString>("language");

@@ -30,7 +30,7 @@ void MainWindow::saveTempFile()
     case AutosaveBookkeeping::Step::None:
         return;
     case AutosaveBookkeeping::Step::Remove:
-        // Everything was erased or undone: an old copy would bring it back.
+        // Every stroke was undone or went with its layer: an old copy would bring them back.
         if (QFile::remove(tempFilePath) || !QFile::exists(tempFilePath))
             autosave.recordDone(now.revision);
         return;

@@ -242,8 +242,7 @@ void TestAutosaveCrash::secondProgramKeepsItsOwnCopy()
     }));
     QVERIFY(second->isGLSceneReady());
     QVERIFY(!offerStarted);
-    QTest::qWait(100); // the offer's delay, had it been started
-    QVERIFY(dialogs->asked.isEmpty());
+    QVERIFY(!second->getCrashRestoreTimer()->isActive());
     QVERIFY(second->getTempFilePath() != child.copy);
     QCOMPARE(QFileInfo(second->getTempFilePath()).absolutePath(), QFileInfo(child.copy).absolutePath());
     QVERIFY(QFile::exists(child.copy));
@@ -261,6 +260,7 @@ void TestAutosaveCrash::secondProgramKeepsItsOwnCopy()
         QVERIFY(qFuzzyCompare(snapshot(childs.get()).layers.first().strokes.first().dots.first().toVector2D(),
                               strokeStart(0)));
     }
+    QVERIFY(dialogs->asked.isEmpty());
 
     child.process.kill();
     QVERIFY(child.process.waitForFinished(60000));

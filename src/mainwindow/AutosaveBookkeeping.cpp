@@ -2,46 +2,37 @@
 
 #include "drawing/DrawingSheet.h"
 #include "drawing/Layer.h"
+#include "drawing/Stroke.h"
 
-namespace {
-int currentStrokeCount(const DrawingLib::DrawingSheet &sheet)
+bool AutosaveBookkeeping::holdsDrawing(const DrawingLib::DrawingSheet &sheet)
 {
-    return sheet.currentLayer ? sheet.currentLayer->strokes.size() : 0;
-}
-
-QString currentLayerName(const DrawingLib::DrawingSheet &sheet)
-{
-    return sheet.currentLayer ? sheet.currentLayer->name : QString();
-}
-} // namespace
-
-AutosaveBookkeeping::Reason AutosaveBookkeeping::pending(const DrawingLib::DrawingSheet &sheet) const
-{
-    if (sheet.isEmpty())
-        return Reason::None;
-    if (sheet.layers->size() > savedLayerCount)
-        return Reason::LayerCountUp;
-    if (savedStrokeCount < currentStrokeCount(sheet))
-        return Reason::StrokeCountUp;
-    if (currentLayerName(sheet) != savedLayerName)
-        return Reason::LayerNameChanged;
-    return Reason::None;
-}
-
-void AutosaveBookkeeping::recordWrite(const DrawingLib::DrawingSheet &sheet, Reason reason)
-{
-    switch (reason) {
-    case Reason::None:
-        return;
-    case Reason::LayerCountUp:
-        savedLayerCount = sheet.layers->size();
-        savedLayerName = currentLayerName(sheet);
-        savedStrokeCount = 0;
-        return;
-    case Reason::StrokeCountUp:
-    case Reason::LayerNameChanged:
-        savedLayerName = currentLayerName(sheet);
-        savedStrokeCount = currentStrokeCount(sheet);
-        return;
+    // Hidden layers count: hiding every layer is a change the copy must keep, not an empty page.
+    for (const QPointer<DrawingLib::Layer> &layer : qAsConst(*sheet.layers)) {
+        if (!layer)
+            continue;
+        for (const DrawingLib::Stroke *stroke : qAsConst(layer->strokes)) {
+            if (stroke && !stroke->dots.isEmpty())
+                return true;
+        }
     }
+    return false;
+}
+
+AutosaveBookkeeping::Step AutosaveBookkeeping::pending(const Drawing &now) const
+{
+    // A stroke half drawn would come back cut short: the first tick after its end writes it.
+    if (!now.sheet || now.busy)
+        return Step::None;
+    // Saved, discarded, opened or new: nothing of it would be lost.
+    if (!now.modified)
+        return Step::None;
+    if (known && now.revision == revision)
+        return Step::None;
+    return holdsDrawing(*now.sheet) ? Step::Write : Step::Remove;
+}
+
+void AutosaveBookkeeping::recordDone(quint64 changeRevision)
+{
+    known = true;
+    revision = changeRevision;
 }

@@ -1,9 +1,9 @@
-// What the autosave remembers of its last write, and whether the drawing has grown since. The
-// counts are compared, not the content: erasing, deleting a layer or undoing does not by itself
-// cause a write. Owned by the main window.
+// What the autosave knows of its copy on disk, and what the next tick does with it: the copy
+// follows every change the drawing file keeps (the render manager's change revision), written
+// only between strokes. Owned by the main window.
 #pragma once
 
-#include <QString>
+#include <QtGlobal>
 
 namespace DrawingLib {
 class DrawingSheet;
@@ -12,23 +12,36 @@ class DrawingSheet;
 class AutosaveBookkeeping
 {
 public:
-    enum class Reason {
-        None,
-        LayerCountUp,      // more layers than at any earlier write
-        StrokeCountUp,     // the current layer holds more strokes than at the last write
-        LayerNameChanged,  // another layer became current, or the current one was renamed
+    enum class Step {
+        None,   // the copy already holds the drawing, or nothing is unsaved, or a stroke is open
+        Write,  // the drawing changed since the copy was written
+        Remove, // the drawing changed and holds no dot at all: nothing is left to offer back
     };
 
-    // Why the drawing should be written now; None for an empty sheet (nothing drawn on a
-    // visible layer) or when nothing grew.
-    Reason pending(const DrawingLib::DrawingSheet &sheet) const;
-    // To be called only once the write for that reason has succeeded, so that a failed write is
-    // tried again at the next tick.
-    void recordWrite(const DrawingLib::DrawingSheet &sheet, Reason reason);
-    // A new page starts counting strokes again.
-    void resetStrokeCount() { savedStrokeCount = 0; }
+    // What the drawing looks like at a tick.
+    struct Drawing
+    {
+        const DrawingLib::DrawingSheet *sheet = nullptr;
+        quint64 revision = 0; // RenderManager::changeRevision
+        bool modified = false;
+        // A stroke is being drawn or the document is being reloaded: the layers hold part of it.
+        bool busy = false;
+    };
 
-    int savedLayerCount = 0;  // never lowered
-    int savedStrokeCount = 0; // strokes of the current layer at the last write
-    QString savedLayerName;   // name of the current layer at the last write
+    Step pending(const Drawing &now) const;
+    // To be called once the step has succeeded, so that a failed write is tried again at the
+    // next tick.
+    void recordDone(quint64 revision);
+    // The copy went (saved, discarded, autosave turned off): the next change writes it again.
+    void forgetCopy() { known = false; }
+
+    bool isKnown() const { return known; }
+    quint64 copyRevision() const { return revision; }
+
+    // Holds a dot on some layer, shown or hidden.
+    static bool holdsDrawing(const DrawingLib::DrawingSheet &sheet);
+
+private:
+    bool known = false;   // revision below says what the copy holds (or that it was removed)
+    quint64 revision = 0; // change revision of the drawing when the copy was last written
 };

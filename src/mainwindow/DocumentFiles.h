@@ -31,7 +31,8 @@ QString droppedDrawingPath(const QMimeData *mime);
 // created on demand. The shared temporary folder is not used: anyone could plant or read a file
 // there under a fixed name.
 QString autosaveFolder();
-// The one autosave file, "temp.lmtr" in that folder.
+// "temp.lmtr" in that folder: the copy of the first program running (AutosaveSlot gives each
+// running program its own).
 QString autosaveFilePath();
 
 // Writes the drawing with the drawing file writer; the previous file is replaced only by a

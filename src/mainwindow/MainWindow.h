@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "AutosaveBookkeeping.h"
+#include "AutosaveSlot.h"
 #include "CommandDialogs.h"
 #include "CloseWidget.h"
 #include "DocumentDialogs.h"
@@ -378,7 +379,7 @@ private:
     QTimer crashRestoreTimer;
     QString startupFile;
     QString currentFilePath;
-    // The autosave copy; set once by initDocumentCommands.
+    // This program's autosave copy; set once by initDocumentCommands.
     QString tempFilePath;
     QString firmwareVersion;
 
@@ -455,7 +456,11 @@ private:
     GIFCreator gifCreator;
     GIFCreatorWindow gifOptions{this};
     GIFPlayWindow gifPlayWindow{this};
+    // Removes this program's autosave copy (the drawing was saved or its loss accepted); false
+    // when there was none or it could not be removed.
+    bool removeAutosaveCopy();
     AutosaveBookkeeping autosave;
+    AutosaveSlot autosaveSlot;
     int autosaveInterval = 10000;
     int crashRestoreDelay = 2000;
 };

@@ -1,5 +1,5 @@
-// The autosave: a copy of the drawing written every few seconds while it grows, and the offer to
-// take it back when a run ended without saving or discarding it.
+// The autosave: a copy of the drawing written every few seconds after it changed, and the offer
+// to take it back when a run ended without saving or discarding it.
 #include "MainWindow.h"
 
 #include "DocumentDialogs.h"
@@ -16,21 +16,40 @@
 void MainWindow::saveTempFile()
 {
     if (!UserInfo::getEnableTempSave()) {
-        QFile::remove(tempFilePath);
+        removeAutosaveCopy();
         return;
     }
     DrawingLib::DrawingSheet *sheet = renderManager.getDrawingSheet();
-    if (!sheet)
+    AutosaveBookkeeping::Drawing now;
+    now.sheet = sheet;
+    now.revision = renderManager.changeRevision();
+    now.modified = renderManager.modified;
+    // A reload pumps events between strokes; the flag may still be the replaced drawing's.
+    now.busy = renderManager.isStrokeInProgress() || renderManager.isDrawingSheetLoading();
+    switch (autosave.pending(now)) {
+    case AutosaveBookkeeping::Step::None:
         return;
-    const AutosaveBookkeeping::Reason reason = autosave.pending(*sheet);
-    if (reason == AutosaveBookkeeping::Reason::None)
+    case AutosaveBookkeeping::Step::Remove:
+        // Every stroke was undone or went with its layer: an old copy would bring them back.
+        if (QFile::remove(tempFilePath) || !QFile::exists(tempFilePath))
+            autosave.recordDone(now.revision);
         return;
-    // Written through a temporary file and a rename: a crash in the middle leaves the previous
-    // copy whole. The bookkeeping moves only when the copy is really on disk.
-    if (DocumentFiles::writeDrawing(sheet, tempFilePath, true))
-        autosave.recordWrite(*sheet, reason);
-    else
-        qWarning().noquote() << "[MainWindow::saveTempFile] Failed to write the autosave copy " + tempFilePath;
+    case AutosaveBookkeeping::Step::Write:
+        // Written through a temporary file and a rename: a crash in the middle leaves the
+        // previous copy whole. The bookkeeping moves only when the copy is really on disk, so a
+        // failed write is tried again at the next tick.
+        if (DocumentFiles::writeDrawing(sheet, tempFilePath, true))
+            autosave.recordDone(now.revision);
+        else
+            qWarning().noquote() << "[MainWindow::saveTempFile] Failed to write the autosave copy " + tempFilePath;
+        return;
+    }
+}
+
+bool MainWindow::removeAutosaveCopy()
+{
+    autosave.forgetCopy();
+    return QFile::remove(tempFilePath);
 }
 
 bool MainWindow::restoreAfterCrash()
@@ -51,12 +70,14 @@ bool MainWindow::restoreAfterCrash()
             qInfo().noquote() << "[MainWindow::restoreAfterCrash] Failed to load the file " + tempFilePath;
             return false;
         }
-        renderManager.modified = true;
+        renderManager.markModified();
+        // The copy holds what was just read from it.
+        autosave.recordDone(renderManager.changeRevision());
         qInfo() << "[System] Last drawing restored";
         return true;
     }
     if (answer == NotificationButton::No) {
-        if (!QFile::remove(tempFilePath)) {
+        if (!removeAutosaveCopy()) {
             qInfo().noquote() << "[MainWindow::restoreAfterCrash] Failed to remove temporary file " + tempFilePath;
             return false;
         }

@@ -85,10 +85,13 @@ void MainWindow::initDocumentCommands()
 
     updateRecentFilesMenu(UserInfo::getRecentFiles());
 
-    tempFilePath = DocumentFiles::autosaveFilePath();
+    // Another program running beside this one keeps its own copy: this one neither offers nor
+    // deletes it, and the two do not write over each other.
+    autosaveSlot.claim(DocumentFiles::autosaveFolder());
+    tempFilePath = autosaveSlot.copyPath();
     crashRestoreTimer.setSingleShot(true);
     connect(&crashRestoreTimer, &QTimer::timeout, this, &MainWindow::restoreAfterCrash, Qt::UniqueConnection);
-    if (QFile::exists(tempFilePath)) {
+    if (autosaveSlot.foundLeftBehind()) {
         qInfo() << "[MainWindow] Restoring last drawing";
         crashRestoreTimer.start(crashRestoreDelay);
     }
@@ -178,7 +181,6 @@ void MainWindow::forceNewPageSteps(bool logSelection)
     renderManager.newPage();
     layersListManager.rebuildAllLayerList(false);
     currentFilePath.clear();
-    autosave.resetStrokeCount();
     if (brushPanel)
         brushPanel->updateBrushParam();
 
@@ -247,7 +249,7 @@ bool MainWindow::askToSaveDrawing()
         save();
         return !renderManager.modified;
     }
-    QFile::remove(tempFilePath);
+    removeAutosaveCopy();
     return true;
 }
 
@@ -461,7 +463,7 @@ bool MainWindow::writeDrawingTo(const QString &path, bool asNewName)
 {
     if (DocumentFiles::writeDrawing(renderManager.getDrawingSheet(), path, false)) {
         qInfo() << "[Save] Drawing saved";
-        QFile::remove(tempFilePath);
+        removeAutosaveCopy();
         renderManager.modified = false;
         return true;
     }
@@ -651,7 +653,7 @@ void MainWindow::catchAboutToQuit()
     qInfo() << "[System] User sent a close app request";
     if (askToSaveDrawing()) {
         // The copy goes only when the program really ends; a cancelled quit keeps it.
-        QFile::remove(tempFilePath);
+        removeAutosaveCopy();
         QCoreApplication::quit();
     }
 }

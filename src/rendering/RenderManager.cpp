@@ -237,6 +237,7 @@ void RenderManager::beginPenStroke(const DrawingLib::PenSample &sample)
     }
     auto *created = new DrawingLib::Stroke(QPointer<DrawingLib::Layer>(layer), currentBrush(), false);
     layer->addStroke(created);
+    markModified();
     DrawingLib::Stroke *stroke = layer->getCurrentStroke();
     stroke->smoothingWindow = road.filter().getWindowSize();
     stroke->penIn = sheet && sheet->isPenIn();
@@ -295,6 +296,8 @@ void RenderManager::drawStrokeBegin(DrawingLib::Dot3D *dot, QPointer<DrawingLib:
     setDefaultBrushHardness(stroke);
     strokeInProgress = true;
     road.begin(*dot, stroke->brush, stroke->smoothingWindow, sheetRatio());
+    // Only the flag: this also redraws strokes the document already holds (a load, a replay, an
+    // undo), which is no change to it. A new stroke moves the revision where it is added.
     modified = true;
 }
 
@@ -525,6 +528,12 @@ void RenderManager::hideCursor()
 
 // ---------------------------------------------------------------- document operations
 
+void RenderManager::markModified()
+{
+    modified = true;
+    ++revision;
+}
+
 void RenderManager::newPage()
 {
     qInfo() << "[Drawing] Creating new page...";
@@ -558,7 +567,7 @@ void RenderManager::newLayer(QString name)
     finishDrawingCurrentStroke(true);
     drawingSheet->newLayer(true, name);
     renderer->requestAddRenderViewLayer();
-    modified = true;
+    markModified();
     qInfo() << "[Layer] New layer created";
 }
 
@@ -595,7 +604,7 @@ void RenderManager::removeLayer(QPointer<DrawingLib::Layer> layer)
             moved.insert(changed > index ? changed - 1 : changed);
     changedLayers = moved;
     renderer->setSelectedRenderViewLayerIndex(indexOfLayer(drawingSheet->currentLayer));
-    modified = true;
+    markModified();
     qDebug("[Layer] Layer removed: layer count(%d)", int(drawingSheet->layers->size()));
 }
 
@@ -607,9 +616,12 @@ bool RenderManager::moveLayers(const QMap<qint32, qint32> &moveToIndex)
     }
     if (!reorderLayers(drawingSheet, renderer, moveToIndex))
         return false;
-    for (auto it = moveToIndex.cbegin(); it != moveToIndex.cend(); ++it)
-        if (it.key() != it.value())
-            modified = true;
+    for (auto it = moveToIndex.cbegin(); it != moveToIndex.cend(); ++it) {
+        if (it.key() != it.value()) {
+            markModified();
+            break;
+        }
+    }
     return true;
 }
 
@@ -660,7 +672,7 @@ void RenderManager::setLayerName(QPointer<DrawingLib::Layer> layer, QString name
     if (!layer || layer->name == name)
         return;
     layer->name = name;
-    modified = true;
+    markModified();
 }
 
 void RenderManager::setLayerVisibility(QPointer<DrawingLib::Layer> layer, bool visible)
@@ -668,7 +680,7 @@ void RenderManager::setLayerVisibility(QPointer<DrawingLib::Layer> layer, bool v
     if (!layer)
         return;
     if (layer->visible != visible)
-        modified = true;
+        markModified();
     layer->visible = visible;
     if (visible)
         renderer->showLayer(indexOfLayer(layer.data()));
@@ -682,7 +694,7 @@ void RenderManager::setLayerOpacity(QPointer<DrawingLib::Layer> layer, qreal opa
     if (!layer)
         return;
     if (layer->opacity != opacity)
-        modified = true;
+        markModified();
     layer->opacity = opacity;
     renderer->changeLayerAlpha(indexOfLayer(layer.data()), opacity);
     emit layerOpacityChanged();
@@ -693,7 +705,7 @@ void RenderManager::setSheetOrientation(qint8 orientation)
     if (drawingSheet->orientation == orientation)
         return;
     if (drawingSheet->orientation == Qt::Horizontal || drawingSheet->orientation == Qt::Vertical)
-        modified = true;
+        markModified();
     drawingSheet->orientation = orientation;
 }
 
@@ -714,7 +726,7 @@ void RenderManager::storePaper(LumetraTexture paper)
     // A sheet made without a paper (0, no texture) takes its first one without being changed:
     // the papers list gives the first sheet its paper when the window is built.
     if (drawingSheet->paper != qint32(paper) && drawingSheet->paper != 0)
-        modified = true;
+        markModified();
     drawingSheet->paper = paper;
     renderer->setPaper(paper);
 }
@@ -826,7 +838,7 @@ bool RenderManager::importImage(QPointer<DrawingLib::Layer> layer, QImage *image
         return false;
     }
     finishDrawingCurrentStroke(true);
-    modified = true;
+    markModified();
     DrawingLib::Brush *previous = currentBrush();
     const BrushID savedKind = previous ? previous->kind : brushID;
     const qint16 savedVersion = previous ? previous->getVersion() : 1;
@@ -1282,7 +1294,7 @@ void RenderManager::undo(DrawingLib::Stroke *stroke, QPointer<DrawingLib::Layer>
     noteLayerChanged(indexOfLayer(layer.data()));
     restoreSelectionAfterUndoRedo("undo");
     insideUndoStack = false;
-    modified = true;
+    markModified();
     emit undoRedoDone();
     qInfo() << "[Undo/Redo] Undo done";
 }
@@ -1308,7 +1320,7 @@ void RenderManager::redo(DrawingLib::Stroke *stroke, QPointer<DrawingLib::Layer>
         reloadStroke(stroke, indexOfLayer(layer.data()), false);
     restoreSelectionAfterUndoRedo("redo");
     insideUndoStack = false;
-    modified = true;
+    markModified();
     emit undoRedoDone();
     qInfo() << "[Undo/Redo] Redo done";
 }

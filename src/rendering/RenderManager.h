@@ -88,8 +88,12 @@ public:
     void hideCursor();
 
     // ---- document operations ----
-    // Every change that the drawing file keeps goes through one of these and sets `modified`;
-    // selecting a layer, viewing and brush choices do not.
+    // Every change that the drawing file keeps goes through one of these (or begins a stroke)
+    // and calls markModified; selecting a layer, viewing and brush choices do not.
+    void markModified();
+    // Moves at every markModified; never on a redraw of what the document holds (a load, a
+    // replay), a new page or a save. The autosave writes when it differs from its copy's.
+    quint64 changeRevision() const { return revision; }
     // A new page records the orientation it is shown in.
     void newPage();
     void newLayer(QString name);
@@ -186,6 +190,8 @@ public:
     void setTrackRecorder(TrackRecorder *recorder) { trackRecorder = recorder; }
     TrackRecorder *getTrackRecorder() const { return trackRecorder; }
     bool isPenDown() const { return penDown; }
+    // A stroke is being drawn (pen, mouse or forced contact) or replayed: its layer holds it
+    // only in part until it ends.
     bool isStrokeInProgress() const { return strokeInProgress; }
     // Layers drawn into since the last thumbnail refresh.
     void noteLayerChanged(int layerIndex) { changedLayers.insert(layerIndex); }
@@ -246,6 +252,7 @@ private:
     TrackRecorder *trackRecorder = nullptr; // not owned
     DrawingLib::BrushID brushID = DrawingLib::BrushID::Ballpoint_Pen;
     bool loading = false;
+    quint64 revision = 0;
     bool strokeInProgress = false;
     qint16 strokeEndCount = 0;
     qint16 strokeEndLimit = 10;

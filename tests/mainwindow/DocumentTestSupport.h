@@ -8,6 +8,7 @@
 #include "drawing/Dot3D.h"
 #include "drawing/DrawingSheet.h"
 #include "drawing/Layer.h"
+#include "drawing/SerializationManager.h"
 #include "drawing/Stroke.h"
 #include "mainwindow/DocumentDialogs.h"
 #include "mainwindow/MainWindow.h"
@@ -22,6 +23,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 class ScriptedDialogs : public DocumentDialogs
 {
@@ -125,6 +127,13 @@ inline Snapshot snapshot(const DrawingLib::DrawingSheet *sheet)
 inline Snapshot snapshot(MainWindow *window)
 {
     return snapshot(window->getRenderManager()->getDrawingSheet());
+}
+
+// A drawing file as the program's reader gives it back; null when it refuses the file.
+inline std::unique_ptr<DrawingLib::DrawingSheet> readDrawing(const QString &path)
+{
+    DrawingLib::SerializationManager reader;
+    return std::unique_ptr<DrawingLib::DrawingSheet>(reader.deserialize(path));
 }
 
 // One stroke through the drawing view's mouse road: press, moves, release, in sheet coordinates.

@@ -1,110 +1,131 @@
-// Guards the autosave's decisions: an empty sheet is never written, a write happens exactly when
-// the layer count, the current layer's stroke count or its name went up or changed, a failed
-// write is retried, and the copy lives in a folder of the user's own, not the shared temp folder.
+// Guards the autosave's decisions and its copies: a tick writes whenever the drawing changed since
+// the copy (whatever the change), never while a stroke is half drawn, never again for nothing new,
+// and removes the copy once nothing is left to offer; a failed write is retried; the copy lives
+// in a folder of the user's own; each running program keeps its own copy, never offered back or
+// deleted by another, while a killed program's copy is offered and the scratch files of its
+// interrupted writes are removed.
 #include "DocumentSheets.h"
 #include "TestEnvironment.h"
 
 #include "mainwindow/AutosaveBookkeeping.h"
+#include "mainwindow/AutosaveSlot.h"
 #include "mainwindow/DocumentFiles.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
-using Reason = AutosaveBookkeeping::Reason;
-Q_DECLARE_METATYPE(AutosaveBookkeeping::Reason)
+#include <cstdio>
+
+using Step = AutosaveBookkeeping::Step;
+Q_DECLARE_METATYPE(AutosaveBookkeeping::Step)
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &content = "copy")
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    file.write(content);
+}
+
+// A program holding the autosave folder's first free copy, with a scratch file of a write in
+// progress beside it, until it is killed.
+int runHoldingChild(int argc, char **argv, const QString &folder)
+{
+    QCoreApplication app(argc, argv);
+    AutosaveSlot slot;
+    if (!slot.claim(folder))
+        return 2;
+    QFile copy(slot.copyPath());
+    if (!copy.open(QIODevice::WriteOnly))
+        return 3;
+    copy.write("the child's drawing");
+    copy.close();
+    QFile scratch(slot.copyPath() + QStringLiteral(".QrStUv"));
+    if (!scratch.open(QIODevice::WriteOnly))
+        return 4;
+    scratch.write("half a drawing");
+    scratch.flush();
+    std::fprintf(stdout, "HOLDING %s\n", qPrintable(QFileInfo(slot.copyPath()).fileName()));
+    std::fflush(stdout);
+    for (;;)
+        QThread::sleep(1);
+}
+
+} // namespace
 
 class TestAutosave : public QObject
 {
     Q_OBJECT
 private slots:
-    void triggerTable_data();
-    void triggerTable();
-    void bookkeepingFollowsWrites();
+    void tickDecision_data();
+    void tickDecision();
     void failedWriteIsRetried();
     void autosaveFileIsPrivate();
+    void runningProgramsKeepTheirOwnCopies();
+    void killedProgramsCopyIsOfferedAndItsScratchRemoved();
+    void twoCopiesLeftBehindAreOfferedNewestFirst();
 };
 
-// Each row starts from a sheet with one stroke on "Layer 1" that the autosave has written, then
-// changes it and says what the next tick must do.
-void TestAutosave::triggerTable_data()
+// The copy was last written at revision copyAt (-1: never; removed: written, then removed when
+// the autosave was turned off); the drawing now stands at `revision` with one layer holding
+// `dots` dots (0: no stroke left).
+void TestAutosave::tickDecision_data()
 {
-    QTest::addColumn<QString>("change");
-    QTest::addColumn<Reason>("expected");
-    QTest::newRow("nothing changed") << "none" << Reason::None;
-    QTest::newRow("stroke added") << "stroke" << Reason::StrokeCountUp;
-    QTest::newRow("layer added") << "layer" << Reason::LayerCountUp;
-    QTest::newRow("current layer renamed") << "rename" << Reason::LayerNameChanged;
-    QTest::newRow("stroke erased") << "erase" << Reason::None;
-    QTest::newRow("only layer hidden: empty sheet") << "hide" << Reason::None;
+    QTest::addColumn<int>("copyAt");
+    QTest::addColumn<bool>("removed");
+    QTest::addColumn<int>("revision");
+    QTest::addColumn<int>("dots");
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<bool>("busy");
+    QTest::addColumn<Step>("expected");
+    QTest::newRow("first change") << -1 << false << 1 << 5 << false << true << false << Step::Write;
+    QTest::newRow("nothing new since the copy") << 5 << false << 5 << 5 << false << true << false << Step::None;
+    QTest::newRow("any change since the copy") << 5 << false << 6 << 5 << false << true << false << Step::Write;
+    QTest::newRow("stroke being drawn") << 5 << false << 6 << 5 << false << true << true << Step::None;
+    QTest::newRow("saved, discarded or opened") << 5 << false << 6 << 5 << false << false << false << Step::None;
+    QTest::newRow("only hidden layers hold strokes") << 5 << false << 6 << 5 << true << true << false << Step::Write;
+    QTest::newRow("everything undone") << 5 << false << 6 << 0 << false << true << false << Step::Remove;
+    QTest::newRow("copy removed, nothing changed since") << 5 << true << 5 << 5 << false << true << false << Step::Write;
 }
 
-void TestAutosave::triggerTable()
+void TestAutosave::tickDecision()
 {
-    QFETCH(QString, change);
-    QFETCH(Reason, expected);
+    QFETCH(int, copyAt);
+    QFETCH(bool, removed);
+    QFETCH(int, revision);
+    QFETCH(int, dots);
+    QFETCH(bool, hidden);
+    QFETCH(bool, modified);
+    QFETCH(bool, busy);
+    QFETCH(Step, expected);
 
     DrawingLib::DrawingSheet sheet;
-    sheet.currentLayer->name = QStringLiteral("Layer 1");
-    DocumentSheets::addStroke(sheet, 5);
-    DocumentSheets::addStroke(sheet, 5);
+    if (dots > 0)
+        DocumentSheets::addStroke(sheet, dots);
+    sheet.currentLayer->visible = !hidden;
     AutosaveBookkeeping book;
-    QCOMPARE(book.pending(sheet), Reason::LayerCountUp);
-    book.recordWrite(sheet, Reason::LayerCountUp);
-    QCOMPARE(book.pending(sheet), Reason::StrokeCountUp);
-    book.recordWrite(sheet, Reason::StrokeCountUp);
-    QCOMPARE(book.pending(sheet), Reason::None);
+    if (copyAt >= 0)
+        book.recordDone(quint64(copyAt));
+    if (removed)
+        book.forgetCopy();
+    AutosaveBookkeeping::Drawing now;
+    now.sheet = &sheet;
+    now.revision = quint64(revision);
+    now.modified = modified;
+    now.busy = busy;
+    QCOMPARE(book.pending(now), expected);
 
-    if (change == "stroke") {
-        DocumentSheets::addStroke(sheet, 3);
-    } else if (change == "layer") {
-        sheet.newLayer(true, QStringLiteral("Layer 2"));
-    } else if (change == "rename") {
-        sheet.currentLayer->name = QStringLiteral("Sky");
-    } else if (change == "erase") {
-        delete sheet.currentLayer->strokes.takeLast();
-        sheet.currentLayer->currentStroke = nullptr;
-    } else if (change == "hide") {
-        sheet.currentLayer->visible = false;
+    if (expected != Step::None) {
+        book.recordDone(now.revision);
+        QCOMPARE(book.pending(now), Step::None); // done once, not at every tick
     }
-    QCOMPARE(book.pending(sheet), expected);
-}
-
-void TestAutosave::bookkeepingFollowsWrites()
-{
-    DrawingLib::DrawingSheet sheet;
-    AutosaveBookkeeping book;
-    QCOMPARE(book.pending(sheet), Reason::None); // a fresh sheet holds no dot
-
-    DocumentSheets::addStroke(sheet, 4);
-    QCOMPARE(book.pending(sheet), Reason::LayerCountUp);
-    book.recordWrite(sheet, Reason::LayerCountUp);
-    QCOMPARE(book.savedLayerCount, 1);
-    QCOMPARE(book.savedStrokeCount, 0);
-
-    // A layer-count write forgets the stroke count, so going back to the first layer writes
-    // at the next tick even though nothing was drawn.
-    sheet.newLayer(true, QStringLiteral("B"));
-    QCOMPARE(book.pending(sheet), Reason::LayerCountUp);
-    book.recordWrite(sheet, Reason::LayerCountUp);
-    QCOMPARE(book.savedLayerCount, 2);
-    QCOMPARE(book.savedLayerName, QStringLiteral("B"));
-    sheet.currentLayer = sheet.layers->first();
-    QCOMPARE(book.pending(sheet), Reason::StrokeCountUp);
-    book.recordWrite(sheet, Reason::StrokeCountUp);
-    QCOMPARE(book.savedStrokeCount, 1);
-    QCOMPARE(book.pending(sheet), Reason::None);
-
-    // Deleting a layer never lowers the remembered count; a new layer then does not write.
-    sheet.deleteLayer(1);
-    sheet.newLayer(true, QStringLiteral("C"));
-    sheet.currentLayer = sheet.layers->first();
-    QCOMPARE(book.pending(sheet), Reason::None);
-    QCOMPARE(book.savedLayerCount, 2);
-
-    // A new page counts strokes from zero again.
-    book.resetStrokeCount();
-    QCOMPARE(book.pending(sheet), Reason::StrokeCountUp);
 }
 
 void TestAutosave::failedWriteIsRetried()
@@ -112,11 +133,12 @@ void TestAutosave::failedWriteIsRetried()
     DrawingLib::DrawingSheet sheet;
     DocumentSheets::addStroke(sheet, 4);
     AutosaveBookkeeping book;
-    const Reason reason = book.pending(sheet);
+    AutosaveBookkeeping::Drawing now{&sheet, 3, true, false};
+    QCOMPARE(book.pending(now), Step::Write);
     const QString unwritable = QDir::tempPath() + QStringLiteral("/no-such-folder-lumetra/x/temp.lmtr");
     QVERIFY(!DocumentFiles::writeDrawing(&sheet, unwritable, true));
     // The caller records only successful writes, so the next tick tries again.
-    QCOMPARE(book.pending(sheet), reason);
+    QCOMPARE(book.pending(now), Step::Write);
 }
 
 void TestAutosave::autosaveFileIsPrivate()
@@ -135,7 +157,133 @@ void TestAutosave::autosaveFileIsPrivate()
     DocumentSheets::addStroke(sheet, 4);
     QVERIFY(DocumentFiles::writeDrawing(&sheet, path, true));
     QVERIFY(QFileInfo::exists(path));
+    QVERIFY(QFile::remove(path));
 }
 
-LUMETRA_TEST_GUILESS_MAIN(TestAutosave)
+// Two programs running at once each write their own copy; the one that starts second neither
+// offers the first one's copy back nor takes it over. A program that ended leaves its copy to
+// the next start.
+void TestAutosave::runningProgramsKeepTheirOwnCopies()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.path();
+
+    AutosaveSlot first;
+    QVERIFY(first.claim(folder));
+    QCOMPARE(first.copyPath(), folder + QStringLiteral("/temp.lmtr"));
+    QVERIFY(!first.foundLeftBehind());
+    writeFile(first.copyPath(), "first");
+
+    AutosaveSlot second;
+    QVERIFY(second.claim(folder));
+    QCOMPARE(second.copyPath(), folder + QStringLiteral("/temp-2.lmtr"));
+    QVERIFY(!second.foundLeftBehind());
+    writeFile(second.copyPath(), "second");
+
+    // A scratch file of a write the first program may be doing right now stays.
+    writeFile(first.copyPath() + QStringLiteral(".AbCdEf"));
+    AutosaveSlot third;
+    QVERIFY(third.claim(folder));
+    QCOMPARE(third.copyPath(), folder + QStringLiteral("/temp-3.lmtr"));
+    QVERIFY(!third.foundLeftBehind());
+    QVERIFY(QFileInfo::exists(first.copyPath() + QStringLiteral(".AbCdEf")));
+    QVERIFY(QFileInfo::exists(first.copyPath()));
+    QVERIFY(QFileInfo::exists(second.copyPath()));
+
+    // The second program ends without saving or discarding: its copy is the next start's.
+    second.release();
+    AutosaveSlot next;
+    QVERIFY(next.claim(folder));
+    QCOMPARE(next.copyPath(), folder + QStringLiteral("/temp-2.lmtr"));
+    QVERIFY(next.foundLeftBehind());
+}
+
+void TestAutosave::killedProgramsCopyIsOfferedAndItsScratchRemoved()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.path();
+    writeFile(folder + QStringLiteral("/notes.txt"));
+    writeFile(folder + QStringLiteral("/temp.lmtr.orig"));
+
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold"), folder});
+    QVERIFY(child.waitForStarted(5000));
+    QByteArray said;
+    while (!said.contains('\n') && child.state() == QProcess::Running && child.waitForReadyRead(30000))
+        said += child.readAllStandardOutput();
+    QCOMPARE(said.trimmed(), QByteArray("HOLDING temp.lmtr"));
+    const QString childCopy = folder + QStringLiteral("/temp.lmtr");
+    const QString childScratch = childCopy + QStringLiteral(".QrStUv");
+
+    {
+        AutosaveSlot beside;
+        QVERIFY(beside.claim(folder));
+        QCOMPARE(beside.copyPath(), folder + QStringLiteral("/temp-2.lmtr"));
+        QVERIFY(!beside.foundLeftBehind());
+        QVERIFY(QFileInfo::exists(childScratch));
+    }
+
+    child.kill();
+    QVERIFY(child.waitForFinished(30000));
+
+    AutosaveSlot afterwards;
+    QVERIFY(afterwards.claim(folder));
+    QCOMPARE(afterwards.copyPath(), childCopy);
+    QVERIFY(afterwards.foundLeftBehind());
+    QVERIFY(!QFileInfo::exists(childScratch));
+    QFile copy(childCopy);
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), QByteArray("the child's drawing"));
+    // Files that are no scratch of a copy stay.
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("/notes.txt")));
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("/temp.lmtr.orig")));
+}
+
+// Two programs were killed: each start offers one copy, the newest first, and leaves the other.
+void TestAutosave::twoCopiesLeftBehindAreOfferedNewestFirst()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.path();
+    const QString older = folder + QStringLiteral("/temp.lmtr");
+    const QString newer = folder + QStringLiteral("/temp-2.lmtr");
+    writeFile(older);
+    writeFile(newer);
+    writeFile(newer + QStringLiteral(".XyZabc"));
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const auto &stamp : {qMakePair(older, now.addSecs(-600)), qMakePair(newer, now.addSecs(-60))}) {
+        QFile file(stamp.first);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(stamp.second, QFileDevice::FileModificationTime));
+    }
+
+    AutosaveSlot first;
+    QVERIFY(first.claim(folder));
+    QCOMPARE(first.copyPath(), newer);
+    QVERIFY(first.foundLeftBehind());
+    QVERIFY(!QFileInfo::exists(newer + QStringLiteral(".XyZabc")));
+
+    AutosaveSlot second;
+    QVERIFY(second.claim(folder));
+    QCOMPARE(second.copyPath(), older);
+    QVERIFY(second.foundLeftBehind());
+
+    AutosaveSlot third;
+    QVERIFY(third.claim(folder));
+    QCOMPARE(third.copyPath(), folder + QStringLiteral("/temp-3.lmtr"));
+    QVERIFY(!third.foundLeftBehind());
+}
+
+int main(int argc, char **argv)
+{
+    if (argc > 2 && qstrcmp(argv[1], "--hold") == 0)
+        return runHoldingChild(argc, argv, QString::fromLocal8Bit(argv[2]));
+    TestSupport::isolateUserFolders();
+    QCoreApplication app(argc, argv);
+    TestAutosave tc;
+    return QTest::qExec(&tc, argc, argv);
+}
+
 #include "tst_autosave.moc"

@@ -1,14 +1,17 @@
-// Guards the promise of the autosave: after the program is killed (SIGKILL, no clean-up) while
-// the user draws, the next start offers the copy back and it holds every stroke of the last
-// autosave that completed (as the child reports it), whatever the machine's load. Also: the window's tick writes a loadable copy only once something
-// was drawn, and removes it when the user turned the autosave off.
+// Guards the promise of the autosave across programs: after the program is killed (SIGKILL, no
+// clean-up) while the user draws, the next start offers the copy back and it holds every stroke
+// of the last autosave that completed (as the child reads it back), whatever the machine's load.
+// A second program running beside the first keeps its own copy and neither offers, deletes nor
+// overwrites the first one's; stale scratch files of interrupted writes go at start.
 #include "DocumentTestSupport.h"
 #include "TestEnvironment.h"
 
 #include "core/InterfaceTexts.h"
 #include "dialogs/Notification.h"
 #include "drawing/SerializationManager.h"
+#include "mainwindow/DocumentFiles.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +19,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 using DocumentTest::Snapshot;
@@ -30,18 +34,21 @@ constexpr int StrokePeriod = 80;
 QVector2D strokeStart(int i) { return QVector2D(-0.8f + 0.01f * (i % 100), -0.6f + 0.011f * (i % 90)); }
 QVector2D strokeEnd(int i) { return strokeStart(i) + QVector2D(0.3f, 0.2f); }
 
-// The child: a main window on which a stroke is drawn every StrokePeriod ms, reporting each one
-// with the time since the first, and each completed autosave with the strokes it wrote, until
-// it is killed.
+// The child: a main window on which a stroke is drawn every StrokePeriod ms (as many as its
+// second argument says, or until it is killed), reporting its copy's path, each stroke with
+// the time since the first, and the strokes of its copy each time an autosave rewrote it.
 int runDrawingChild(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    const int limit = argc > 2 ? std::atoi(argv[2]) : -1;
     ScriptedDialogs *dialogs = nullptr;
     MainWindow *window = DocumentTest::openWindow(&dialogs, [](MainWindow *w, ScriptedDialogs *) {
         w->setAutosaveInterval(ChildInterval);
     });
     if (!window->isGLSceneReady())
         return 2;
+    std::fprintf(stdout, "COPY %s\n", qPrintable(window->getTempFilePath()));
+    std::fflush(stdout);
     // A small view renders its frames faster on a software renderer, leaving time to draw.
     window->setGeometry(0, 0, 500, 500);
     QElapsedTimer clock;
@@ -49,77 +56,119 @@ int runDrawingChild(int argc, char **argv)
     int drawn = 0;
     QTimer drawer;
     QObject::connect(&drawer, &QTimer::timeout, [&] {
+        if (limit >= 0 && drawn >= limit) {
+            drawer.stop();
+            return;
+        }
         mouseStroke(window, strokeStart(drawn), strokeEnd(drawn));
         ++drawn;
         std::fprintf(stdout, "STROKES %d %lld\n", drawn, static_cast<long long>(clock.elapsed()));
         std::fflush(stdout);
     });
     drawer.start(StrokePeriod);
-    // Connected after the window's own autosave slot, so it runs once the copy is on disk.
-    int reported = 0;
+    // Connected after the window's own autosave slot, so it runs once the copy is on disk: a
+    // copy that changed is read back and its strokes reported.
+    QByteArray lastCopy;
     QObject::connect(window->getAutosaveTimer(), &QTimer::timeout, [&] {
-        const int saved = window->autosaveBookkeeping().savedStrokeCount;
-        if (saved != reported) {
-            reported = saved;
-            std::fprintf(stdout, "SAVED %d\n", saved);
-            std::fflush(stdout);
-        }
+        QFile copy(window->getTempFilePath());
+        if (!copy.open(QIODevice::ReadOnly))
+            return;
+        const QByteArray bytes = copy.readAll();
+        if (bytes == lastCopy)
+            return;
+        lastCopy = bytes;
+        const std::unique_ptr<DrawingLib::DrawingSheet> written = DocumentTest::readDrawing(window->getTempFilePath());
+        std::fprintf(stdout, "SAVED %d\n", written ? snapshot(written.get()).strokeCount() : -1);
+        std::fflush(stdout);
     });
     return app.exec();
 }
+
+// A drawing child process and what it said so far.
+struct DrawingChild
+{
+    QProcess process;
+    QString copy;
+    int drawn = 0;
+    int saved = 0;
+    int savesSeen = 0;
+    QByteArray pending;
+
+    void start(int limit = -1)
+    {
+        QStringList arguments{QStringLiteral("--drawing-child")};
+        if (limit >= 0)
+            arguments << QString::number(limit);
+        process.setProcessChannelMode(QProcess::SeparateChannels);
+        process.start(QCoreApplication::applicationFilePath(), arguments);
+    }
+    void read()
+    {
+        pending += process.readAllStandardOutput();
+        int nl;
+        while ((nl = pending.indexOf('\n')) >= 0) {
+            const QByteArray line = pending.left(nl);
+            pending.remove(0, nl + 1);
+            const QList<QByteArray> parts = line.split(' ');
+            if (parts.size() == 3 && parts[0] == "STROKES") {
+                drawn = qMax(drawn, parts[1].toInt());
+            } else if (parts.size() == 2 && parts[0] == "SAVED") {
+                saved = parts[1].toInt();
+                ++savesSeen;
+            } else if (line.startsWith("COPY ")) {
+                copy = QString::fromLocal8Bit(line.mid(5));
+            }
+        }
+    }
+    // Reads until done() holds, the child ends or the bound passes; done()'s last answer.
+    bool readUntil(const std::function<bool()> &done, int boundMs)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done() && waited.elapsed() < boundMs && process.state() == QProcess::Running) {
+            process.waitForReadyRead(100);
+            read();
+        }
+        return done();
+    }
+};
+
+// Empties the autosave folder: no program of this test is running when it is called.
+void clearAutosaveFolder()
+{
+    QDir folder(DocumentFiles::autosaveFolder());
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden))
+        QFile::remove(folder.filePath(name));
+}
+
 } // namespace
 
 class TestAutosaveCrash : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { clearAutosaveFolder(); }
     void killedWhileDrawingLosesAtMostTheLastInterval();
-    void tickWritesOnlyADrawingAndObeysTheSetting();
+    void secondProgramKeepsItsOwnCopy();
 };
 
 void TestAutosaveCrash::killedWhileDrawingLosesAtMostTheLastInterval()
 {
-    QProcess child;
-    child.setProcessChannelMode(QProcess::SeparateChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--drawing-child")});
-    QVERIFY(child.waitForStarted(5000));
+    DrawingChild child;
+    child.start();
+    QVERIFY(child.process.waitForStarted(5000));
 
-    // Strokes drawn, and strokes in the last completed autosave, as the child reports them.
-    int drawn = 0;
-    int saved = 0;
-    int savesSeen = 0;
-    QByteArray pending;
-    auto readReports = [&] {
-        pending += child.readAllStandardOutput();
-        int nl;
-        while ((nl = pending.indexOf('\n')) >= 0) {
-            const QList<QByteArray> parts = pending.left(nl).split(' ');
-            pending.remove(0, nl + 1);
-            if (parts.size() == 3 && parts[0] == "STROKES") {
-                drawn = qMax(drawn, parts[1].toInt());
-            } else if (parts.size() == 2 && parts[0] == "SAVED") {
-                saved = parts[1].toInt();
-                ++savesSeen;
-            }
-        }
-    };
     // A few completed autosaves, and strokes drawn after the last one; the cap on the wait
     // only stops a child that never gets there.
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 120000 && child.state() == QProcess::Running) {
-        child.waitForReadyRead(100);
-        readReports();
-        if (savesSeen >= 3 && saved >= 4 && drawn > saved)
-            break;
-    }
-    QVERIFY2(savesSeen >= 3, child.readAllStandardError().right(2000).constData());
-    child.kill();
+    child.readUntil([&] { return child.savesSeen >= 3 && child.saved >= 4 && child.drawn > child.saved; }, 120000);
+    QVERIFY2(child.savesSeen >= 3, child.process.readAllStandardError().right(2000).constData());
+    child.process.kill();
     // A process killed in the middle of a write to a busy disk ends only when the write returns.
-    QVERIFY(child.waitForFinished(60000));
+    QVERIFY(child.process.waitForFinished(60000));
     // What the child wrote before it died and was not yet read.
-    const int mustHave = saved;
-    readReports();
+    const int mustHave = child.saved;
+    child.read();
+    const int drawn = child.drawn;
     qInfo("child drew %d strokes; the last autosave read before the kill held %d", drawn, mustHave);
     QVERIFY(mustHave > 0);
 
@@ -132,6 +181,7 @@ void TestAutosaveCrash::killedWhileDrawingLosesAtMostTheLastInterval()
     }));
     QVERIFY(offerStarted);
     QVERIFY(window->isGLSceneReady());
+    QCOMPARE(window->getTempFilePath(), child.copy);
     QTRY_COMPARE_WITH_TIMEOUT(dialogs->asked.size(), 1, 5000);
     QCOMPARE(dialogs->asked.first().first, int(NotificationType::Info));
     QCOMPARE(dialogs->asked.first().second, tr_(104));
@@ -155,45 +205,81 @@ void TestAutosaveCrash::killedWhileDrawingLosesAtMostTheLastInterval()
         QVERIFY(qFuzzyCompare(dots.first().toVector2D(), strokeStart(i)));
         QVERIFY(qFuzzyCompare(dots.last().toVector2D(), strokeEnd(i)));
     }
+    // The copy already holds the restored drawing: the next tick has nothing to write.
+    QVERIFY(QFile::remove(window->getTempFilePath()));
+    window->saveTempFile();
+    QVERIFY(!QFile::exists(window->getTempFilePath()));
 }
 
-void TestAutosaveCrash::tickWritesOnlyADrawingAndObeysTheSetting()
+// A second program started while the first runs neither offers the first one's live drawing back
+// nor deletes or overwrites its copy, nor the scratch file it may be writing; it keeps a copy of
+// its own. Once the first is killed, the next start offers that copy back and removes the scratch.
+void TestAutosaveCrash::secondProgramKeepsItsOwnCopy()
 {
+    const QString folder = DocumentFiles::autosaveFolder();
+    // Left by a write nobody will finish: no program holds "temp-7.lmtr".
+    const QString staleScratch = folder + QStringLiteral("/temp-7.lmtr.GhIjKl");
+    QFile(staleScratch).open(QIODevice::WriteOnly);
+    QVERIFY(QFile::exists(staleScratch));
+
+    constexpr int ChildStrokes = 3;
+    DrawingChild child;
+    child.start(ChildStrokes);
+    QVERIFY(child.process.waitForStarted(5000));
+    QVERIFY2(child.readUntil([&] { return child.saved == ChildStrokes; }, 120000),
+             child.process.readAllStandardError().right(2000).constData());
+    QCOMPARE(QFileInfo(child.copy).fileName(), QStringLiteral("temp.lmtr"));
+    QVERIFY(!QFile::exists(staleScratch)); // removed by the child at its start
+    const QString liveScratch = child.copy + QStringLiteral(".MnOpQr");
+    QFile(liveScratch).open(QIODevice::WriteOnly);
+
     ScriptedDialogs *dialogs = nullptr;
-    std::unique_ptr<MainWindow> window(DocumentTest::openWindow(&dialogs, [](MainWindow *w, ScriptedDialogs *) {
-        w->getCrashRestoreTimer()->stop();
+    bool offerStarted = true;
+    std::unique_ptr<MainWindow> second(DocumentTest::openWindow(&dialogs, [&offerStarted](MainWindow *w, ScriptedDialogs *d) {
+        offerStarted = w->getCrashRestoreTimer()->isActive();
+        w->setCrashRestoreDelay(10);
+        d->answers << NotificationButton::No; // what a user who wants no old drawing answers
     }));
-    const QString copy = window->getTempFilePath();
-    QFile::remove(copy);
-    window->forceNewPage();
-    QCOMPARE(window->getAutosaveTimer()->interval(), 10000);
-    QVERIFY(window->getAutosaveTimer()->isActive());
+    QVERIFY(second->isGLSceneReady());
+    QVERIFY(!offerStarted);
+    QVERIFY(!second->getCrashRestoreTimer()->isActive());
+    QVERIFY(second->getTempFilePath() != child.copy);
+    QCOMPARE(QFileInfo(second->getTempFilePath()).absolutePath(), QFileInfo(child.copy).absolutePath());
+    QVERIFY(QFile::exists(child.copy));
+    QVERIFY(QFile::exists(liveScratch));
 
-    window->saveTempFile();
-    QVERIFY(!QFile::exists(copy)); // an empty sheet is never written
+    mouseStroke(second.get(), QVector2D(0.6f, 0.7f), QVector2D(0.8f, 0.8f));
+    second->saveTempFile();
+    {
+        const auto own = DocumentTest::readDrawing(second->getTempFilePath());
+        QVERIFY(own);
+        QCOMPARE(snapshot(own.get()), snapshot(second.get()));
+        const auto childs = DocumentTest::readDrawing(child.copy);
+        QVERIFY(childs);
+        QCOMPARE(snapshot(childs.get()).strokeCount(), ChildStrokes);
+        QVERIFY(qFuzzyCompare(snapshot(childs.get()).layers.first().strokes.first().dots.first().toVector2D(),
+                              strokeStart(0)));
+    }
+    QVERIFY(dialogs->asked.isEmpty());
 
-    mouseStroke(window.get(), QVector2D(-0.5f, 0), QVector2D(0.5f, 0));
-    window->saveTempFile();
-    QVERIFY(QFile::exists(copy));
-    DrawingLib::SerializationManager reader;
-    std::unique_ptr<DrawingLib::DrawingSheet> back(reader.deserialize(copy));
-    QVERIFY(back);
-    QCOMPARE(snapshot(back.get()), snapshot(window.get()));
+    child.process.kill();
+    QVERIFY(child.process.waitForFinished(60000));
+    // The second program ends as a quit does, taking its copy with it.
+    QVERIFY(QFile::remove(second->getTempFilePath()));
+    second.reset();
 
-    // Nothing grew: the copy is not rewritten.
-    QVERIFY(QFile::remove(copy));
-    window->saveTempFile(); // the layer-count write forgot the stroke count: one more write
-    QVERIFY(QFile::remove(copy));
-    window->saveTempFile();
-    QVERIFY(!QFile::exists(copy));
-
-    UserInfo::setEnableTempSave(false);
-    QFile planted(copy);
-    QVERIFY(planted.open(QIODevice::WriteOnly));
-    planted.close();
-    window->saveTempFile();
-    QVERIFY(!QFile::exists(copy));
-    UserInfo::setEnableTempSave(true);
+    bool offered = false;
+    std::unique_ptr<MainWindow> next(DocumentTest::openWindow(&dialogs, [&offered](MainWindow *w, ScriptedDialogs *d) {
+        offered = w->getCrashRestoreTimer()->isActive();
+        w->setCrashRestoreDelay(10);
+        d->answers << NotificationButton::Yes;
+    }));
+    QVERIFY(offered);
+    QCOMPARE(next->getTempFilePath(), child.copy);
+    QVERIFY(!QFile::exists(liveScratch));
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs->asked.size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(snapshot(next.get()).strokeCount(), ChildStrokes, 5000);
+    QFile::remove(next->getTempFilePath());
 }
 
 int main(int argc, char **argv)

@@ -152,6 +152,8 @@ private slots:
         layer(1)->currentStroke = nullptr;
 
         const bool modified = rm->modified;
+        // A replay redraws the document without changing it: the autosave has nothing to write.
+        const quint64 revision = rm->changeRevision();
         ReplayStripDouble strip;
         ReplayManager replay(rm, &strip);
         QSignalSpy began(&replay, &ReplayManager::beginReplay);
@@ -177,6 +179,7 @@ private slots:
         QVERIFY(maxDifference(layerImage(0), before0) <= 8);
         QVERIFY(maxDifference(layerImage(1), before1) <= 8);
         QCOMPARE(rm->modified, modified);
+        QCOMPARE(rm->changeRevision(), revision);
     }
 
     void hiddenLayerIsNeitherClearedNorReplayed()

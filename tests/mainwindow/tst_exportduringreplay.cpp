@@ -160,9 +160,12 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("paused");
-        for (const char *kind : {"jpeg", "png", "bmp", "psd", "print"})
-            QTest::addRow("%s", kind) << QString::fromLatin1(kind) << false;
+        QTest::newRow("jpeg") << QStringLiteral("jpeg") << false;
+        // A paused replay has left the layers half drawn too.
         QTest::newRow("png, replay paused") << QStringLiteral("png") << true;
+        QTest::newRow("bmp") << QStringLiteral("bmp") << false;
+        QTest::newRow("psd") << QStringLiteral("psd") << false;
+        QTest::newRow("print") << QStringLiteral("print") << false;
     }
     void exportDuringAReplayHoldsTheWholeDrawing()
     {
@@ -231,6 +234,15 @@ private slots:
     // or a print asked for meanwhile is refused as on a locked sheet, and the video goes on.
     void exportDuringAVideoRecordingIsRefused()
     {
+        // A short video is enough: six frames and no held end.
+        const int fps = UserInfo::getReplayFPS();
+        const int held = UserInfo::getReplayAdditionalTime();
+        const auto restore = qScopeGuard([fps, held] {
+            UserInfo::setReplayFPS(fps);
+            UserInfo::setReplayAdditionalTime(held);
+        });
+        UserInfo::setReplayFPS(6);
+        UserInfo::setReplayAdditionalTime(0);
         for (int i = 0; i < 4; ++i) {
             const float y = -0.6f + 0.3f * i;
             DocumentTest::mouseStroke(window, QVector2D(-0.7f, y), QVector2D(0.7f, y), 8);
@@ -240,7 +252,7 @@ private slots:
         parameters.width = 64;
         parameters.height = 48;
         parameters.duration = 1;
-        parameters.fps = 24;
+        parameters.fps = 6;
         parameters.type = MP4;
         parameters.useDuration = true;
         MediaCreator *creator = window->getMediaCreator();

@@ -996,6 +996,13 @@ und werden Sie zum Kanvo-Profi!</translation>
         <source>%1 is damaged or is not a Lumetra drawing.</source>
         <translation>%1 ist beschädigt oder keine Lumetra-Zeichnung.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 is damaged and was opened only in part: %n stroke(s) could not be read and were left out. Your next save asks for a new name, so that the original file is kept.</source>
+        <translation>
+            <numerusform>%1 ist beschädigt und konnte nur teilweise geöffnet werden: %n Strich konnte nicht gelesen werden und wurde weggelassen. Beim nächsten Speichern werden Sie nach einem neuen Namen gefragt, damit die Originaldatei erhalten bleibt.</numerusform>
+            <numerusform>%1 ist beschädigt und konnte nur teilweise geöffnet werden: %n Striche konnten nicht gelesen werden und wurden weggelassen. Beim nächsten Speichern werden Sie nach einem neuen Namen gefragt, damit die Originaldatei erhalten bleibt.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Nothing was exported: the folder %1 does not exist.</source>
         <translation>Es wurde nichts exportiert: Der Ordner %1 existiert nicht.</translation>

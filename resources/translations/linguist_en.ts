@@ -996,6 +996,13 @@ and become a Kanvo expert!</translation>
         <source>%1 is damaged or is not a Lumetra drawing.</source>
         <translation>%1 is damaged or is not a Lumetra drawing.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 is damaged and was opened only in part: %n stroke(s) could not be read and were left out. Your next save asks for a new name, so that the original file is kept.</source>
+        <translation>
+            <numerusform>%1 is damaged and was opened only in part: %n stroke could not be read and was left out. Your next save asks for a new name, so that the original file is kept.</numerusform>
+            <numerusform>%1 is damaged and was opened only in part: %n strokes could not be read and were left out. Your next save asks for a new name, so that the original file is kept.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Nothing was exported: the folder %1 does not exist.</source>
         <translation>Nothing was exported: the folder %1 does not exist.</translation>

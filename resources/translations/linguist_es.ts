@@ -996,6 +996,13 @@ y conviértete en un experto del Kanvo.</translation>
         <source>%1 is damaged or is not a Lumetra drawing.</source>
         <translation>%1 está dañado o no es un dibujo de Lumetra.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 is damaged and was opened only in part: %n stroke(s) could not be read and were left out. Your next save asks for a new name, so that the original file is kept.</source>
+        <translation>
+            <numerusform>%1 está dañado y solo se ha podido abrir en parte: no se ha podido leer %n trazo y se ha omitido. La próxima vez que guardes se te pedirá un nombre nuevo, para conservar el archivo original.</numerusform>
+            <numerusform>%1 está dañado y solo se ha podido abrir en parte: no se han podido leer %n trazos y se han omitido. La próxima vez que guardes se te pedirá un nombre nuevo, para conservar el archivo original.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Nothing was exported: the folder %1 does not exist.</source>
         <translation>No se ha exportado nada: la carpeta %1 no existe.</translation>

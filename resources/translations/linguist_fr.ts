@@ -996,6 +996,13 @@ et devenez un expert du Kanvo !</translation>
         <source>%1 is damaged or is not a Lumetra drawing.</source>
         <translation>%1 est endommagé ou n&apos;est pas un dessin Lumetra.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 is damaged and was opened only in part: %n stroke(s) could not be read and were left out. Your next save asks for a new name, so that the original file is kept.</source>
+        <translation>
+            <numerusform>%1 est endommagé et n&apos;a pu être ouvert qu&apos;en partie : %n trait n&apos;a pas pu être lu et a été laissé de côté. Au prochain enregistrement, un nouveau nom vous sera demandé afin de conserver le fichier d&apos;origine.</numerusform>
+            <numerusform>%1 est endommagé et n&apos;a pu être ouvert qu&apos;en partie : %n traits n&apos;ont pas pu être lus et ont été laissés de côté. Au prochain enregistrement, un nouveau nom vous sera demandé afin de conserver le fichier d&apos;origine.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Nothing was exported: the folder %1 does not exist.</source>
         <translation>Rien n&apos;a été exporté : le dossier %1 n&apos;existe pas.</translation>

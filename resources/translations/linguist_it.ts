@@ -996,6 +996,13 @@ e diventa un esperto del Kanvo!</translation>
         <source>%1 is damaged or is not a Lumetra drawing.</source>
         <translation>%1 è danneggiato o non è un disegno Lumetra.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 is damaged and was opened only in part: %n stroke(s) could not be read and were left out. Your next save asks for a new name, so that the original file is kept.</source>
+        <translation>
+            <numerusform>%1 è danneggiato ed è stato aperto solo in parte: non è stato possibile leggere %n tratto, che è stato omesso. Al prossimo salvataggio ti verrà chiesto un nuovo nome, così il file originale resta intatto.</numerusform>
+            <numerusform>%1 è danneggiato ed è stato aperto solo in parte: non è stato possibile leggere %n tratti, che sono stati omessi. Al prossimo salvataggio ti verrà chiesto un nuovo nome, così il file originale resta intatto.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Nothing was exported: the folder %1 does not exist.</source>
         <translation>Nessun file esportato: la cartella %1 non esiste.</translation>

@@ -996,6 +996,13 @@ en word een Kanvo-expert!</translation>
         <source>%1 is damaged or is not a Lumetra drawing.</source>
         <translation>%1 is beschadigd of is geen Lumetra-tekening.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 is damaged and was opened only in part: %n stroke(s) could not be read and were left out. Your next save asks for a new name, so that the original file is kept.</source>
+        <translation>
+            <numerusform>%1 is beschadigd en kon maar gedeeltelijk worden geopend: %n lijn kon niet worden gelezen en is weggelaten. Bij de volgende keer opslaan wordt u om een nieuwe naam gevraagd, zodat het oorspronkelijke bestand bewaard blijft.</numerusform>
+            <numerusform>%1 is beschadigd en kon maar gedeeltelijk worden geopend: %n lijnen konden niet worden gelezen en zijn weggelaten. Bij de volgende keer opslaan wordt u om een nieuwe naam gevraagd, zodat het oorspronkelijke bestand bewaard blijft.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Nothing was exported: the folder %1 does not exist.</source>
         <translation>Er is niets geëxporteerd: de map %1 bestaat niet.</translation>

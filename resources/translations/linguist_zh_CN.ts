@@ -994,6 +994,12 @@ and become a Kanvo expert!</source>
         <source>%1 is damaged or is not a Lumetra drawing.</source>
         <translation>%1 已损坏，或不是 Lumetra 绘图。</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 is damaged and was opened only in part: %n stroke(s) could not be read and were left out. Your next save asks for a new name, so that the original file is kept.</source>
+        <translation>
+            <numerusform>%1 已损坏，只能部分打开：有 %n 个笔画无法读取，已被略去。下次保存时将要求您输入新名称，以保留原始文件。</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Nothing was exported: the folder %1 does not exist.</source>
         <translation>未导出任何内容：文件夹 %1 不存在。</translation>

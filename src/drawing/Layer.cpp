@@ -61,7 +61,7 @@ bool Layer::serialize(QIODevice *file, bool quiet)
     return out.status() == QDataStream::Ok;
 }
 
-bool Layer::deserialize_v8(QIODevice *file, const QList<Brush *> *brushes)
+bool Layer::deserialize_v8(QIODevice *file, const QList<Brush *> *brushes, int *leftOut)
 {
     qint32 strokeCount = 0;
     {
@@ -110,6 +110,8 @@ bool Layer::deserialize_v8(QIODevice *file, const QList<Brush *> *brushes)
         case Stroke::ReadResult::Skipped:
             qWarning() << "[Layer::deserialize_v8] Error occurs during stokes deserialization";
             delete stroke;
+            if (leftOut)
+                ++*leftOut;
             break;
         case Stroke::ReadResult::Failed:
             qWarning() << "[Layer::deserialize_v8] Error occurs during stokes deserialization";

@@ -30,8 +30,9 @@ public:
     // The layer record: visible, name, opacity, stroke count, the strokes, plane level.
     bool serialize(QIODevice *file, bool quiet);
     // The layer record up to and including its strokes (format 8 has no plane level). A stroke
-    // naming no brush of the file is dropped; a record that runs short fails the whole layer.
-    bool deserialize_v8(QIODevice *file, const QList<Brush *> *brushes);
+    // naming no brush of the file is dropped and counted in leftOut (when given); a record that
+    // runs short fails the whole layer.
+    bool deserialize_v8(QIODevice *file, const QList<Brush *> *brushes, int *leftOut = nullptr);
     // The plane level that format 9 and later append to each layer record.
     bool deserializeTrailer(QIODevice *file);
 

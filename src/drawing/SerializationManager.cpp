@@ -330,6 +330,7 @@ DrawingSheet *SerializationManager::deserialize(QString fileName)
 {
     qInfo() << "[DrawingSheet] Starting deserialization...";
     readError = FileUnreadable;
+    leftOutStrokes = 0;
     DrawingSheet *sheet = new DrawingSheet();
     sheet->clear();
 
@@ -396,10 +397,14 @@ DrawingSheet *SerializationManager::deserialize(QString fileName)
     if (!ok) {
         if (pictures.refusedAPicture())
             readError = TooLarge;
+        leftOutStrokes = 0;
         delete sheet;
         return nullptr;
     }
     readError = NoReadError;
+    if (leftOutStrokes > 0)
+        qWarning().nospace() << "[SerializationManager::deserialize] " << leftOutStrokes
+                             << " damaged stroke(s) left out of " << fileName;
     qInfo() << "[DrawingSheet] File successfully deserialized";
     return sheet;
 }
@@ -523,7 +528,7 @@ bool SerializationManager::deserialize_v8(QIODevice *file, DrawingSheet *sheet, 
                                          + QString::number(layerCount),
                                      0, 0);
         LoadingProgress::pumpEvents();
-        if (!layer->deserialize_v8(file, sheet->brushes)) {
+        if (!layer->deserialize_v8(file, sheet->brushes, &leftOutStrokes)) {
             qWarning() << "[SerializationManager::deserialize] Failed to deserialize layers (v8)";
             delete layer;
             return false;

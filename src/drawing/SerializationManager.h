@@ -46,6 +46,9 @@ public:
         TooLarge,       // its pictures exceed what one drawing may decode
     };
     ReadError lastReadError() const { return readError; }
+    // How many damaged strokes the last deserialize left out of the document it gave: the rest
+    // of the drawing was read, but it is not the whole file.
+    int leftOutStrokeCount() const { return leftOutStrokes; }
 
     // The leading qint16; 0 when the file is shorter than that.
     static DrawingLibVersion getFileDrawingLibVersion(QIODevice *file);
@@ -75,6 +78,7 @@ public:
 
 private:
     ReadError readError = NoReadError;
+    int leftOutStrokes = 0;
 };
 
 } // namespace DrawingLib

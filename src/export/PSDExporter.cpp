@@ -20,19 +20,35 @@ namespace {
 const int PaperWidth = 2480;
 const int PaperHeight = 1748;
 
+// The window the user started the export from: the main window in the application. A passing
+// window of its own may be the active one at that moment (the waiting window of a replay
+// stopped for this export, already on its way out); the progress dialog goes with the window
+// that window belongs to.
+QWidget *startingWindow()
+{
+    QWidget *window = QApplication::activeWindow();
+    while (window && window->parentWidget())
+        window = window->parentWidget()->window();
+    return window;
+}
+
 } // namespace
 
 PSDExporter::PSDExporter(RenderManager *renderManager, QString filePath)
     : AbstractExporter(renderManager)
     , filePath(std::move(filePath))
-    // The window the user started the export from: the main window in the application.
-    , progressBar(new CustomProgressBar(QApplication::activeWindow()))
+    , progressBar(new CustomProgressBar(startingWindow()))
 {
 }
 
 PSDExporter::~PSDExporter()
 {
     delete progressBar;
+}
+
+CustomProgressBar *PSDExporter::getProgressBar() const
+{
+    return progressBar;
 }
 
 QImage PSDExporter::getBackgroundImage()
@@ -75,9 +91,11 @@ void PSDExporter::startExportDrawing()
         return;
     }
     qInfo() << "[Export:PSD] Exporting to PSD...";
-    progressBar->setUncancelable(true);
-    progressBar->moveToBottomCenter();
-    progressBar->show();
+    if (progressBar) {
+        progressBar->setUncancelable(true);
+        progressBar->moveToBottomCenter();
+        progressBar->show();
+    }
     QCoreApplication::processEvents();
 
     exportSize = currentExportSize();
@@ -166,7 +184,8 @@ void PSDExporter::addLayer(int layerIndex, QImage image)
     if (finished)
         return;
     const int total = layers.size();
-    progressBar->setValue(int(double(count + 1) / total * 100));
+    if (progressBar)
+        progressBar->setValue(int(double(count + 1) / total * 100));
     ++count;
     if (count == total) {
         disconnect(renderer, &AbstractRenderer::screenshotLayerTaken, this, &PSDExporter::addLayer);

@@ -31,7 +31,8 @@ public:
     // when the paper texture has no picture.
     QImage getBackgroundImage();
 
-    CustomProgressBar *getProgressBar() const { return progressBar; }
+    // Null once the window it belongs to has gone.
+    CustomProgressBar *getProgressBar() const;
 
 public slots:
     void startExportDrawing() override;
@@ -52,7 +53,9 @@ private:
     qint32 count = 0;
     QString filePath;
     std::shared_ptr<PSD> psd;
-    CustomProgressBar *progressBar = nullptr;
+    // Owned, and also a child of the window the export was started from: it goes with that
+    // window if the window goes first.
+    QPointer<CustomProgressBar> progressBar;
     // The document's layers when the export started, matched by position with the renderer's.
     QList<QPointer<DrawingLib::Layer>> layers;
     QSize exportSize;

@@ -330,6 +330,10 @@ private:
     // Tells the user why an export wrote nothing, once the event loop runs again: the failure
     // may be heard inside a renderer frame, where no window may open.
     void tellExportFailure(int failure, const QString &path);
+    // An export or print reads what the layers show, which during a replay is part of the
+    // drawing: a replay played to the user is stopped and the drawing redrawn whole first. False
+    // (the user told that the sheet is locked) while the replay is recorded as a video.
+    bool endReplayBeforeReadingTheSheet();
     void initFrameLessWindow();
     void initExportManager();
     // Construction steps of the dialogs, tips and first-launch tutorial (MainWindowHelp.cpp).

@@ -73,6 +73,15 @@ QString refusedFileMessage(DrawingLib::SerializationManager::ReadError cause, co
     }
     return MainWindow::tr("%1 is damaged or is not a Lumetra drawing.").arg(name);
 }
+
+// What the user is told about a drawing the reader opened with damaged strokes left out.
+QString partlyReadMessage(int leftOut, const QString &path)
+{
+    return MainWindow::tr("%1 is damaged and was opened only in part: %n stroke(s) could not be read and were left "
+                          "out. Your next save asks for a new name, so that the original file is kept.",
+                          nullptr, leftOut)
+        .arg(QFileInfo(path).fileName());
+}
 } // namespace
 
 // ---------------------------------------------------------------- set-up
@@ -304,18 +313,7 @@ bool MainWindow::loadFile(QString path, bool isLoadedOnStartup)
         return false;
     }
 
-    // Read first: the open drawing is only replaced by one that was read whole.
-    DrawingLib::DrawingSheet *sheet = nullptr;
-    DrawingLib::SerializationManager::ReadError readError = DrawingLib::SerializationManager::NoReadError;
-    {
-        DrawingLib::SerializationManager reader;
-        sheet = reader.deserialize(path);
-        readError = reader.lastReadError();
-    }
-    if (!sheet) {
-        qCritical() << "[MainWindow::loadFile] Corrupted file";
-        setCursor(Qt::ArrowCursor);
-        const QString message = refusedFileMessage(readError, path);
+    auto warn = [this, isLoadedOnStartup](const QString &message) {
         if (isLoadedOnStartup) {
             // The start-up drawing is read behind the splash screen: the message waits until
             // the window it belongs to is on screen.
@@ -323,15 +321,40 @@ bool MainWindow::loadFile(QString path, bool isLoadedOnStartup)
         } else {
             dialogs->tell(this, NotificationType::Warning, message);
         }
+    };
+
+    // Read first: the open drawing is only replaced by one that was read.
+    DrawingLib::DrawingSheet *sheet = nullptr;
+    DrawingLib::SerializationManager::ReadError readError = DrawingLib::SerializationManager::NoReadError;
+    int leftOut = 0;
+    {
+        DrawingLib::SerializationManager reader;
+        sheet = reader.deserialize(path);
+        readError = reader.lastReadError();
+        leftOut = reader.leftOutStrokeCount();
+    }
+    if (!sheet) {
+        qCritical() << "[MainWindow::loadFile] Corrupted file";
+        setCursor(Qt::ArrowCursor);
+        warn(refusedFileMessage(readError, path));
         return false;
     }
 
     // The autosave copy is not a file of the user's: a drawing restored from it is untitled,
-    // and the copy, gone once the drawing is saved, never enters the recent files.
+    // and the copy, gone once the drawing is saved, never enters the recent files. A drawing
+    // read with strokes left out is not the whole file: saved under the file's name it would
+    // replace the original, strokes left out included, for good. It opens untitled too.
     if (QFileInfo(path) == QFileInfo(tempFilePath)) {
         currentFilePath.clear();
     } else {
-        currentFilePath = path;
+        if (leftOut > 0) {
+            qWarning().noquote() << QStringLiteral("[MainWindow::loadFile] %1 stroke(s) left out, opened untitled: %2")
+                                        .arg(leftOut)
+                                        .arg(path);
+            currentFilePath.clear();
+        } else {
+            currentFilePath = path;
+        }
         UserInfo::addRecentFile(path);
         updateRecentFilesMenu(UserInfo::getRecentFiles());
     }
@@ -393,6 +416,9 @@ bool MainWindow::loadFile(QString path, bool isLoadedOnStartup)
     QCoreApplication::instance()->setProperty("LoadingInProgress", false);
     qInfo() << "[DrawingSheet] File loaded";
     qInfo() << " ";
+    // Told over the drawing as it opened, so that the user sees what is missing.
+    if (leftOut > 0)
+        warn(partlyReadMessage(leftOut, path));
     return true;
 }
 

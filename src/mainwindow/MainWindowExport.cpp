@@ -62,6 +62,24 @@ void MainWindow::tellExportFailure(int failure, const QString &path)
     QTimer::singleShot(0, this, [this, message] { dialogs->tell(this, NotificationType::Error, message); });
 }
 
+bool MainWindow::endReplayBeforeReadingTheSheet()
+{
+    ReplayManager *replay = getReplayManager();
+    if (!replay || !replay->isInProgress())
+        return true;
+    // Recorded as a video, the replay belongs to that export until it has ended (its progress
+    // window keeps the menus out meanwhile); stopped, it would end the video early.
+    if (replay->isRecording() || mediaCreator.getMediaExportInProgress()) {
+        dialogs->tell(this, NotificationType::Warning, tr_(18));
+        return false;
+    }
+    // Stopped as its own stop button does: the whole drawing is queued for redrawing ahead of
+    // the reader's request, and the unsaved state goes back to the one before the replay.
+    qInfo() << "[MainWindow] Replay stopped: the drawing is read whole";
+    replay->catchStopEvent();
+    return true;
+}
+
 void MainWindow::setCommandDialogs(CommandDialogs *replacement)
 {
     commandDialogs.reset(replacement);
@@ -192,6 +210,12 @@ void MainWindow::on_actionExport_triggered()
             return;
         }
     }
+    // Pictures and PSD layers are read from the layers' framebuffers, which a replay clears
+    // and redraws; the SVG is written from the drawing itself.
+    if (kind != 3 && !endReplayBeforeReadingTheSheet()) {
+        launchingOpenGLRendering();
+        return;
+    }
     std::shared_ptr<AbstractExporter> exporter;
     if (kind <= 2)
         exporter = std::make_shared<BitmapExporter>(&renderManager, kind, name);
@@ -222,6 +246,8 @@ void MainWindow::catchExportDrawing(QString url)
 
 void MainWindow::on_actionPrint_triggered()
 {
+    if (!endReplayBeforeReadingTheSheet())
+        return;
     AbstractRenderer *renderer = sheetControls.renderer();
     connect(renderer, &AbstractRenderer::screenshotTaken, this, &MainWindow::printImage,
             Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));

@@ -31,6 +31,9 @@ public:
 
     bool isRecording() const { return recording; }
     bool isPlaying() const;
+    // A replay has begun and not ended, playing or paused: the visible layers hold only the
+    // strokes redrawn so far.
+    bool isInProgress() const { return !strokes.isEmpty(); }
     int getTickCount() const { return tickCount; }
     int getTotalTicks() const { return totalTicks; }
     double getPointsPerTick() const { return pointsPerTick; }

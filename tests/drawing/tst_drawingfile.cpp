@@ -208,6 +208,7 @@ private slots:
     void damagedFilesAreRefused();
     void everyTruncationIsRefused();
     void refusedStrokeSkipsExactlyItsDots();
+    void leftOutStrokesAreCountedPerRead();
     void unreadableFilesGiveNull();
     void refusalsNameTheirCause_data();
     void refusalsNameTheirCause();
@@ -661,6 +662,48 @@ void TestDrawingFile::refusedStrokeSkipsExactlyItsDots()
     QCOMPARE(kept->dots.size(), 2);
     QCOMPARE(kept->dots.at(1)->x, 0.25);
     QCOMPARE(sheet->layers->at(1)->strokes.size(), 2);
+    // The caller learns that the drawing is not the whole file.
+    QCOMPARE(manager.leftOutStrokeCount(), 1);
+}
+
+// The count covers every layer, and belongs to the last read only: a whole file or a refused
+// one after a damaged one reports none.
+void TestDrawingFile::leftOutStrokesAreCountedPerRead()
+{
+    std::unique_ptr<FileBuilder> b(validFile(10));
+    const QByteArray valid = b->bytes();
+    QByteArray bytes = valid;
+    QByteArray bad(4, 0);
+    qToBigEndian<qint32>(-1, bad.data());
+    bytes.replace(int(b->at("layer0stroke1")), 4, bad);
+    qToBigEndian<qint32>(0x40000000, bad.data());
+    bytes.replace(int(b->at("layer1stroke0")), 4, bad);
+    const QString damaged = path("two-left-out.lmtr");
+    const QString whole = path("whole.lmtr");
+    const QString refused = path("refused.lmtr");
+    QVERIFY(writeBytes(damaged, bytes));
+    QVERIFY(writeBytes(whole, valid));
+    QVERIFY(writeBytes(refused, valid.left(valid.size() - 3)));
+
+    SerializationManager manager;
+    QLoggingCategory::setFilterRules("*.warning=false\n*.critical=false");
+    std::unique_ptr<DrawingSheet> sheet(manager.deserialize(damaged));
+    QVERIFY(sheet);
+    QCOMPARE(sheet->layers->at(0)->strokes.size(), 1);
+    QCOMPARE(sheet->layers->at(1)->strokes.size(), 1);
+    QCOMPARE(manager.leftOutStrokeCount(), 2);
+    QCOMPARE(manager.lastReadError(), SerializationManager::NoReadError);
+
+    sheet.reset(manager.deserialize(whole));
+    QVERIFY(sheet);
+    QCOMPARE(manager.leftOutStrokeCount(), 0);
+
+    sheet.reset(manager.deserialize(damaged));
+    QCOMPARE(manager.leftOutStrokeCount(), 2);
+    sheet.reset(manager.deserialize(refused));
+    QLoggingCategory::setFilterRules(QString());
+    QVERIFY(!sheet);
+    QCOMPARE(manager.leftOutStrokeCount(), 0);
 }
 
 void TestDrawingFile::unreadableFilesGiveNull()

@@ -14,6 +14,8 @@
 #include "export/PSDExporter.h"
 #include "export/SVGExporter.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -70,6 +72,7 @@ private slots:
     void psdHoldsEveryLayer_data();
     void psdHoldsEveryLayer();
     void psdAbandonsWhenALayerGoes();
+    void psdProgressOutlivesAPassingActiveWindow();
     void exportsSayWhyNothingWasWritten_data();
     void exportsSayWhyNothingWasWritten();
     void psdWithoutItsCompositeFails_data();
@@ -304,6 +307,33 @@ void TestPictureExport::psdAbandonsWhenALayerGoes()
     QVERIFY(framesUntil(done));
     QCOMPARE(done.first().first().toString(), QString());
     QCOMPARE(readFile(path), QByteArray("previous"));
+}
+
+// The progress window was made a child of whatever window was active, and the exporter kept a
+// plain pointer to it: a passing window (the waiting window of a replay stopped for this export)
+// took it along when it went, and the next layer's progress crashed the program.
+void TestPictureExport::psdProgressOutlivesAPassingActiveWindow()
+{
+    twoColouredLayers();
+    QWidget main;
+    main.resize(200, 100);
+    main.show();
+    auto *passing = new QDialog(&main);
+    passing->show();
+    QApplication::setActiveWindow(passing);
+    QCOMPARE(QApplication::activeWindow(), passing);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("drawing.psd");
+    PSDExporter exporter(rm, path);
+    QSignalSpy done(&exporter, &AbstractExporter::exportDone);
+    exporter.startExportDrawing();
+    delete passing;
+    QVERIFY(framesUntil(done));
+    QCOMPARE(done.first().first().toString(), path);
+    QVERIFY(exporter.getProgressBar());
+    QCOMPARE(exporter.getProgressBar()->parentWidget(), &main);
+    QCOMPARE(exporter.getProgressBar()->value(), 100);
 }
 
 // A folder that does not exist or takes no file is found before anything is rendered, and

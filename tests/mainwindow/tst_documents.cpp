@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QUrl>
+#include <QtEndian>
 
 using DocumentTest::Snapshot;
 using DocumentTest::mouseStroke;
@@ -84,6 +85,8 @@ private slots:
     void damagedFileKeepsTheOpenDrawing();
     void refusedFilesAreToldTheirCause_data();
     void refusedFilesAreToldTheirCause();
+    void partlyReadDrawingIsToldAndNeverSavedOver_data();
+    void partlyReadDrawingIsToldAndNeverSavedOver();
     void recentFilesKeepTenAndDropMissingOnes();
     void dropAcceptance_data();
     void dropAcceptance();
@@ -452,6 +455,105 @@ void TestDocuments::refusedFilesAreToldTheirCause()
     QCOMPARE(dialogs->told.first().second, message);
     QCOMPARE(snapshot(window), open);
     QCOMPARE(window->getCurrentFilePath(), whole);
+}
+
+// A drawing with a damaged stroke opened without a word, the stroke left out, and the next
+// Ctrl+S wrote the rest over the file. The user is told how many strokes were left out, and the
+// first save asks for a name.
+void TestDocuments::partlyReadDrawingIsToldAndNeverSavedOver_data()
+{
+    QTest::addColumn<QList<int>>("damagedStrokes");
+    QTest::addColumn<bool>("atStartUp");
+    QTest::newRow("one stroke") << QList<int>{2} << false;
+    QTest::newRow("two strokes, drawing named at start-up") << QList<int>{0, 4} << true;
+}
+
+void TestDocuments::partlyReadDrawingIsToldAndNeverSavedOver()
+{
+    QFETCH(QList<int>, damagedStrokes);
+    QFETCH(bool, atStartUp);
+    drawSomething(6);
+    const Snapshot drawn = snapshot(window);
+    QCOMPARE(drawn.strokeCount(), 6);
+    const QString whole = files.filePath(QStringLiteral("whole6.lmtr"));
+    dialogs->saveNames << whole;
+    window->saveAs();
+    QFile source(whole);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QByteArray bytes = source.readAll();
+    source.close();
+
+    // The layer record: visible, name, opacity, stroke count, then each stroke's brush index,
+    // flags, smoothing, id and dot count ahead of its dots. The strokes named get a brush index
+    // past the file's brushes.
+    const QString name = sheet()->layers->at(0)->name;
+    QByteArray nameRecord(4, 0);
+    qToBigEndian<quint32>(quint32(name.size() * 2), nameRecord.data());
+    for (const QChar c : name) {
+        nameRecord.append(char(c.unicode() >> 8));
+        nameRecord.append(char(c.unicode() & 0xFF));
+    }
+    const int nameAt = bytes.indexOf(nameRecord);
+    QVERIFY(nameAt > 0);
+    QCOMPARE(bytes.indexOf(nameRecord, nameAt + 1), -1);
+    int at = nameAt + nameRecord.size() + 8;
+    QCOMPARE(qFromBigEndian<qint32>(bytes.constData() + at), 6);
+    at += 4;
+    for (int i = 0; i < 6; ++i) {
+        if (damagedStrokes.contains(i))
+            qToBigEndian<qint32>(0x4000, bytes.data() + at);
+        const qint32 dots = qFromBigEndian<qint32>(bytes.constData() + at + 4 + 1 + 1 + 2 + 4 + 8);
+        at += 4 + 1 + 1 + 2 + 4 + 8 + 4 + dots * 50;
+    }
+    QVERIFY(at < bytes.size());
+    const QString path = files.filePath(QStringLiteral("partly.lmtr"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    window->forceNewPage();
+
+    *dialogs = ScriptedDialogs();
+    QVERIFY(window->loadFile(path, atStartUp));
+    // The rest of the drawing is open.
+    QCOMPARE(snapshot(window).strokeCount(), 6 - damagedStrokes.size());
+    QCOMPARE(sheet()->getAccess(), 1);
+    QTRY_COMPARE(dialogs->told.size(), 1);
+    QCOMPARE(dialogs->told.first().first, int(NotificationType::Warning));
+    QCOMPARE(dialogs->told.first().second,
+             MainWindow::tr("%1 is damaged and was opened only in part: %n stroke(s) could not be read and were "
+                            "left out. Your next save asks for a new name, so that the original file is kept.",
+                            nullptr, damagedStrokes.size())
+                 .arg(QStringLiteral("partly.lmtr")));
+    QVERIFY(window->getCurrentFilePath().isEmpty());
+    QVERIFY(!engine()->modified);
+
+    // Ctrl+S asks for a name; cancelled, nothing is written anywhere.
+    mouseStroke(window, QVector2D(0.1f, 0.6f), QVector2D(0.5f, 0.7f));
+    window->form()->actionSave->trigger();
+    QCOMPARE(dialogs->saveDirs.size(), 1);
+    QVERIFY(engine()->modified);
+    QFile kept(path);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), bytes);
+    kept.close();
+
+    // Named, the drawing goes there, and the damaged original stays as it was.
+    const QString copy = files.filePath(QStringLiteral("partly-saved.lmtr"));
+    dialogs->saveNames << copy;
+    window->form()->actionSave->trigger();
+    QCOMPARE(dialogs->saveDirs.size(), 2);
+    QCOMPARE(window->getCurrentFilePath(), copy);
+    QVERIFY(!engine()->modified);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), bytes);
+    kept.close();
+    *dialogs = ScriptedDialogs();
+    QVERIFY(window->loadFile(copy, false));
+    QCOMPARE(snapshot(window).strokeCount(), 6 - damagedStrokes.size() + 1);
+    QVERIFY(dialogs->told.isEmpty());
+    QCOMPARE(window->getCurrentFilePath(), copy);
 }
 
 void TestDocuments::recentFilesKeepTenAndDropMissingOnes()

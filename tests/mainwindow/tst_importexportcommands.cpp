@@ -5,6 +5,7 @@
 // records the replay with progress and cancel, asks again for a refused name or a folder that
 // takes no file, and survives an encoder that fails in the middle of the replay.
 #include "../export/FailingEncoder.h"
+#include "CommandTestSupport.h"
 #include "DocumentTestSupport.h"
 #include "TestEnvironment.h"
 
@@ -48,40 +49,6 @@ QByteArray runTool(const QString &program, const QStringList &arguments)
     const QByteArray out = process.readAllStandardOutput();
     return out.isNull() ? QByteArray("") : out;
 }
-
-class ScriptedCommandDialogs : public CommandDialogs
-{
-public:
-    QString getSaveFileName(QWidget *, const QString &, const QString &, const QString &filters,
-                            QString *selectedFilter) override
-    {
-        offeredFilters = filters;
-        *selectedFilter = filter;
-        return saveName;
-    }
-    bool runPrintDialog(QPrinter *printer, QWidget *, const QString &title) override
-    {
-        printTitle = title;
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdfPath);
-        ++prints;
-        return !pdfPath.isEmpty();
-    }
-    int runOptionsDialog(QDialog *dialog) override
-    {
-        ++optionRuns;
-        return fillOptions ? fillOptions(dialog) : QDialog::Rejected;
-    }
-
-    QString saveName;
-    QString filter;
-    QString offeredFilters;
-    QString pdfPath;
-    QString printTitle;
-    int prints = 0;
-    int optionRuns = 0;
-    std::function<int(QDialog *)> fillOptions;
-};
 
 bool isRed(QColor c)
 {

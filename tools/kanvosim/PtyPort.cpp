@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -42,7 +43,7 @@ bool PtyPort::open()
         }
     }
     ::fcntl(masterFd, F_SETFL, ::fcntl(masterFd, F_GETFL) | O_NONBLOCK);
-    notifier = new QSocketNotifier(masterFd, QSocketNotifier::Read);
+    notifier = new QSocketNotifier(masterFd, QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, &PtyPort::readMaster);
     return true;
 }
@@ -51,6 +52,12 @@ bool PtyPort::write(const QByteArray &bytes)
 {
     if (masterFd < 0)
         return false;
+    const int limit = hostBufferLimit;
+    int unread = 0;
+    if (limit > 0 && slaveFd >= 0 && ::ioctl(slaveFd, FIONREAD, &unread) == 0 && unread + bytes.size() > limit) {
+        ++dropped;
+        return false;
+    }
     const char *p = bytes.constData();
     qint64 left = bytes.size();
     while (left > 0) {

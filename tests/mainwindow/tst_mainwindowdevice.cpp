@@ -7,9 +7,12 @@
 // over a locked sheet or left holding it. Also: a question asked from inside the device's
 // dispatch (the device freed under it), device events taken out of order, a window that
 // makes the program drop an answering tablet, a returning tablet's pen or a pen gone during
-// a read-only period left unknown.
+// a read-only period left unknown. And the pen stream's gaps: a stroke drawn across samples
+// lost (a jump of the device's counter, the device-event queue's cap), samples lost while
+// the window's thread is stuck in slow frames.
 #include "DocumentTestSupport.h"
 #include "GlTestContext.h"
+#include "KanvoOnThread.h"
 #include "MemoryCardKanvo.h"
 #include "PenScript.h"
 #include "PtyPort.h"
@@ -663,6 +666,54 @@ private slots:
         QCOMPARE(layer->strokes.at(0)->dots.size(), kept);
         QCOMPARE(layer->strokes.at(1)->dots.size(), 40);
         verifyNothingDrawnAcross(window, layer->strokes.at(0), layer->strokes.at(1));
+    }
+
+    // The tablet streams from its own side of a USB link that holds about 4 KB; the window's
+    // thread is stuck half a second at a time (slow frames): every sample is drawn, in one
+    // stroke.
+    void samplesDrawnWhileTheWindowIsBlocked_data()
+    {
+        QTest::addColumn<int>("intervalMs");
+        QTest::addColumn<int>("samples");
+        QTest::newRow("100 a second") << 10 << 200;
+        QTest::newRow("tenfold flood") << 1 << 1500;
+    }
+
+    void samplesDrawnWhileTheWindowIsBlocked()
+    {
+        QFETCH(int, intervalMs);
+        QFETCH(int, samples);
+        std::unique_ptr<KanvoOnThread> sim(new KanvoOnThread([](PtyPort &pty, SimulatedKanvo &device) {
+            pty.setHostBufferLimit(4096);
+            device.setScript({});
+        }));
+        qputenv(SerialPortEnumerator::ExtraPortsVariable, sim->slaveName().toLocal8Bit());
+        QTRY_VERIFY_WITH_TIMEOUT(controller()->getKanvo() && controller()->getKanvo()->getConnectionState() == 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->getFirmwareVersion().isEmpty(), 5000);
+        window->forceNewPage();
+
+        sim->withDevice([&](PtyPort &, SimulatedKanvo &device) {
+            device.setSampleInterval(intervalMs);
+            device.setScript(penLine(samples, 3000, 5, 0)); // played at the stream's next sample
+        });
+        QElapsedTimer streaming;
+        streaming.start();
+        while (!sim->scriptFinished() && streaming.elapsed() < TestSupport::patience(60000)) {
+            QThread::msleep(500); // the window's thread stuck in one slow frame
+            QTest::qWait(20);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isPenIn(), TestSupport::patience(10000));
+
+        DrawingLib::Layer *layer = window->getRenderManager()->getDrawingSheet()->currentLayer;
+        QVERIFY(layer);
+        QCOMPARE(layer->strokes.size(), 1);
+        QCOMPARE(layer->strokes.first()->dots.size(), samples);
+        QCOMPARE(sim->droppedWrites(), 0);
+
+        QSignalSpy gone(controller(), &LUMETRAController::kanvoIsDisconnectedSignal);
+        sim.reset();
+        qunsetenv(SerialPortEnumerator::ExtraPortsVariable);
+        QTRY_VERIFY_WITH_TIMEOUT(gone.count() >= 1, 10000);
     }
 
     void deviceWindowsHoldTheSheet()

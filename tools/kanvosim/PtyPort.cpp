@@ -1,5 +1,6 @@
 #include "PtyPort.h"
 
+#include <QDeadlineTimer>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -58,6 +59,10 @@ bool PtyPort::write(const QByteArray &bytes)
         ++dropped;
         return false;
     }
+    // A host that stopped reading (its port closed, the program gone) would otherwise hold the
+    // writer, and the thread it runs on, for ever: after a while the rest is dropped, and
+    // until the terminal takes bytes again no later write waits.
+    QDeadlineTimer deadline(stalled ? 0 : RoomWaitMs);
     const char *p = bytes.constData();
     qint64 left = bytes.size();
     while (left > 0) {
@@ -65,10 +70,16 @@ bool PtyPort::write(const QByteArray &bytes)
         if (n > 0) {
             p += n;
             left -= n;
+            stalled = false;
         } else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
+            if (deadline.hasExpired()) {
+                stalled = true;
+                ++dropped;
+                return false;
+            }
             // The terminal's buffer is full: wait for the reader to drain it.
             pollfd pfd{masterFd, POLLOUT, 0};
-            ::poll(&pfd, 1, 100);
+            ::poll(&pfd, 1, int(qMin<qint64>(100, deadline.remainingTime())));
         } else {
             error = QString::fromLocal8Bit(std::strerror(errno));
             return false;

@@ -21,7 +21,9 @@ public:
     QString slaveName() const { return slavePath; }
     QString errorString() const { return error; }
     // Writes the whole of bytes, waiting while the terminal is full, as a pseudo-terminal's
-    // writer must. With a host buffer limit the write is all or nothing instead: see below.
+    // writer must, but RoomWaitMs at most: a host that has stopped reading loses the rest
+    // (counted as dropped). With a host buffer limit the write is all or nothing: see below.
+    static constexpr int RoomWaitMs = 1000;
     bool write(const QByteArray &bytes);
 
     // A USB serial port is not a pseudo-terminal: the host's terminal layer keeps only
@@ -44,6 +46,7 @@ private:
     QString slavePath;
     QString error;
     QSocketNotifier *notifier = nullptr; // a child, so the port can move to a thread
+    bool stalled = false; // the last write ran out of time
     std::atomic<int> hostBufferLimit{0};
     std::atomic<int> dropped{0};
 };

@@ -46,6 +46,10 @@ public:
         return wasOpen;
     }
 
+    // The bytes go to the port at once as far as it takes them; this thread's event loop
+    // writes the rest as soon as it can. No wait for them: QSerialPort reads the port while
+    // it waits, and the read notification already pending on this thread would then find
+    // nothing to read and report the link lost.
     void write(const QByteArray &data)
     {
         if (!port || !port->isOpen())
@@ -55,7 +59,6 @@ public:
             std::fflush(stdout);
             return;
         }
-        port->waitForBytesWritten(SerialLink::WriteWaitMs);
         port->flush();
     }
 

@@ -25,8 +25,6 @@ public:
     // times the measured stall, and 96 s of the normal stream; past it bytes are dropped and
     // the loss reported (take).
     static constexpr int DefaultHeldBytesBound = 256 * 1024;
-    // A write waits at most this long for its bytes to leave, on the link's thread.
-    static constexpr int WriteWaitMs = 10;
 
     explicit SerialLink(const QString &portName, QObject *parent = nullptr);
     ~SerialLink() override;

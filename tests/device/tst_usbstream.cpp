@@ -10,7 +10,6 @@
 #include "device/DataBloc.h"
 #include "device/Kanvo.h"
 #include "device/KanvoUSB.h"
-#include "device/SerialLink.h"
 #include "device/SerialPortEnumerator.h"
 
 #include <QElapsedTimer>

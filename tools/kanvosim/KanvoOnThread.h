@@ -53,13 +53,6 @@ public:
         run([this, &f] { f(*pty, *device); });
     }
 
-    int samplesSent()
-    {
-        int n = 0;
-        run([this, &n] { n = device->sentSamples().size(); });
-        return n;
-    }
-
     bool scriptFinished()
     {
         bool done = false;
@@ -68,7 +61,6 @@ public:
     }
 
     int droppedWrites() const { return pty->droppedWrites(); }
-
 
 private:
     void run(const std::function<void()> &f)

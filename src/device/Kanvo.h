@@ -81,6 +81,9 @@ signals:
     void objectOut(int id);
     void pen2D(QVector3D penTipPos, QVector3D penTipAngle, char contact);
     void pen3D(QVector3D penTipPos, QVector3D penTipAngle, char contact, float timestamp);
+    // Pen samples were lost between the last pen3D and the next one (the device's counter
+    // jumped, or the link could not keep what arrived): the stroke must not be drawn across.
+    void penStreamGap();
     void obj3D(QVector3D objPos, QVector3D objAngle);
     void mag3D(QVector3D magPos, QVector3D magMom);
     void button1Pressed();

@@ -2,19 +2,17 @@
 
 #include "device/Fifo.h"
 #include "device/Kanvo.h"
+#include "device/SerialLink.h"
 
 #include <QDebug>
 #include <QTimer>
-#include <cstdio>
 
 KanvoUSB::KanvoUSB(const SerialPortEntry &port) : portInfo(port)
 {
     fifo = new Fifo;
     fifos << fifo;
-    serialPort = new QSerialPort;
-    serialPort->setPortName(port.portName);
-    // No line settings: the port runs with the serial library's defaults.
-    connect(serialPort, &QSerialPort::errorOccurred, this, &KanvoUSB::onErrorReceived);
+    link = new SerialLink(port.portName);
+    connect(link, &SerialLink::errorOccurred, this, &KanvoUSB::onErrorReceived);
     readTimer = new QTimer;
     connect(readTimer, &QTimer::timeout, this, &KanvoUSB::readData);
     comType = KanvoComType_USB;
@@ -24,17 +22,25 @@ KanvoUSB::~KanvoUSB()
 {
     delete readTimer;
     readTimer = nullptr;
-    // Its destruction closes the port.
-    delete serialPort;
-    serialPort = nullptr;
+    // Closes the port and ends the link's thread before the FIFO goes with the engine.
+    delete link;
+    link = nullptr;
+}
+
+bool KanvoUSB::isPortOpen() const
+{
+    return link && link->isOpen();
+}
+
+void KanvoUSB::setHeldBytesBound(int bytes)
+{
+    link->setHeldBytesBound(bytes);
 }
 
 bool KanvoUSB::open()
 {
-    if (!serialPort->isOpen())
-        serialPort->open(QIODevice::ReadWrite);
-    if (serialPort->isOpen()) {
-        serialPort->clear(QSerialPort::AllDirections);
+    if (link->open()) {
+        discardReceived();
         readTimer->start(readIntervalMs);
         connectionState = 1;
         emit handle->deviceIsConnected();
@@ -48,15 +54,10 @@ bool KanvoUSB::open()
 bool KanvoUSB::close()
 {
     readTimer->stop();
-    const bool wasOpen = serialPort->isOpen();
-    if (wasOpen) {
-        // Only unread input is discarded: bytes already written (the empty stream mask that
-        // precedes a close) must still reach the device.
-        serialPort->flush();
-        serialPort->clear(QSerialPort::Input);
-        serialPort->close();
+    const bool wasOpen = link->close();
+    discardReceived();
+    if (wasOpen)
         markDisconnected();
-    }
     return wasOpen;
 }
 
@@ -67,33 +68,68 @@ QString KanvoUSB::getPortName()
 
 void KanvoUSB::sendData(QByteArray data)
 {
-    if (!serialPort->isOpen())
-        return;
-    if (serialPort->write(data) != data.size()) {
-        std::fputs("Port removed!!\n", stdout);
-        std::fflush(stdout);
-        return;
-    }
-    serialPort->waitForBytesWritten(WriteWaitMs);
-    serialPort->flush();
+    link->write(data);
 }
 
 void KanvoUSB::readData()
 {
-    if (connectionState != 1 || !serialPort->isOpen())
+    if (connectionState != 1 || !link->isOpen())
         return;
-    if (serialPort->isReadable() && serialPort->bytesAvailable() > 0) {
-        // Take only what the receive buffer can hold: the rest waits in the port for the
-        // next read instead of being refused (and lost) as one oversized chunk. The
-        // parser frees room after each read; a buffer it cannot drain is cleared by it.
-        const qint64 room = qint64(Fifo::MaxHeld) - fifo->count;
-        if (room > 0)
-            fifo->push(serialPort->read(room));
-        parseStream(fifo);
-    } else {
-        // The device expects traffic from the host while it has nothing to say.
-        serialPort->write(" ", 1);
+    const size_t before = received.size();
+    const qint64 lost = link->take(received);
+    if (lost > 0) {
+        // The link kept nothing from the first lost byte until now, so the loss follows the
+        // bytes just taken. A second loss before the first is reached (a parse that runs an
+        // event loop) merges with it: what lay between is dropped too.
+        if (lossAt == NoLoss)
+            lossAt = received.size();
+        else
+            received.resize(lossAt);
+        qWarning().nospace().noquote() << "[KanvoUSB] " << lost << " bytes from " << portInfo.portName
+                                       << " lost: the program did not take them in time";
     }
+    if (lost == 0 && received.size() == before && receivedDone == received.size() && lossAt == NoLoss) {
+        // The device expects traffic from the host while it has nothing to say.
+        link->write(QByteArray(" ", 1));
+        return;
+    }
+    parseReceived();
+}
+
+void KanvoUSB::parseReceived()
+{
+    while (connectionState == 1 && !isReleased()) {
+        const size_t end = lossAt == NoLoss ? received.size() : lossAt;
+        if (receivedDone < end) {
+            int room = Fifo::MaxHeld - fifo->count;
+            if (room <= 0) {
+                // Bytes that make no frame filled the whole FIFO: they cannot be parsed, and
+                // keeping them would stop the stream behind them.
+                fifo->remove(fifo->count);
+                room = Fifo::MaxHeld;
+            }
+            const int n = int(qMin<size_t>(size_t(room), end - receivedDone));
+            fifo->push(QByteArray::fromRawData(received.data() + receivedDone, n));
+            receivedDone += size_t(n);
+            parseStream(fifo);
+        } else if (lossAt != NoLoss && receivedDone == lossAt) {
+            lossAt = NoLoss;
+            // A frame cut by the loss can never complete.
+            fifo->remove(fifo->count);
+            reportStreamGap();
+        } else {
+            break;
+        }
+    }
+    if (receivedDone == received.size() && lossAt == NoLoss)
+        discardReceived();
+}
+
+void KanvoUSB::discardReceived()
+{
+    received.clear();
+    receivedDone = 0;
+    lossAt = NoLoss;
 }
 
 void KanvoUSB::onErrorReceived(QSerialPort::SerialPortError error)

@@ -1,22 +1,23 @@
-// The USB virtual serial transport of one device: opens its port, reads it every 10 ms into
-// the receive FIFO and parses the stream, writes outgoing blocs, and turns a link-ending
-// serial error into a disconnection. Created and released by KanvoManagerUSB.
+// The USB virtual serial transport of one device: opens its port, has its bytes read off the
+// GUI thread as they arrive (SerialLink) and parses them every 10 ms, writes outgoing blocs,
+// and turns a link-ending serial error into a disconnection. Created and released by
+// KanvoManagerUSB.
 #pragma once
 
 #include "device/Kanvo_p.h"
 #include "device/SerialPortEnumerator.h"
 
 #include <QSerialPort>
+#include <vector>
 
 class QTimer;
+class SerialLink;
 
 class KanvoUSB : public Kanvo_p
 {
     Q_OBJECT
 public:
     static constexpr int DefaultReadIntervalMs = 10;
-    // A send waits at most this long for its bytes to leave, on the GUI thread.
-    static constexpr int WriteWaitMs = 10;
 
     explicit KanvoUSB(const SerialPortEntry &port);
     ~KanvoUSB() override;
@@ -29,18 +30,32 @@ public:
     // The name the discovery matches against the system's port list.
     QString serialPortName() const { return portInfo.portName; }
     bool isSamePort(const SerialPortEntry &info) const { return info.portName == portInfo.portName; }
-    bool isPortOpen() const { return serialPort && serialPort->isOpen(); }
+    bool isPortOpen() const;
 
     void setReadInterval(int ms) { readIntervalMs = ms; }
+    // Bytes the link holds for the GUI thread at most (SerialLink); from the next open.
+    void setHeldBytesBound(int bytes);
 
 public slots:
     void readData();
     void onErrorReceived(QSerialPort::SerialPortError error);
 
 private:
+    // Feeds what the link gave to the FIFO and the parser, a FIFO's worth at a time, and
+    // reports the gap where bytes were lost.
+    void parseReceived();
+    void discardReceived();
+
     SerialPortEntry portInfo;
-    QSerialPort *serialPort = nullptr;
+    SerialLink *link = nullptr;
     QTimer *readTimer = nullptr;
     Fifo *fifo = nullptr;
     int readIntervalMs = DefaultReadIntervalMs;
+    // Bytes taken from the link and not yet in the FIFO. A receiver that runs an event loop
+    // may have readData run again inside the parse: it carries on from the same place.
+    std::vector<char> received;
+    size_t receivedDone = 0;
+    // Where in `received` bytes were lost, if anywhere.
+    static constexpr size_t NoLoss = size_t(-1);
+    size_t lossAt = NoLoss;
 };

@@ -110,6 +110,23 @@ void Kanvo_p::markDisconnected()
         emit handle->deviceIsDisconnected();
 }
 
+void Kanvo_p::reportStreamGap()
+{
+    // The next sample's counter is not compared across the loss: one gap, reported here.
+    penCounterKnown = false;
+    if (handle && !releaseRequested)
+        emit handle->penStreamGap();
+}
+
+void Kanvo_p::notePenCounter(quint16 counter)
+{
+    // Modulo 2^16, so the counter's wrap is a step like any other.
+    if (penCounterKnown && quint16(counter - lastPenCounter) > MaxPenCounterStep && handle)
+        emit handle->penStreamGap();
+    lastPenCounter = counter;
+    penCounterKnown = true;
+}
+
 void Kanvo_p::sendSubscription()
 {
     probing = false;
@@ -225,6 +242,7 @@ void Kanvo_p::dispatchBloc(const DataBloc &b)
                                char(b.readU8(8)));
         break;
     case DATABLOC_PEN_3D:
+        notePenCounter(b.readU16(6));
         if (handle)
             emit handle->pen3D(vec(b.readI16(0), b.readI16(2), -float(b.readI16(4))),
                                vec(b.readI16(8), b.readI16(10), 0), char(b.readU8(12)), float(b.readU16(6)));
@@ -305,9 +323,11 @@ void Kanvo_p::dispatchBloc(const DataBloc &b)
             const QVector3D angle = vec(b.readI16(25), b.readI16(27), 0);
             const float z = -float(b.readU16(29));
             const quint16 t0 = b.readU16(31);
-            for (int k = 0; k < 5; ++k)
+            for (int k = 0; k < 5; ++k) {
+                notePenCounter(quint16(t0 + 2 * k));
                 emit handle->pen3D(vec(b.readU16(5 * k), b.readU16(5 * k + 2), z), angle, char(b.readU8(5 * k + 4)),
                                    float(t0 + 2 * k));
+            }
         }
         break;
     case DATABLOC_LOCALISATION_STATUS: {

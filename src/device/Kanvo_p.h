@@ -36,6 +36,13 @@ public:
     // 64 MiB of file data, far above any memory-card drawing, and keeps every list sized
     // from such a field small enough to allocate.
     static constexpr quint32 MaxFragmentCount = 1u << 20;
+    // Largest step of the pen samples' counter (device ticks of 1/280 s, 16-bit, wrapping)
+    // that is not a gap. The device samples every 2 ticks (the spacing inside a packed bloc),
+    // 2 or 3 at 100 samples a second; a step past 28 ticks (0.1 s: ten or more samples
+    // missing at 100 a second) is reported as a gap. A few missing samples are left to the
+    // stroke's curve, which bridges them much as the pen went, where a split would leave a
+    // hole; a counter that steps back is a gap too (it is a step of nearly 2^16).
+    static constexpr quint16 MaxPenCounterStep = 28;
 
     Kanvo_p();
     ~Kanvo_p() override;
@@ -58,6 +65,9 @@ public:
 
     void sendBloc(const DataBloc &bloc);
     void markDisconnected();
+    // Bytes of the stream were lost (the transport could not keep them): the pen stream has
+    // a gap here, whatever the counter of the next sample says.
+    void reportStreamGap();
     void parseBloc(const DataBloc &bloc);
     void sendSubscription();
     bool startIdentification(int flags);
@@ -163,6 +173,8 @@ private:
     static quint32 fragmentCount(const DataBloc &b);
     static QByteArray fragmentData(const DataBloc &b);
     void dropStalledBytes(Fifo *fifo);
+    // Every pen sample's counter passes here before the sample is emitted.
+    void notePenCounter(quint16 counter);
     void dispatchBloc(const DataBloc &b);
     // Moves every complete frame at the head of the FIFO into pendingBlocs and removes its bytes.
     void takeFrames(Fifo *fifo);
@@ -177,6 +189,8 @@ private:
     bool deletionPosted = false;
     QQueue<DataBloc> pendingBlocs;
     bool probing = false;
+    quint16 lastPenCounter = 0;
+    bool penCounterKnown = false;
 
     int watchdogIntervalMs = DefaultWatchdogIntervalMs;
     int probeWaitMs = DefaultProbeWaitMs;

@@ -192,6 +192,7 @@ void LUMETRAController::connectKanvo()
         emit objectOutSignal();
     });
     connect(k, &Kanvo::pen3D, this, &LUMETRAController::relayPen3D);
+    connect(k, &Kanvo::penStreamGap, this, &LUMETRAController::penStreamGapSignal);
     connect(k, &Kanvo::obj3D, this, &LUMETRAController::obj3DSignal);
     if (Kanvo_p *e = k->getEngine()) {
         connect(e, &Kanvo_p::errorBloc, this, &LUMETRAController::catchErrorBloc);

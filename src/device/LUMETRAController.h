@@ -91,6 +91,9 @@ signals:
     void penInClientZoneSignal();
     void penOutClientZoneSignal();
     void pen3DSignal(QVector3D penTipPos, QVector3D penTipAngle, char contact, float timestamp);
+    // Relay of Kanvo::penStreamGap: pen samples were lost between the last pen3DSignal and
+    // the next.
+    void penStreamGapSignal();
     void obj3DSignal(QVector3D objPos, QVector3D objAngle);
     void locStatusSignal(QList<qreal> innov, uchar levelDisturbance, uchar locStatus);
     void updateBeginSignal();

@@ -1,5 +1,6 @@
 #include "DeviceEventQueue.h"
 
+#include <QDebug>
 #include <QMetaObject>
 
 DeviceEventQueue::DeviceEventQueue(QObject *parent) : QObject(parent) {}
@@ -8,7 +9,20 @@ void DeviceEventQueue::enqueue(Event event, bool sample)
 {
     if (sample)
         ++waitingSamples;
+    gapLast = false;
     waiting.enqueue(Waiting{std::move(event), sample});
+}
+
+void DeviceEventQueue::dropSample()
+{
+    ++dropped;
+    if (gapLast)
+        return;
+    qWarning().nospace() << "[DeviceEventQueue] " << MaxWaitingSamples
+                         << " pen samples wait already: the next ones are dropped until the window takes them";
+    if (gapEvent)
+        enqueue(gapEvent, false);
+    gapLast = true;
 }
 
 void DeviceEventQueue::post(Event event)
@@ -35,6 +49,8 @@ void DeviceEventQueue::flush()
     flushing = true;
     while (!waiting.isEmpty()) {
         const Waiting next = waiting.dequeue();
+        if (waiting.isEmpty())
+            gapLast = false;
         if (next.sample)
             --waitingSamples;
         next.event();

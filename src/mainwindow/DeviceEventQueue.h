@@ -18,7 +18,8 @@ public:
     using Event = std::function<void()>;
 
     // Samples held behind a waiting event beyond this many are dropped (a question left open
-    // while the pen keeps streaming); events that change a state are always kept.
+    // while the pen keeps streaming); events that change a state are always kept. Where
+    // samples were dropped the gap event waits in their place, once for a run of them.
     static constexpr int MaxWaitingSamples = 10000;
 
     explicit DeviceEventQueue(QObject *parent = nullptr);
@@ -41,10 +42,13 @@ public:
         if (idle())
             event();
         else if (waitingSamples >= MaxWaitingSamples)
-            ++dropped;
+            dropSample();
         else
             enqueue(Event(std::forward<F>(event)), true);
     }
+    // What runs where samples were dropped: the window ends the stroke there, so that it is
+    // not drawn on across the samples it never saw.
+    void setGapEvent(Event event) { gapEvent = std::move(event); }
     // Runs the event from the event loop, after the dispatch under way has returned.
     void post(Event event);
 
@@ -60,12 +64,16 @@ private:
 
     bool idle() const { return waiting.isEmpty() && !flushing; }
     void enqueue(Event event, bool sample);
+    void dropSample();
     void scheduleFlush();
     void flush();
 
     QQueue<Waiting> waiting;
     int waitingSamples = 0;
     int dropped = 0;
+    Event gapEvent;
+    // The last waiting event stands for samples dropped: more dropped samples join it.
+    bool gapLast = false;
     bool flushScheduled = false;
     bool flushing = false;
 };

@@ -205,6 +205,8 @@ public slots:
 
     // Input.
     void catchPen3DGL(QVector3D penTipPos, float phi, float theta, QVector3D moment, char contact, float timestamp);
+    // Pen samples were lost here (by the device, the link, or the device-event queue).
+    void catchPenStreamGap();
     void catchObj3DGL(QVector3D objPos, float phy, float theta, QVector3D moment);
     // Into and out of the 3D view (the form's "button3D" and the 3D tool bar's "Drawing").
     void on_button3D_clicked();

@@ -86,6 +86,9 @@ void MainWindow::connectControllerSignals()
             });
     connect(&transform, SIGNAL(pen3D(QVector3D, float, float, QVector3D, char, float)), this,
             SLOT(catchPen3DGL(QVector3D, float, float, QVector3D, char, float)));
+    // A gap waits in line with the samples, so the stroke ends after the last one before it.
+    connect(controller, &LUMETRAController::penStreamGapSignal, this, now(&MainWindow::catchPenStreamGap));
+    q->setGapEvent([this] { catchPenStreamGap(); });
     connect(controller, &LUMETRAController::obj3DSignal, this, [this, q](QVector3D position, QVector3D angle) {
         q->deliverSample([this, position, angle] { transform.getObj3D(position, angle); });
     });

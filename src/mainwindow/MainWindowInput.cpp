@@ -56,6 +56,19 @@ void MainWindow::catchPen3DGL(QVector3D penTipPos, float phi, float theta, QVect
     previousPenSample = sample;
 }
 
+// The samples in between never arrived: the stroke ends at the last one drawn, as if the pen
+// had been lifted there, and the next one on the paper begins a new stroke. Joining the two
+// would draw a straight line the pen never made.
+void MainWindow::catchPenStreamGap()
+{
+    // Pen samples are not drawn in these states either (catchPen3DGL): a stroke in progress
+    // then is not the pen's.
+    SheetRenderer *renderer = sheetControls.renderer();
+    if (!isDrawingSheetWritable() || !renderer || !renderer->isPenIn())
+        return;
+    renderManager.endStrokeAtGap();
+}
+
 void MainWindow::catchObj3DGL(QVector3D objPos, float phy, float theta, QVector3D moment)
 {
     Q_UNUSED(moment);

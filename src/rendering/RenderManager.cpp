@@ -204,6 +204,15 @@ void RenderManager::drawPenSample(const DrawingLib::PenSample &sample)
     }
 }
 
+void RenderManager::endStrokeAtGap()
+{
+    if (!penDown || loading)
+        return;
+    finishDrawingCurrentStroke(true);
+    setUndoRedoEnabled(true);
+    countStrokeForPreview();
+}
+
 void RenderManager::addForcedContactSample(QVector3D position, QVector2D angles, bool contact, float timestamp)
 {
     forcedContactPenSample(DrawingLib::PenSample{position, angles, contact, timestamp});

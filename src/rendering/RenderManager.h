@@ -72,6 +72,9 @@ public:
                        qint32 layerIndex, bool keyFrame);
     void drawKeyDot(DrawingLib::Stroke *stroke, qint32 layerIndex, bool readBack, bool final);
     void finishDrawingCurrentStroke(bool pushUndo);
+    // Samples of the stroke in progress were lost: it ends at its last sample as a lift of
+    // the pen would end it, and the next sample in contact begins a new stroke.
+    void endStrokeAtGap();
     void setSelectedLayer(QPointer<DrawingLib::Layer> layer, bool pushUndo);
     bool pushUndoCommand(QPointer<DrawingLib::Stroke> stroke);
     qint16 getRandomTextureIndex();

@@ -604,6 +604,52 @@ private slots:
         QCOMPARE(Kanvo_p::getSensorsNumber(3), 32);
     }
 
+    // A lost run of pen samples shows only in their counter (ticks of 1/280 s, 16-bit): a
+    // gap must be reported between the two samples around it, and never for the steps of a
+    // stream that lost nothing, the counter's wrap included. Each bloc is "type:counter";
+    // the emissions read p for a sample and | for a gap.
+    void penCounterGaps_data()
+    {
+        QTest::addColumn<QStringList>("blocs");
+        QTest::addColumn<QString>("emissions");
+        QTest::newRow("steady, two ticks") << QStringList{"5:100", "5:102", "5:104"} << "ppp";
+        QTest::newRow("100 a second, two and three ticks") << QStringList{"5:0", "5:3", "5:6", "5:8", "5:11"} << "ppppp";
+        QTest::newRow("wrap") << QStringList{"5:65532", "5:65534", "5:0", "5:2"} << "pppp";
+        QTest::newRow("largest step kept") << QStringList{"5:1000", "5:1028"} << "pp";
+        QTest::newRow("one tick more") << QStringList{"5:1000", "5:1029"} << "p|p";
+        QTest::newRow("jump across the wrap") << QStringList{"5:65530", "5:40", "5:42"} << "p|pp";
+        QTest::newRow("counter steps back") << QStringList{"5:1000", "5:990"} << "p|p";
+        QTest::newRow("repeated counter") << QStringList{"5:500", "5:500"} << "pp";
+        QTest::newRow("packed blocs in step") << QStringList{"23:10", "23:20"} << "pppppppppp";
+        QTest::newRow("packed bloc after a gap") << QStringList{"23:10", "23:100"} << "ppppp|ppppp";
+        QTest::newRow("single then packed") << QStringList{"5:8", "23:10", "5:20"} << "ppppppp";
+        QTest::newRow("packed across the wrap") << QStringList{"23:65530", "5:4"} << "pppppp";
+    }
+
+    void penCounterGaps()
+    {
+        QFETCH(QStringList, blocs);
+        QFETCH(QString, emissions);
+        LoopEngine engine;
+        QString seen;
+        connect(engine.getHandle(), &Kanvo::pen3D, this, [&seen] { seen += 'p'; });
+        connect(engine.getHandle(), &Kanvo::penStreamGap, this, [&seen] { seen += '|'; });
+        for (const QString &bloc : blocs) {
+            const int type = bloc.section(':', 0, 0).toInt();
+            const int counter = bloc.section(':', 1, 1).toInt();
+            if (type == DATABLOC_PEN_3D) {
+                engine.feed(DATABLOC_PEN_3D, le16(1000) + le16(2000) + le16(0) + le16(counter) + le16(0) + le16(0) + hex("01"));
+            } else {
+                QByteArray packed;
+                for (int k = 0; k < 5; ++k)
+                    packed += le16(1000 + k) + le16(2000) + hex("01");
+                packed += le16(0) + le16(0) + le16(0) + le16(counter);
+                engine.feed(DATABLOC_PEN_3D_PACKED, packed);
+            }
+        }
+        QCOMPARE(seen, emissions);
+    }
+
     void packedDateTime()
     {
         const quint32 packed = (46u << 25) | (3u << 21) | (4u << 16) | (5u << 11) | (6u << 5) | 7u;

@@ -10,6 +10,7 @@
 #include "drawing/Layer.h"
 #include "drawing/SerializationManager.h"
 #include "drawing/Stroke.h"
+#include "gl/LumetraTextureLoader.h"
 #include "mainwindow/DocumentDialogs.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowResources.h"
@@ -136,7 +137,41 @@ inline std::unique_ptr<DrawingLib::DrawingSheet> readDrawing(const QString &path
     return std::unique_ptr<DrawingLib::DrawingSheet>(reader.deserialize(path));
 }
 
-// One stroke through the drawing view's mouse road: press, moves, release, in sheet coordinates.
+// A layer's picture read back from its framebuffer, turned as the sheet lies, so that
+// sheetPixel finds a sheet position (-1 to 1) in it.
+inline QImage layerPicture(MainWindow *window, int layerIndex)
+{
+    SheetRenderer *view = window->getSheetRenderer();
+    const int side = LumetraTextureLoader::instance()->getTextureSize();
+    return view->captureLayerPreview(layerIndex, side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+        .transformed(QTransform().rotate(view->getOrientation() == Qt::Horizontal ? 90 : 0))
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+inline QPoint sheetPixel(const QImage &layer, QPointF sheet)
+{
+    return QPoint(qRound((sheet.x() + 1) * 0.5 * layer.width()), qRound((sheet.y() + 1) * 0.5 * layer.height()));
+}
+
+// Grey, as the eye weighs it, of a premultiplied layer pixel laid over white paper.
+inline int greyOverWhite(QRgb pixel)
+{
+    const int paper = 255 - qAlpha(pixel);
+    return ((qRed(pixel) + paper) * 11 + (qGreen(pixel) + paper) * 16 + (qBlue(pixel) + paper) * 5) / 32;
+}
+
+// The darkest grey within `reach` pixels of a sheet position.
+inline int darkestNear(const QImage &layer, QPointF sheet, int reach = 3)
+{
+    const QPoint c = sheetPixel(layer, sheet);
+    int darkest = 255;
+    for (int y = c.y() - reach; y <= c.y() + reach; ++y)
+        for (int x = c.x() - reach; x <= c.x() + reach; ++x)
+            if (layer.rect().contains(x, y))
+                darkest = qMin(darkest, greyOverWhite(layer.pixel(x, y)));
+    return darkest;
+}
+
 // The renderer's picture of the whole sheet, as the next frame takes it; null when none came.
 inline QImage sheetScreenshot(MainWindow *window, int timeoutMs = 20000)
 {
@@ -149,6 +184,7 @@ inline QImage sheetScreenshot(MainWindow *window, int timeoutMs = 20000)
     return taken.first().at(0).value<QImage>();
 }
 
+// One stroke through the drawing view's mouse road: press, moves, release, in sheet coordinates.
 inline void mouseStroke(MainWindow *window, QVector2D from, QVector2D to, int steps = 12)
 {
     SheetRenderer *renderer = window->getSheetRenderer();

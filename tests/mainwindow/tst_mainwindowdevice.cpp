@@ -7,9 +7,12 @@
 // over a locked sheet or left holding it. Also: a question asked from inside the device's
 // dispatch (the device freed under it), device events taken out of order, a window that
 // makes the program drop an answering tablet, a returning tablet's pen or a pen gone during
-// a read-only period left unknown.
+// a read-only period left unknown. And the pen stream's gaps: a stroke drawn across samples
+// lost (a jump of the device's counter, the device-event queue's cap), samples lost while
+// the window's thread is stuck in slow frames.
 #include "DocumentTestSupport.h"
 #include "GlTestContext.h"
+#include "KanvoOnThread.h"
 #include "MemoryCardKanvo.h"
 #include "PenScript.h"
 #include "PtyPort.h"
@@ -41,6 +44,7 @@
 #include "rendering/WindowGL.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -91,6 +95,60 @@ DrawingLib::Stroke *lastStroke(MainWindow *w)
 {
     DrawingLib::Layer *layer = w->getRenderManager()->getDrawingSheet()->currentLayer;
     return layer && !layer->strokes.isEmpty() ? layer->strokes.last() : nullptr;
+}
+
+// Contact samples along one line of the device, counters two ticks apart from `counter`.
+QVector<PenSample> penLine(int samples, int fromX, int stepX, quint16 counter)
+{
+    QVector<PenSample> s;
+    s.reserve(samples);
+    for (int i = 0; i < samples; ++i) {
+        PenSample p;
+        p.x = qint16(fromX + i * stepX);
+        p.y = 12000;
+        p.contact = 1;
+        p.timestamp = quint16(counter + 2 * i);
+        s << p;
+    }
+    return s;
+}
+
+QPointF xy(const DrawingLib::Dot3D *dot)
+{
+    return QPointF(dot->x, dot->y);
+}
+
+int currentLayerIndex(MainWindow *w)
+{
+    const DrawingLib::DrawingSheet *sheet = w->getRenderManager()->getDrawingSheet();
+    for (int i = 0; i < sheet->layers->size(); ++i)
+        if (sheet->layers->at(i).data() == sheet->currentLayer)
+            return i;
+    return -1;
+}
+
+// Two strokes of the current layer, one ending where the samples stopped and one beginning
+// where they came back: once the first is drawn, the paper between the two (where a line
+// across the gap would lie) must hold no ink.
+void verifyNothingDrawnAcross(MainWindow *w, QPointF end, QPointF start, QPointF inside)
+{
+    QImage layer;
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        QTest::qWait(50);
+        layer = DocumentTest::layerPicture(w, currentLayerIndex(w));
+    } while (DocumentTest::darkestNear(layer, inside) > 160 && waited.elapsed() < TestSupport::patience(15000));
+    QVERIFY2(DocumentTest::darkestNear(layer, inside) <= 160, "the stroke before the gap was never drawn");
+    for (double f = 0.2; f <= 0.8; f += 0.05)
+        QVERIFY2(DocumentTest::darkestNear(layer, end + (start - end) * f) > 220,
+                 qPrintable(QStringLiteral("ink across the gap at %1 of the way").arg(f)));
+}
+
+void verifyNothingDrawnAcross(MainWindow *w, const DrawingLib::Stroke *before, const DrawingLib::Stroke *after)
+{
+    verifyNothingDrawnAcross(w, xy(before->dots.last()), xy(after->dots.first()),
+                             xy(before->dots.at(before->dots.size() / 2)));
 }
 
 } // namespace
@@ -541,6 +599,121 @@ private slots:
         unplug();
         QVERIFY(!this->window->getPerturbationWidget());
         QVERIFY(!button->isVisible());
+    }
+
+    // The device's counter jumps inside a stroke (samples it took were never received): the
+    // stroke ends at the last sample before the jump and a new one begins after it, with no
+    // line drawn across.
+    void counterJumpSplitsTheStroke()
+    {
+        plug();
+        window->forceNewPage();
+        QVector<PenSample> script = penLine(40, 4000, 50, 0);
+        script += penLine(40, 12000, 50, 2000);
+        plugged->device.setScript(script); // played from its start at the stream's next sample
+        QTRY_VERIFY_WITH_TIMEOUT(plugged->device.scriptFinished() && !window->isPenIn(), TestSupport::patience(10000));
+
+        DrawingLib::Layer *layer = window->getRenderManager()->getDrawingSheet()->currentLayer;
+        QVERIFY(layer);
+        QCOMPARE(layer->strokes.size(), 2);
+        QCOMPARE(layer->strokes.at(0)->dots.size(), 40);
+        QCOMPARE(layer->strokes.at(1)->dots.size(), 40);
+        verifyNothingDrawnAcross(window, layer->strokes.at(0), layer->strokes.at(1));
+    }
+
+    // While the button's question is open, samples beyond the queue's cap are dropped: after
+    // the answer the kept samples end their stroke, and the pen's live position begins a new
+    // one instead of being joined to them by a straight line.
+    void queueCapSplitsTheStroke()
+    {
+        // A tablet that says nothing: the samples below stand for its stream. Its answer to
+        // a question asked after the stream was stopped comes after the last sample it sent.
+        plug();
+        Kanvo *kanvo = controller()->getKanvo();
+        kanvo->unsubscribeAll(true);
+        QSignalSpy answered(kanvo->getEngine(), &Kanvo_p::hashUID);
+        kanvo->sendRequest(12);
+        QTRY_COMPARE(answered.count(), 1);
+        auto *dialogs = new ScriptedDialogs;
+        window->setDocumentDialogs(dialogs);
+        dialogs->answers << NotificationButton::No;
+        window->forceNewPage();
+        window->getRenderManager()->modified = true;
+        window->catchObjectIn();
+        LUMETRAController *c = controller();
+        const int kept = DeviceEventQueue::MaxWaitingSamples, lost = 300;
+        auto sample = [c](float x, int counter) {
+            emit c->pen3DSignal(QVector3D(x, 12000, 0), QVector3D(), 1, float(counter));
+        };
+        dialogs->whileAsking = [&] {
+            for (int i = 0; i < kept; ++i)
+                sample(4000 + 0.3f * i, 2 * i);
+            for (int i = 0; i < lost; ++i)
+                sample(7000 + 15.0f * i, 2 * (kept + i));
+        };
+        const int droppedBefore = window->getDeviceEvents()->droppedSamples();
+        emit c->onKanvoButton1PressedSignal();
+        QTRY_COMPARE(dialogs->asked.size(), 1);
+        QTRY_COMPARE(window->getDeviceEvents()->waitingCount(), 0);
+        for (int i = 0; i < 40; ++i)
+            sample(12000 + 50.0f * i, 2 * (kept + lost + i));
+        window->catchObjectOut();
+
+        QCOMPARE(window->getDeviceEvents()->droppedSamples() - droppedBefore, lost);
+        DrawingLib::Layer *layer = window->getRenderManager()->getDrawingSheet()->currentLayer;
+        QVERIFY(layer);
+        QCOMPARE(layer->strokes.size(), 2);
+        QCOMPARE(layer->strokes.at(0)->dots.size(), kept);
+        QCOMPARE(layer->strokes.at(1)->dots.size(), 40);
+        verifyNothingDrawnAcross(window, layer->strokes.at(0), layer->strokes.at(1));
+    }
+
+    // The tablet streams from its own side of a USB link that holds about 4 KB; the window's
+    // thread is stuck half a second at a time (slow frames): every sample is drawn, in one
+    // stroke.
+    void samplesDrawnWhileTheWindowIsBlocked_data()
+    {
+        QTest::addColumn<int>("intervalMs");
+        QTest::addColumn<int>("samples");
+        QTest::newRow("100 a second") << 10 << 200;
+        QTest::newRow("tenfold flood") << 1 << 1500;
+    }
+
+    void samplesDrawnWhileTheWindowIsBlocked()
+    {
+        QFETCH(int, intervalMs);
+        QFETCH(int, samples);
+        std::unique_ptr<KanvoOnThread> sim(new KanvoOnThread([](PtyPort &pty, SimulatedKanvo &device) {
+            pty.setHostBufferLimit(4096);
+            device.setScript({});
+        }));
+        qputenv(SerialPortEnumerator::ExtraPortsVariable, sim->slaveName().toLocal8Bit());
+        QTRY_VERIFY_WITH_TIMEOUT(controller()->getKanvo() && controller()->getKanvo()->getConnectionState() == 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->getFirmwareVersion().isEmpty(), 5000);
+        window->forceNewPage();
+
+        sim->withDevice([&](PtyPort &, SimulatedKanvo &device) {
+            device.setSampleInterval(intervalMs);
+            device.setScript(penLine(samples, 3000, 5, 0)); // played at the stream's next sample
+        });
+        QElapsedTimer streaming;
+        streaming.start();
+        while (!sim->scriptFinished() && streaming.elapsed() < TestSupport::patience(60000)) {
+            QThread::msleep(500); // the window's thread stuck in one slow frame
+            QTest::qWait(20);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isPenIn(), TestSupport::patience(10000));
+
+        DrawingLib::Layer *layer = window->getRenderManager()->getDrawingSheet()->currentLayer;
+        QVERIFY(layer);
+        QCOMPARE(layer->strokes.size(), 1);
+        QCOMPARE(layer->strokes.first()->dots.size(), samples);
+        QCOMPARE(sim->droppedWrites(), 0);
+
+        QSignalSpy gone(controller(), &LUMETRAController::kanvoIsDisconnectedSignal);
+        sim.reset();
+        qunsetenv(SerialPortEnumerator::ExtraPortsVariable);
+        QTRY_VERIFY_WITH_TIMEOUT(gone.count() >= 1, 10000);
     }
 
     void deviceWindowsHoldTheSheet()

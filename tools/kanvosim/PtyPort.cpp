@@ -1,5 +1,6 @@
 #include "PtyPort.h"
 
+#include <QDeadlineTimer>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -42,7 +44,7 @@ bool PtyPort::open()
         }
     }
     ::fcntl(masterFd, F_SETFL, ::fcntl(masterFd, F_GETFL) | O_NONBLOCK);
-    notifier = new QSocketNotifier(masterFd, QSocketNotifier::Read);
+    notifier = new QSocketNotifier(masterFd, QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, &PtyPort::readMaster);
     return true;
 }
@@ -51,6 +53,16 @@ bool PtyPort::write(const QByteArray &bytes)
 {
     if (masterFd < 0)
         return false;
+    const int limit = hostBufferLimit;
+    int unread = 0;
+    if (limit > 0 && slaveFd >= 0 && ::ioctl(slaveFd, FIONREAD, &unread) == 0 && unread + bytes.size() > limit) {
+        ++dropped;
+        return false;
+    }
+    // A host that stopped reading (its port closed, the program gone) would otherwise hold the
+    // writer, and the thread it runs on, for ever: after a while the rest is dropped, and
+    // until the terminal takes bytes again no later write waits.
+    QDeadlineTimer deadline(stalled ? 0 : RoomWaitMs);
     const char *p = bytes.constData();
     qint64 left = bytes.size();
     while (left > 0) {
@@ -58,10 +70,16 @@ bool PtyPort::write(const QByteArray &bytes)
         if (n > 0) {
             p += n;
             left -= n;
+            stalled = false;
         } else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
+            if (deadline.hasExpired()) {
+                stalled = true;
+                ++dropped;
+                return false;
+            }
             // The terminal's buffer is full: wait for the reader to drain it.
             pollfd pfd{masterFd, POLLOUT, 0};
-            ::poll(&pfd, 1, 100);
+            ::poll(&pfd, 1, int(qMin<qint64>(100, deadline.remainingTime())));
         } else {
             error = QString::fromLocal8Bit(std::strerror(errno));
             return false;

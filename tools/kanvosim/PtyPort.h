@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <atomic>
 
 class QSocketNotifier;
 
@@ -19,7 +20,19 @@ public:
     bool isOpen() const { return masterFd >= 0; }
     QString slaveName() const { return slavePath; }
     QString errorString() const { return error; }
+    // Writes the whole of bytes, waiting while the terminal is full, as a pseudo-terminal's
+    // writer must, but RoomWaitMs at most: a host that has stopped reading loses the rest
+    // (counted as dropped). With a host buffer limit the write is all or nothing: see below.
+    static constexpr int RoomWaitMs = 1000;
     bool write(const QByteArray &bytes);
+
+    // A USB serial port is not a pseudo-terminal: the host's terminal layer keeps only
+    // about 4 KB its program has not read (the line discipline's buffer), and a device that
+    // cannot send drops what it meant to send. With a limit set (bytes, 0 for none), a write
+    // that would leave more than that unread on the host side is dropped whole and counted.
+    // Safe to call from any thread.
+    void setHostBufferLimit(int bytes) { hostBufferLimit = bytes; }
+    int droppedWrites() const { return dropped; }
 
 signals:
     void bytesReceived(QByteArray bytes);
@@ -32,5 +45,8 @@ private:
     int slaveFd = -1;
     QString slavePath;
     QString error;
-    QSocketNotifier *notifier = nullptr;
+    QSocketNotifier *notifier = nullptr; // a child, so the port can move to a thread
+    bool stalled = false; // the last write ran out of time
+    std::atomic<int> hostBufferLimit{0};
+    std::atomic<int> dropped{0};
 };

@@ -20,7 +20,10 @@ void putU32(QByteArray &a, int offset, quint32 v)
 
 SimulatedKanvo::SimulatedKanvo(QObject *parent) : QObject(parent)
 {
-    // About 140 samples a second, the pace of the real pen stream.
+    // About 140 samples a second, the pace of the real pen stream. A child, so the device can
+    // stream from a thread of its own; precise, so a short interval keeps its rate.
+    penTimer.setParent(this);
+    penTimer.setTimerType(Qt::PreciseTimer);
     penTimer.setInterval(7);
     connect(&penTimer, &QTimer::timeout, this, &SimulatedKanvo::sendNextSample);
 }

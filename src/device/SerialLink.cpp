@@ -1,0 +1,190 @@
+#include "device/SerialLink.h"
+
+#include <QMetaObject>
+#include <QMutexLocker>
+#include <cstdio>
+
+// The part of a link that lives on its thread: the serial port object itself, which Qt wants
+// used from one thread only, and the slots that drain it and write to it.
+class SerialLinkReader : public QObject
+{
+    Q_OBJECT
+public:
+    SerialLinkReader(SerialLink *owner, const QString &name) : link(owner), portName(name) {}
+
+    bool openPort()
+    {
+        if (!port) {
+            port = new QSerialPort(this);
+            port->setPortName(portName);
+            // No line settings: the port runs with the serial library's defaults.
+            connect(port, &QSerialPort::readyRead, this, &SerialLinkReader::drain);
+            connect(port, &QSerialPort::errorOccurred, this, &SerialLinkReader::errorOccurred);
+        }
+        if (!port->isOpen())
+            port->open(QIODevice::ReadWrite);
+        if (!port->isOpen()) {
+            dropPort();
+            return false;
+        }
+        port->clear(QSerialPort::AllDirections);
+        link->discardHeld();
+        return true;
+    }
+
+    bool closePort()
+    {
+        const bool wasOpen = port && port->isOpen();
+        if (wasOpen) {
+            // Only unread input is discarded: bytes already written (the empty stream mask
+            // that precedes a close) must still reach the device.
+            port->flush();
+            port->clear(QSerialPort::Input);
+            port->close();
+        }
+        dropPort();
+        return wasOpen;
+    }
+
+    // The bytes go to the port at once as far as it takes them; this thread's event loop
+    // writes the rest as soon as it can. No wait for them: QSerialPort reads the port while
+    // it waits, and the read notification already pending on this thread would then find
+    // nothing to read and report the link lost.
+    void write(const QByteArray &data)
+    {
+        if (!port || !port->isOpen())
+            return;
+        if (port->write(data) != data.size()) {
+            std::fputs("Port removed!!\n", stdout);
+            std::fflush(stdout);
+            return;
+        }
+        port->flush();
+    }
+
+signals:
+    void errorOccurred(QSerialPort::SerialPortError error);
+
+private:
+    void drain()
+    {
+        char chunk[4096];
+        qint64 n;
+        while (port && (n = port->read(chunk, sizeof chunk)) > 0)
+            link->hold(chunk, n);
+    }
+
+    // The port goes on this thread, where its notifiers live.
+    void dropPort()
+    {
+        delete port;
+        port = nullptr;
+    }
+
+    SerialLink *link;
+    QString portName;
+    QSerialPort *port = nullptr;
+};
+
+SerialLink::SerialLink(const QString &name, QObject *parent) : QObject(parent), portName(name)
+{
+    thread.setObjectName(QStringLiteral("Kanvo serial reader"));
+}
+
+SerialLink::~SerialLink()
+{
+    close();
+}
+
+bool SerialLink::open()
+{
+    if (!reader) {
+        reader = new SerialLinkReader(this, portName);
+        reader->moveToThread(&thread);
+        const quint64 current = ++session;
+        connect(reader, &SerialLinkReader::errorOccurred, this,
+                [this, current](QSerialPort::SerialPortError error) {
+                    if (opened && current == session)
+                        emit errorOccurred(error);
+                },
+                Qt::QueuedConnection);
+        {
+            QMutexLocker lock(&heldMutex);
+            bound = boundAtOpen;
+        }
+        thread.start();
+    }
+    bool ok = false;
+    SerialLinkReader *r = reader;
+    QMetaObject::invokeMethod(reader, [r, &ok] { ok = r->openPort(); }, Qt::BlockingQueuedConnection);
+    if (!ok)
+        stopThread();
+    opened = ok;
+    return ok;
+}
+
+bool SerialLink::close()
+{
+    opened = false;
+    if (!reader)
+        return false;
+    // Queued behind the writes asked for before, which thus go out first.
+    bool wasOpen = false;
+    SerialLinkReader *r = reader;
+    QMetaObject::invokeMethod(reader, [r, &wasOpen] { wasOpen = r->closePort(); }, Qt::BlockingQueuedConnection);
+    stopThread();
+    return wasOpen;
+}
+
+// Called once the reader has let go of its port.
+void SerialLink::stopThread()
+{
+    thread.quit();
+    thread.wait();
+    // Its thread has ended: nothing runs on it any more.
+    delete reader;
+    reader = nullptr;
+    discardHeld();
+}
+
+void SerialLink::write(const QByteArray &data)
+{
+    if (!opened || !reader)
+        return;
+    SerialLinkReader *r = reader;
+    QMetaObject::invokeMethod(reader, [r, data] { r->write(data); }, Qt::QueuedConnection);
+}
+
+qint64 SerialLink::take(std::vector<char> &into)
+{
+    QMutexLocker lock(&heldMutex);
+    if (into.empty())
+        into.swap(held); // the buffers trade places: no copy, and none is allocated again
+    else
+        into.insert(into.end(), held.begin(), held.end());
+    held.clear();
+    const qint64 lost = lostBytes;
+    lostBytes = 0;
+    return lost;
+}
+
+void SerialLink::hold(const char *bytes, qint64 n)
+{
+    QMutexLocker lock(&heldMutex);
+    // Once bytes were lost nothing more is kept until the GUI thread has taken what came
+    // before the loss, so that the loss sits at one known place in the stream.
+    if (lostBytes > 0 || qint64(held.size()) + n > bound) {
+        lostBytes += n;
+        return;
+    }
+    held.insert(held.end(), bytes, bytes + n);
+}
+
+void SerialLink::discardHeld()
+{
+    QMutexLocker lock(&heldMutex);
+    held.clear();
+    lostBytes = 0;
+}
+
+#include "SerialLink.moc"

@@ -58,6 +58,10 @@ public:
 
     void sendBloc(const DataBloc &bloc);
     void markDisconnected();
+    // The link counts as lost although the transport still holds it (the device stopped
+    // answering): disconnected, and the discovery told, which drops the device and looks for
+    // it again later, as for a silent stream.
+    void reportLinkLost();
     void parseBloc(const DataBloc &bloc);
     void sendSubscription();
     bool startIdentification(int flags);

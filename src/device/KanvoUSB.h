@@ -38,6 +38,9 @@ public slots:
     void onErrorReceived(QSerialPort::SerialPortError error);
 
 private:
+    // Why the port did not open, in a word: busy, no permission, gone.
+    QString openFailureCause() const;
+
     SerialPortEntry portInfo;
     QSerialPort *serialPort = nullptr;
     QTimer *readTimer = nullptr;

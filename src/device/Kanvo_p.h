@@ -139,6 +139,8 @@ signals:
     void bootFinished();
     void debugText(QString str);
     void sendDisconnectionNotification(Kanvo *kanvo);
+    // The transport could not open its link (a port busy, gone or refused).
+    void openFailed(Kanvo *kanvo);
     void locStatus(QList<qreal> innov, uchar levelDisturbance, uchar locStatus);
     void sensorStatus(qulonglong calibSensCorrupted, qulonglong calibOffsetCorrupted);
     void sensSetting(uchar sensorID, QMatrix3x3 sensMat);

@@ -3,7 +3,8 @@
 // the zone's edges, a disconnection reported twice or a replugged device not taken again,
 // firmware bytes read from a released device, the empty stream mask not sent on shut-down,
 // a lost answer of the opening never asked again, a tablet that never describes itself left
-// dead without a word.
+// dead without a word, a port busy at first never taken once freed.
+#include "HeldSerialPort.h"
 #include "LogCapture.h"
 #include "LoopEngine.h"
 #include "MemoryCardKanvo.h"
@@ -232,6 +233,34 @@ private slots:
         QVERIFY(dev.device.requestsReceived(2) >= attempts + 1);
         QCOMPARE(c.getKanvo()->getName(), QStringLiteral("Kanvo Sim"));
         QCOMPARE(c.getTrayNotifier()->lastText(), QStringLiteral("Kanvo Sim ") + tr_(87));
+    }
+
+    // With a second copy of the program holding the port, the first open failed and the port
+    // was kept as dealt with: the tablet never came back once the port was freed.
+    void busyPortTakenOnceFreed()
+    {
+        PluggedDevice dev;
+        HeldSerialPort otherProgram(dev.pty.slaveName());
+        QVERIFY(otherProgram.hold());
+        LogCapture log;
+        LUMETRAController c;
+        c.getKanvoManager()->usbManager()->setPollInterval(15);
+        QSignalSpy gone(&c, &LUMETRAController::kanvoIsDisappearedSignal);
+        QSignalSpy infos(&c, &LUMETRAController::kanvoInfosAreAvailableSignal);
+        const int patience = TestSupport::patience(10000);
+
+        // Tried, refused, given back: more than once while the port stays busy.
+        QTRY_VERIFY_WITH_TIMEOUT(gone.count() >= 2, patience);
+        QCOMPARE(c.getKanvo(), static_cast<Kanvo *>(nullptr));
+        QVERIFY(log.contains(QtDebugMsg, QStringLiteral("Port is already opened : A Kanvo is probably connected !  ")));
+        // The port's own error says why.
+        const QString cause = QStringLiteral("[KanvoUSB] %1 not opened: busy (").arg(dev.pty.slaveName());
+        QVERIFY2(!log.lines(QtDebugMsg).filter(cause).isEmpty(), qPrintable(log.lines().join('\n')));
+
+        otherProgram.release();
+        QTRY_COMPARE_WITH_TIMEOUT(infos.count(), 1, patience);
+        QCOMPARE(c.getKanvo()->getPortName(), dev.pty.slaveName());
+        QCOMPARE(c.getKanvo()->getName(), QStringLiteral("Kanvo Sim"));
     }
 
     void drawingZone_data()

@@ -2,6 +2,7 @@
 // devices created before the debounce or twice for one port, a device announced before its
 // identification, an unplugged device reported more than once or never found again, an
 // opened port not read, a released device still reachable through the discovery.
+#include "HeldSerialPort.h"
 #include "LoopEngine.h"
 #include "MemoryCardKanvo.h"
 #include "PenScript.h"
@@ -417,6 +418,26 @@ private slots:
         QVERIFY(first.getHandle()->close());
         QVERIFY(!first.getHandle()->close()); // closed already: false, nothing emitted
         QCOMPARE(disconnected.count(), 1);
+    }
+
+    // Identification opens the device itself: a port that would not open (another program
+    // held it) was released but kept as known, and so never tried again while it stayed.
+    void busyPortIdentifiedOnceFreed()
+    {
+        PluggedDevice dev;
+        HeldSerialPort otherProgram(dev.pty.slaveName());
+        QVERIFY(otherProgram.hold());
+        KanvoManagerUSB manager(false, KanvoIdentification_Infos);
+        QSignalSpy found(&manager, &KanvoManager_p::kanvoDiscovered);
+        for (int i = 0; i <= KanvoManagerUSB::DebouncePolls; ++i)
+            manager.checkUSBDevices();
+        QVERIFY(!manager.knownPortNames().contains(dev.pty.slaveName()));
+        QCOMPARE(found.count(), 0);
+
+        otherProgram.release();
+        QTRY_COMPARE_WITH_TIMEOUT((manager.checkUSBDevices(), found.count()), 1, TestSupport::patience(5000));
+        QCOMPARE(found.at(0).at(0).value<Kanvo *>()->getName(), QStringLiteral("Kanvo Sim"));
+        manager.deleteAllKanvos();
     }
 
     void burstLargerThanTheReceiveBufferIsNotLost()

@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <cstdio>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 KanvoUSB::KanvoUSB(const SerialPortEntry &port) : portInfo(port)
 {
@@ -25,9 +28,29 @@ KanvoUSB::~KanvoUSB()
 {
     delete readTimer;
     readTimer = nullptr;
-    // Its destruction closes the port.
+    closePort();
     delete serialPort;
     serialPort = nullptr;
+}
+
+// The serial library closes the port's descriptor before it removes the port's lock file,
+// which every program using that library shares. When the terminal's other side is gone (a
+// device unplugged; a simulated one's pseudo-terminal closed) that descriptor is the last
+// hold on the terminal, and the system gives its number at once to the next pseudo-terminal
+// made, by any program: whoever opens that one while the lock is still there is refused, as
+// if the port were busy. The terminal is held here until the lock is gone.
+void KanvoUSB::closePort()
+{
+    if (!serialPort->isOpen())
+        return;
+#ifdef Q_OS_UNIX
+    const int held = ::dup(int(serialPort->handle()));
+    serialPort->close();
+    if (held >= 0)
+        ::close(held);
+#else
+    serialPort->close();
+#endif
 }
 
 bool KanvoUSB::open()
@@ -82,7 +105,7 @@ bool KanvoUSB::close()
         // precedes a close) must still reach the device.
         serialPort->flush();
         serialPort->clear(QSerialPort::Input);
-        serialPort->close();
+        closePort();
         markDisconnected();
     }
     return wasOpen;

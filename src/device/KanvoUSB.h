@@ -40,6 +40,8 @@ public slots:
 private:
     // Why the port did not open, in a word: busy, no permission, gone.
     QString openFailureCause() const;
+    // Closes the port, letting go of its terminal only after the port's lock.
+    void closePort();
 
     SerialPortEntry portInfo;
     QSerialPort *serialPort = nullptr;

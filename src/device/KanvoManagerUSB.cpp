@@ -3,6 +3,8 @@
 #include "device/Kanvo.h"
 #include "device/KanvoUSB.h"
 
+#include <QPointer>
+
 KanvoManagerUSB::KanvoManagerUSB(bool autoStart_, int identification_)
     : KanvoManager_p(autoStart_, identification_), enumerator(new SerialPortEnumerator)
 {
@@ -32,9 +34,15 @@ void KanvoManagerUSB::setPollInterval(int ms)
         pollTimer.start(pollIntervalMs);
 }
 
+// Also what the device panel's Connect does: ports waiting to be tried again (one that was
+// busy, one that stalled) are tried at the next poll, which comes at once and skips the
+// debounce, since the user has plugged the device in already.
 void KanvoManagerUSB::startDiscovery()
 {
+    retryLeft.clear();
+    newPortCounter = DebouncePolls;
     pollTimer.start(pollIntervalMs);
+    QMetaObject::invokeMethod(this, &KanvoManagerUSB::checkUSBDevices, Qt::QueuedConnection);
 }
 
 void KanvoManagerUSB::stopDiscovery()
@@ -143,15 +151,46 @@ void KanvoManagerUSB::checkUSBDevices()
                 retryWait.remove(name);
                 retryLeft.remove(name);
             });
-            if (handleDiscoveredKanvo(engine->getHandle()))
+            // Whoever opens the device (the controller, when it is announced just below), a
+            // failed open gives the port back. Dealt with once the opener has returned.
+            const QPointer<KanvoUSB> failed(engine);
+            connect(engine, &Kanvo_p::openFailed, this, [this, failed] {
+                QMetaObject::invokeMethod(
+                    this, [this, failed] { dropUnopened(failed); }, Qt::QueuedConnection);
+            });
+            if (handleDiscoveredKanvo(engine->getHandle())) {
                 connect(engine, &Kanvo_p::sendDisconnectionNotification, this,
                         &KanvoManagerUSB::catchSendDisconnectionNotification, Qt::UniqueConnection);
-            else
+            } else {
                 release(engine);
+                forgetUnopenedPort(name);
+            }
         } else {
             ++newPortCounter;
         }
     }
+}
+
+void KanvoManagerUSB::forgetUnopenedPort(const QString &name)
+{
+    knownPorts.removeAll(name);
+    const int previous = retryWait.value(name, -1);
+    const int wait = previous < 0 ? 0 : qMin(OpenRetryMostPolls, qMax(1, 2 * previous));
+    retryWait[name] = wait;
+    retryLeft[name] = wait;
+}
+
+void KanvoManagerUSB::dropUnopened(KanvoUSB *engine)
+{
+    // Released meanwhile (its port vanished), or opened by a later attempt: nothing to do.
+    if (!engine || engine->isReleased() || engine->connectionState == 1)
+        return;
+    const QString name = engine->serialPortName();
+    // Nothing vanished: the debounce of other new ports, or the one Connect just waived, goes on.
+    const int counter = newPortCounter;
+    removeKanvo(engine->getHandle());
+    newPortCounter = counter;
+    forgetUnopenedPort(name);
 }
 
 void KanvoManagerUSB::removeKanvo(Kanvo *kanvo)

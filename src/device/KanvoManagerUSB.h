@@ -1,6 +1,7 @@
 // Discovery of devices plugged in as USB virtual serial ports: polls the port list every
 // 100 ms, and after a debounce of five polls creates a KanvoUSB for each accepted new port.
-// Owns the engines of the devices it created; drops a device whose port vanished.
+// Owns the engines of the devices it created; drops a device whose port vanished, and one
+// that could not be opened, whose port is then tried again.
 #pragma once
 
 #include "device/KanvoManager_p.h"
@@ -25,6 +26,11 @@ public:
     // over once the device answers or its port goes away.
     static constexpr int RetryFirstPolls = 10;
     static constexpr int RetryMostPolls = 600;
+    // A port that would not open (held by another program, say) is not kept as dealt with: it
+    // is tried again after the debounce and, while it keeps failing, after a wait that doubles
+    // up to OpenRetryMostPolls. The device comes back within seconds of its port being freed,
+    // and a port held for hours costs an attempt (and its log lines) every few seconds only.
+    static constexpr int OpenRetryMostPolls = 30;
 
     KanvoManagerUSB(bool autoStart, int identification);
     ~KanvoManagerUSB() override;
@@ -59,6 +65,9 @@ public slots:
 
 private:
     void release(KanvoUSB *engine);
+    // The port of a device that could not be opened leaves the known ports, to be tried again.
+    void forgetUnopenedPort(const QString &name);
+    void dropUnopened(KanvoUSB *engine);
 
     QTimer pollTimer;
     QStringList knownPorts;

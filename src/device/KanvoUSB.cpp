@@ -5,6 +5,7 @@
 #include "device/SerialLink.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QTimer>
 
 KanvoUSB::KanvoUSB(const SerialPortEntry &port) : portInfo(port)
@@ -47,8 +48,35 @@ bool KanvoUSB::open()
         return true;
     }
     qDebug() << "Port is already opened : A Kanvo is probably connected !  ";
+    // The line above is said of every failure; the port's own error says which it was.
+    qDebug().noquote() << QStringLiteral("[KanvoUSB] %1 not opened: %2 (%3)")
+                              .arg(portInfo.portName, openFailureCause(), link->openErrorString());
     connectionState = 0;
+    emit openFailed(handle);
     return false;
+}
+
+QString KanvoUSB::openFailureCause() const
+{
+    switch (link->openError()) {
+    case QSerialPort::DeviceNotFoundError:
+        return QStringLiteral("gone");
+    case QSerialPort::PermissionError: {
+        // The serial library reports a port held by another program (its lock file, or the
+        // port's exclusive mode) and a port the user may not open with the same error.
+        const QString path = portInfo.portName.startsWith(QLatin1Char('/'))
+                                 ? portInfo.portName
+                                 : QStringLiteral("/dev/") + portInfo.portName;
+        const QFileInfo file(path);
+        if (file.exists() && !(file.isReadable() && file.isWritable()))
+            return QStringLiteral("no permission");
+        return QStringLiteral("busy");
+    }
+    case QSerialPort::OpenError:
+        return QStringLiteral("already open");
+    default:
+        return QStringLiteral("error %1").arg(int(link->openError()));
+    }
 }
 
 bool KanvoUSB::close()

@@ -45,6 +45,8 @@ private:
     // reports the gap where bytes were lost.
     void parseReceived();
     void discardReceived();
+    // Why the port did not open, in a word: busy, no permission, gone.
+    QString openFailureCause() const;
 
     SerialPortEntry portInfo;
     SerialLink *link = nullptr;

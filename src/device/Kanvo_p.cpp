@@ -160,6 +160,11 @@ void Kanvo_p::catchDisconnectionTimerTimeout()
             watchdog.start(probeWaitMs);
         return;
     }
+    reportLinkLost();
+}
+
+void Kanvo_p::reportLinkLost()
+{
     probing = false;
     if (connectionState == 1) {
         connectionState = 0;

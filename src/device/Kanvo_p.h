@@ -68,6 +68,10 @@ public:
     // Bytes of the stream were lost (the transport could not keep them): the pen stream has
     // a gap here, whatever the counter of the next sample says.
     void reportStreamGap();
+    // The link counts as lost although the transport still holds it (the device stopped
+    // answering): disconnected, and the discovery told, which drops the device and looks for
+    // it again later, as for a silent stream.
+    void reportLinkLost();
     void parseBloc(const DataBloc &bloc);
     void sendSubscription();
     bool startIdentification(int flags);
@@ -145,6 +149,8 @@ signals:
     void bootFinished();
     void debugText(QString str);
     void sendDisconnectionNotification(Kanvo *kanvo);
+    // The transport could not open its link (a port busy, gone or refused).
+    void openFailed(Kanvo *kanvo);
     void locStatus(QList<qreal> innov, uchar levelDisturbance, uchar locStatus);
     void sensorStatus(qulonglong calibSensCorrupted, qulonglong calibOffsetCorrupted);
     void sensSetting(uchar sensorID, QMatrix3x3 sensMat);

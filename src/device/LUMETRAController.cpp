@@ -11,6 +11,7 @@
 #include <QDebug>
 #include <QIcon>
 #include <QRect>
+#include <QStringList>
 #include <QSysInfo>
 
 // The tray icons are compiled into this static library; Qt needs them registered by hand.
@@ -45,6 +46,9 @@ LUMETRAController::LUMETRAController() : QObject(nullptr)
         qWarning().noquote() << QStringLiteral("Unknown app version info: ") + channel;
     tray->show();
 
+    requestTimer.setSingleShot(true);
+    connect(&requestTimer, &QTimer::timeout, this, &LUMETRAController::askAgain);
+
     connectUpdater();
     connect(discovery, &KanvoManager::kanvoDiscovered, this, &LUMETRAController::catchKanvoDiscovered);
     connect(discovery, &KanvoManager::kanvoDisappeared, this, &LUMETRAController::catchKanvoDisappeared);
@@ -54,6 +58,7 @@ LUMETRAController::LUMETRAController() : QObject(nullptr)
 // mask; the discovery then releases it with the rest.
 LUMETRAController::~LUMETRAController()
 {
+    requestTimer.stop();
     tray->hide();
     disconnect(discovery, nullptr, this, nullptr);
     if (kanvo) {
@@ -194,6 +199,15 @@ void LUMETRAController::connectKanvo()
     connect(k, &Kanvo::pen3D, this, &LUMETRAController::relayPen3D);
     connect(k, &Kanvo::penStreamGap, this, &LUMETRAController::penStreamGapSignal);
     connect(k, &Kanvo::obj3D, this, &LUMETRAController::obj3DSignal);
+    // Answers awaited since the connection; those of a device no longer opened count for nothing.
+    connect(k, &Kanvo::percentBatteryLevel, this, [this, k] {
+        if (k == kanvo)
+            answerReceived(1);
+    });
+    connect(k, &Kanvo::diskStatusReceived, this, [this, k] {
+        if (k == kanvo)
+            answerReceived(9);
+    });
     if (Kanvo_p *e = k->getEngine()) {
         connect(e, &Kanvo_p::errorBloc, this, &LUMETRAController::catchErrorBloc);
         connect(e, &Kanvo_p::locStatus, this, &LUMETRAController::locStatusSignal);
@@ -236,8 +250,84 @@ void LUMETRAController::catchDeviceIsConnected()
         return;
     }
     kanvo->sendRequest(2);
+    awaitAnswers({2});
     fileManager->setKanvo(kanvo);
     emit kanvoIsConnectedSignal();
+}
+
+void LUMETRAController::awaitAnswers(const QList<quint8> &requests)
+{
+    awaitedRequests = requests;
+    requestRounds = 1;
+    if (kanvo && !awaitedRequests.isEmpty())
+        requestTimer.start(requestTimeoutMs);
+    else
+        requestTimer.stop();
+}
+
+void LUMETRAController::answerReceived(quint8 request)
+{
+    awaitedRequests.removeAll(request);
+    if (awaitedRequests.isEmpty())
+        requestTimer.stop();
+}
+
+void LUMETRAController::askAgain()
+{
+    if (!kanvo || kanvo->getConnectionState() != 1 || awaitedRequests.isEmpty()) {
+        awaitedRequests.clear();
+        return;
+    }
+    QStringList codes;
+    for (quint8 request : qAsConst(awaitedRequests))
+        codes << QString::number(request);
+    const QString requests = (codes.size() == 1 ? QStringLiteral("request ") : QStringLiteral("requests "))
+                             + codes.join(QStringLiteral(", "));
+    if (requestRounds >= requestAttempts) {
+        if (awaitedRequests.contains(2)) {
+            giveUpConnection();
+            return;
+        }
+        // The device draws without them; the displays they feed wait for the next report.
+        qWarning().noquote() << QStringLiteral("[LUMETRAController] No answer from the Kanvo to its %1 after %2 attempts")
+                                    .arg(requests)
+                                    .arg(requestRounds);
+        awaitedRequests.clear();
+        return;
+    }
+    ++requestRounds;
+    qInfo().noquote() << QStringLiteral("[LUMETRAController] No answer from the Kanvo to its %1: asked again (%2 of %3)")
+                             .arg(requests)
+                             .arg(requestRounds)
+                             .arg(requestAttempts);
+    const QList<quint8> again = awaitedRequests;
+    for (quint8 request : again) {
+        // A write that fails ends the connection at once.
+        if (!kanvo)
+            return;
+        kanvo->sendRequest(request);
+    }
+    if (kanvo)
+        requestTimer.start(requestTimeoutMs);
+}
+
+// The device streams but never says what it is: without its drawing zone nothing it sends can
+// be drawn. It goes the way of a silent device: dropped, then found again by the discovery.
+void LUMETRAController::giveUpConnection()
+{
+    requestTimer.stop();
+    awaitedRequests.clear();
+    qWarning().noquote() << QStringLiteral("[LUMETRAController] No information from the Kanvo on %1 after %2 requests: connection failed")
+                                .arg(kanvo->getPortName())
+                                .arg(requestRounds);
+    if (!failureTold) {
+        notify(tr_(69));
+        failureTold = true;
+    }
+    // Never shown as connected, it is not reported as disconnected either.
+    disconnectionTold = true;
+    if (Kanvo_p *engine = kanvo->getEngine())
+        engine->reportLinkLost();
 }
 
 void LUMETRAController::notify(const QString &text)
@@ -275,7 +365,10 @@ void LUMETRAController::catchKanvoInfos()
     kanvo->sendRequest(9);
     if (!kanvo)
         return;
+    // Request 20 is the updater's: it asks for the product information on the same answer.
+    awaitAnswers({1, 9, 20});
     disconnectionTold = false;
+    failureTold = false;
     notify(kanvo->getName() + QLatin1Char(' ') + tr_(87));
     emit kanvoInfosAreAvailableSignal();
 }
@@ -284,6 +377,7 @@ void LUMETRAController::catchProductInfos()
 {
     if (!kanvo || !kanvo->getEngine())
         return;
+    answerReceived(20);
     serialNumber = kanvo->getEngine()->serialNumber;
     qInfo().noquote() << QStringLiteral("[Kanvo] Serial number: %1").arg(serialNumber);
     emit productInfosAreAvailableSignal();
@@ -357,6 +451,8 @@ void LUMETRAController::catchPenOutSignal()
 
 void LUMETRAController::catchDeviceIsDisconnected()
 {
+    requestTimer.stop();
+    awaitedRequests.clear();
     if (!kanvo) {
         qWarning() << "[LUMETRAController::catchDeviceIsDisconnected] null Kanvo detected!";
         emit kanvoIsDisconnectedSignal();

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QVector3D>
 
 class Kanvo;
@@ -24,6 +25,13 @@ class LUMETRAController : public QObject
 public:
     static constexpr quint16 Pen3DMask = 0x00CB;
     static constexpr quint16 Obj3DMask = 0x00D3;
+    // The answers a new connection waits for (the device information, then the battery, the
+    // memory status and the product information) are asked again when one has not come after
+    // RequestTimeoutMs, RequestAttempts times in all: a bloc lost or damaged on the link would
+    // otherwise leave the device connected, streaming, and never described. A device whose
+    // information never comes is given up as a failed connection and looked for again.
+    static constexpr int DefaultRequestTimeoutMs = 1000;
+    static constexpr int DefaultRequestAttempts = 5;
 
     LUMETRAController();
     ~LUMETRAController() override;
@@ -50,6 +58,12 @@ public:
     void connectKanvo();
     void connectUpdater();
     void forgetKanvo() { kanvo = nullptr; }
+    // Test seam: the wait for an answer and the number of times a request is sent.
+    void setRequestRetry(int timeoutMs, int attempts)
+    {
+        requestTimeoutMs = timeoutMs;
+        requestAttempts = qMax(1, attempts);
+    }
 
 public slots:
     void catchKanvoDiscovered(Kanvo *kanvo);
@@ -107,6 +121,11 @@ signals:
 private:
     void notify(const QString &text);
     bool insideZone(const QVector3D &position) const;
+    // Starts waiting for the answers to these requests, just sent to the opened device.
+    void awaitAnswers(const QList<quint8> &requests);
+    void answerReceived(quint8 request);
+    void askAgain();
+    void giveUpConnection();
 
     KanvoManager *discovery = nullptr;
     QPointer<Kanvo> kanvo;
@@ -125,4 +144,11 @@ private:
     bool penPresenceKnown = false;
     // The user was told of the last disconnection and not yet of a device found since.
     bool disconnectionTold = false;
+    // Likewise for a failed connection: told once until a device is found.
+    bool failureTold = false;
+    QTimer requestTimer;
+    QList<quint8> awaitedRequests; // sent to the opened device, not answered yet
+    int requestRounds = 0;         // how many times they have been sent
+    int requestTimeoutMs = DefaultRequestTimeoutMs;
+    int requestAttempts = DefaultRequestAttempts;
 };

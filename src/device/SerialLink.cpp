@@ -3,6 +3,9 @@
 #include <QMetaObject>
 #include <QMutexLocker>
 #include <cstdio>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 // The part of a link that lives on its thread: the serial port object itself, which Qt wants
 // used from one thread only, and the slots that drain it and write to it.
@@ -24,6 +27,8 @@ public:
         if (!port->isOpen())
             port->open(QIODevice::ReadWrite);
         if (!port->isOpen()) {
+            link->openFailure = port->error();
+            link->openFailureText = port->errorString();
             dropPort();
             return false;
         }
@@ -40,7 +45,7 @@ public:
             // that precedes a close) must still reach the device.
             port->flush();
             port->clear(QSerialPort::Input);
-            port->close();
+            closeHoldingTerminal();
         }
         dropPort();
         return wasOpen;
@@ -72,6 +77,24 @@ private:
         qint64 n;
         while (port && (n = port->read(chunk, sizeof chunk)) > 0)
             link->hold(chunk, n);
+    }
+
+    // The serial library closes the port's descriptor before it removes the port's lock file,
+    // which every program using that library shares. When the terminal's other side is gone (a
+    // device unplugged; a simulated one's pseudo-terminal closed) that descriptor is the last
+    // hold on the terminal, and the system gives its number at once to the next pseudo-terminal
+    // made, by any program: whoever opens that one while the lock is still there is refused, as
+    // if the port were busy. The terminal is held here until the lock is gone.
+    void closeHoldingTerminal()
+    {
+#ifdef Q_OS_UNIX
+        const int held = ::dup(int(port->handle()));
+        port->close();
+        if (held >= 0)
+            ::close(held);
+#else
+        port->close();
+#endif
     }
 
     // The port goes on this thread, where its notifiers live.
@@ -114,6 +137,8 @@ bool SerialLink::open()
         }
         thread.start();
     }
+    openFailure = QSerialPort::NoError;
+    openFailureText.clear();
     bool ok = false;
     SerialLinkReader *r = reader;
     QMetaObject::invokeMethod(reader, [r, &ok] { ok = r->openPort(); }, Qt::BlockingQueuedConnection);

@@ -36,6 +36,9 @@ public:
     // thread. True when the port was open.
     bool close();
     bool isOpen() const { return opened; }
+    // Why the last open failed, as the serial library said it.
+    QSerialPort::SerialPortError openError() const { return openFailure; }
+    QString openErrorString() const { return openFailureText; }
     // Queued to the link's thread; dropped while the port is closed.
     void write(const QByteArray &data);
 
@@ -66,6 +69,9 @@ private:
     // Tells the errors of a closed session, still on their way, from those of the open one.
     quint64 session = 0;
     int boundAtOpen = DefaultHeldBytesBound;
+    // Written by the link's thread during a blocking open, read after it.
+    QSerialPort::SerialPortError openFailure = QSerialPort::NoError;
+    QString openFailureText;
 
     QMutex heldMutex; // guards the three below
     std::vector<char> held;

@@ -1,7 +1,11 @@
 // Guards the device controller: the opening sequence sent out of order or not at all,
 // pen samples not relayed, drawing-zone entries and exits missed, repeated or off by one at
 // the zone's edges, a disconnection reported twice or a replugged device not taken again,
-// firmware bytes read from a released device, the empty stream mask not sent on shut-down.
+// firmware bytes read from a released device, the empty stream mask not sent on shut-down,
+// a lost answer of the opening never asked again, a tablet that never describes itself left
+// dead without a word, a port busy at first never taken once freed.
+#include "HeldSerialPort.h"
+#include "LogCapture.h"
 #include "LoopEngine.h"
 #include "MemoryCardKanvo.h"
 #include "PtyPort.h"
@@ -137,6 +141,126 @@ private slots:
         delete c;
         QTRY_COMPARE(again.device.streamMask(), quint16(0));
         QCOMPARE(again.sequence.last(), QStringLiteral("mask 0"));
+    }
+
+    // The answers a connection waits for are asked again when one is lost on the link. The
+    // device information above all: without it the tablet stayed connected and streaming, and
+    // nothing it sent was drawn.
+    void lostAnswerAskedAgain_data()
+    {
+        QTest::addColumn<int>("request");
+        QTest::addColumn<int>("lost");
+        QTest::newRow("first information request unanswered") << 2 << 1;
+        QTest::newRow("first two information requests unanswered") << 2 << 2;
+        QTest::newRow("first battery request unanswered") << 1 << 1;
+        QTest::newRow("first memory status request unanswered") << 9 << 1;
+        QTest::newRow("first product information request unanswered") << 20 << 1;
+    }
+
+    void lostAnswerAskedAgain()
+    {
+        QFETCH(int, request);
+        QFETCH(int, lost);
+        PluggedDevice dev;
+        dev.device.setScript(outInOut());
+        dev.device.setSampleInterval(4);
+        dev.device.setAnnouncesPen(false);
+        dev.device.unansweredRequests[quint8(request)] = lost;
+        LUMETRAController c;
+        c.getKanvoManager()->usbManager()->setPollInterval(15);
+        const int attempts = 5;
+        c.setRequestRetry(TestSupport::patience(250), attempts);
+        QSignalSpy infos(&c, &LUMETRAController::kanvoInfosAreAvailableSignal);
+        QSignalSpy battery(&c, &LUMETRAController::batteryLevelChangedSignal);
+        QSignalSpy disk(&c, &LUMETRAController::diskStatusReceivedSignal);
+        QSignalSpy product(&c, &LUMETRAController::productInfosAreAvailableSignal);
+        QSignalSpy disconnected(&c, &LUMETRAController::kanvoIsDisconnectedSignal);
+
+        const int patience = TestSupport::patience(10000);
+        QTRY_VERIFY_WITH_TIMEOUT(infos.count() >= 1, patience);
+        QTRY_VERIFY_WITH_TIMEOUT(battery.count() >= 1, patience);
+        QTRY_VERIFY_WITH_TIMEOUT(disk.count() >= 1, patience);
+        QTRY_VERIFY_WITH_TIMEOUT(product.count() >= 1, patience);
+        // Asked again once per lost answer (a slow answer may cost one more), never endlessly.
+        QVERIFY2(dev.device.requestsReceived(quint8(request)) >= lost + 1,
+                 qPrintable(QString::number(dev.device.requestsReceived(quint8(request)))));
+        QVERIFY(dev.device.requestsReceived(quint8(request)) <= attempts);
+        QCOMPARE(disconnected.count(), 0);
+        QCOMPARE(c.getTrayNotifier()->lastText(), QStringLiteral("Kanvo Sim ") + tr_(87));
+
+        // Usable: the pen is followed over the drawing zone the information described (the
+        // drawing played again from its start, left of the zone, into it and out).
+        QStringList zone;
+        connect(&c, &LUMETRAController::penInClientZoneSignal, this, [&zone] { zone << "in"; });
+        connect(&c, &LUMETRAController::penOutClientZoneSignal, this, [&zone] { zone << "out"; });
+        dev.device.setScript(outInOut());
+        QTRY_VERIFY2_WITH_TIMEOUT(zone.contains("in") && zone.last() == "out", qPrintable(zone.join(' ')), patience);
+        QCOMPARE(c.getKanvo()->getConnectionState(), 1);
+    }
+
+    // A tablet that streams but never describes itself is a failed connection, told to the
+    // user once; it is dropped and looked for again, like a silent one, until it answers.
+    void tabletNeverDescribedFailsAndIsTriedAgain()
+    {
+        PluggedDevice dev;
+        dev.device.setScript(outInOut());
+        dev.device.setSampleInterval(4);
+        const int attempts = 3;
+        dev.device.unansweredRequests[2] = attempts; // all of the first connection's
+        LogCapture log;
+        LUMETRAController c;
+        c.getKanvoManager()->usbManager()->setPollInterval(15);
+        c.setRequestRetry(TestSupport::patience(200), attempts);
+        QSignalSpy connected(&c, &LUMETRAController::kanvoIsConnectedSignal);
+        QSignalSpy disconnected(&c, &LUMETRAController::kanvoIsDisconnectedSignal);
+        QSignalSpy gone(&c, &LUMETRAController::kanvoIsDisappearedSignal);
+        QSignalSpy infos(&c, &LUMETRAController::kanvoInfosAreAvailableSignal);
+        const int patience = TestSupport::patience(10000);
+
+        QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, patience);
+        QCOMPARE(infos.count(), 0);
+        QCOMPARE(dev.device.requestsReceived(2), attempts);
+        QCOMPARE(c.getKanvo(), static_cast<Kanvo *>(nullptr));
+        // Told as a failed connection, not as the disconnection of a device never shown.
+        QCOMPARE(c.getTrayNotifier()->lastText(), tr_(69));
+        QCOMPARE(c.getTrayNotifier()->messageCount(), 1);
+        QVERIFY(log.lines(QtWarningMsg).filter(QStringLiteral("connection failed")).size() == 1);
+        QTRY_COMPARE_WITH_TIMEOUT(gone.count(), 1, patience);
+
+        // Found again; this time the answer comes.
+        QTRY_COMPARE_WITH_TIMEOUT(infos.count(), 1, patience);
+        QCOMPARE(connected.count(), 2);
+        QVERIFY(dev.device.requestsReceived(2) >= attempts + 1);
+        QCOMPARE(c.getKanvo()->getName(), QStringLiteral("Kanvo Sim"));
+        QCOMPARE(c.getTrayNotifier()->lastText(), QStringLiteral("Kanvo Sim ") + tr_(87));
+    }
+
+    // With a second copy of the program holding the port, the first open failed and the port
+    // was kept as dealt with: the tablet never came back once the port was freed.
+    void busyPortTakenOnceFreed()
+    {
+        PluggedDevice dev;
+        HeldSerialPort otherProgram(dev.pty.slaveName());
+        QVERIFY(otherProgram.hold());
+        LogCapture log;
+        LUMETRAController c;
+        c.getKanvoManager()->usbManager()->setPollInterval(15);
+        QSignalSpy gone(&c, &LUMETRAController::kanvoIsDisappearedSignal);
+        QSignalSpy infos(&c, &LUMETRAController::kanvoInfosAreAvailableSignal);
+        const int patience = TestSupport::patience(10000);
+
+        // Tried, refused, given back: more than once while the port stays busy.
+        QTRY_VERIFY_WITH_TIMEOUT(gone.count() >= 2, patience);
+        QCOMPARE(c.getKanvo(), static_cast<Kanvo *>(nullptr));
+        QVERIFY(log.contains(QtDebugMsg, QStringLiteral("Port is already opened : A Kanvo is probably connected !  ")));
+        // The port's own error says why.
+        const QString cause = QStringLiteral("[KanvoUSB] %1 not opened: busy (").arg(dev.pty.slaveName());
+        QVERIFY2(!log.lines(QtDebugMsg).filter(cause).isEmpty(), qPrintable(log.lines().join('\n')));
+
+        otherProgram.release();
+        QTRY_COMPARE_WITH_TIMEOUT(infos.count(), 1, patience);
+        QCOMPARE(c.getKanvo()->getPortName(), dev.pty.slaveName());
+        QCOMPARE(c.getKanvo()->getName(), QStringLiteral("Kanvo Sim"));
     }
 
     void drawingZone_data()

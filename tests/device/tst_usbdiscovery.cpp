@@ -2,6 +2,7 @@
 // devices created before the debounce or twice for one port, a device announced before its
 // identification, an unplugged device reported more than once or never found again, an
 // opened port not read, a released device still reachable through the discovery.
+#include "HeldSerialPort.h"
 #include "LoopEngine.h"
 #include "MemoryCardKanvo.h"
 #include "PenScript.h"
@@ -14,10 +15,17 @@
 #include "device/KanvoManagerUSB.h"
 #include "device/KanvoUSB.h"
 
+#include <QDir>
 #include <QPointer>
+#include <QSerialPort>
 #include <QSignalSpy>
+#include <QThread>
 
+#include <atomic>
+#include <cstdlib>
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -49,6 +57,63 @@ struct PluggedDevice
     }
     PtyPort pty;
     MemoryCardKanvo device;
+};
+
+// Makes pseudo-terminals and opens each through the serial library, as a program starting
+// beside others does, until stopped. Counts the opens refused for a lock file that this very
+// process wrote, found still there when read: one left by a port of its own already closed.
+// Locks of other programs on the machine are not counted.
+class FreshPortOpener : public QThread
+{
+public:
+    std::atomic<bool> stop{false};
+    std::atomic<int> opens{0};
+    std::atomic<int> refusedForOwnLock{0};
+
+protected:
+    void run() override
+    {
+        while (!stop) {
+            const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+            if (master < 0)
+                return;
+            ::grantpt(master);
+            ::unlockpt(master);
+            char name[64] = {};
+            if (::ptsname_r(master, name, sizeof name) != 0) { // not ptsname: threads share its buffer
+                ::close(master);
+                return;
+            }
+            const QString path = QString::fromLocal8Bit(name);
+            const int slave = ::open(name, O_RDWR | O_NOCTTY);
+            {
+                QSerialPort port;
+                port.setPortName(path);
+                ++opens;
+                if (!port.open(QIODevice::ReadWrite) && port.error() == QSerialPort::PermissionError) {
+                    if (lockOwner(path) == QCoreApplication::applicationPid())
+                        ++refusedForOwnLock;
+                }
+            } // the port goes before its terminal, as the tests' fixtures do
+            if (slave >= 0)
+                ::close(slave);
+            ::close(master);
+        }
+    }
+
+private:
+    // The process named in the serial library's lock file of the port, 0 when there is none.
+    static qint64 lockOwner(const QString &path)
+    {
+        const QString name = QStringLiteral("LCK..") + path.mid(5).replace(QLatin1Char('/'), QLatin1Char('_'));
+        for (const QString &dir : {QStringLiteral("/var/lock"), QStringLiteral("/run/lock"), QStringLiteral("/tmp"),
+                                   QStringLiteral("/var/tmp"), QDir::tempPath()}) {
+            QFile lock(dir + QLatin1Char('/') + name);
+            if (lock.open(QIODevice::ReadOnly))
+                return lock.readLine().trimmed().toLongLong();
+        }
+        return 0;
+    }
 };
 
 } // namespace
@@ -417,6 +482,66 @@ private slots:
         QVERIFY(first.getHandle()->close());
         QVERIFY(!first.getHandle()->close()); // closed already: false, nothing emitted
         QCOMPARE(disconnected.count(), 1);
+    }
+
+    // Identification opens the device itself: a port that would not open (another program
+    // held it) was released but kept as known, and so never tried again while it stayed.
+    void busyPortIdentifiedOnceFreed()
+    {
+        PluggedDevice dev;
+        HeldSerialPort otherProgram(dev.pty.slaveName());
+        QVERIFY(otherProgram.hold());
+        KanvoManagerUSB manager(false, KanvoIdentification_Infos);
+        QSignalSpy found(&manager, &KanvoManager_p::kanvoDiscovered);
+        for (int i = 0; i <= KanvoManagerUSB::DebouncePolls; ++i)
+            manager.checkUSBDevices();
+        QVERIFY(!manager.knownPortNames().contains(dev.pty.slaveName()));
+        QCOMPARE(found.count(), 0);
+
+        otherProgram.release();
+        QTRY_COMPARE_WITH_TIMEOUT((manager.checkUSBDevices(), found.count()), 1, TestSupport::patience(5000));
+        QCOMPARE(found.at(0).at(0).value<Kanvo *>()->getName(), QStringLiteral("Kanvo Sim"));
+        manager.deleteAllKanvos();
+    }
+
+    // A port closed after its terminal's other side had gone (an unplugged device) let go of
+    // the terminal before the serial library removed its lock file: the system gave the freed
+    // number at once to the next pseudo-terminal made, and that one's opener, finding the lock
+    // still there and its owner alive, took the port for busy ("Port is already opened" in the
+    // file manager tests beside others). Fresh terminals are opened on a second thread while
+    // devices are unplugged and their ports closed here.
+    void unpluggedPortLetsGoOfItsTerminalAfterItsLock()
+    {
+        FreshPortOpener opener, another;
+        opener.start();
+        another.start();
+        int cycles = 0;
+        QElapsedTimer spent;
+        spent.start();
+        while (cycles < 2000 && spent.elapsed() < TestSupport::patience(4000)) {
+            auto *pty = new PtyPort;
+            if (!pty->open()) {
+                delete pty;
+                break;
+            }
+            KanvoUSB usb(port(pty->slaveName(), KanvoMakerVendorId, 1));
+            const bool opened = usb.open();
+            delete pty; // unplugged
+            if (opened)
+                ++cycles;
+            usb.close();
+        }
+        opener.stop = another.stop = true;
+        QVERIFY(opener.wait(TestSupport::patience(10000)));
+        QVERIFY(another.wait(TestSupport::patience(10000)));
+        QVERIFY2(cycles >= 500, qPrintable(QString::number(cycles)));
+        const int opens = opener.opens + another.opens;
+        const int refused = opener.refusedForOwnLock + another.refusedForOwnLock;
+        QVERIFY(opens > 200);
+        QVERIFY2(refused == 0, qPrintable(QStringLiteral("%1 of %2 fresh ports refused after %3 unplugs")
+                                              .arg(refused)
+                                              .arg(opens)
+                                              .arg(cycles)));
     }
 
     void burstLargerThanTheReceiveBufferIsNotLost()

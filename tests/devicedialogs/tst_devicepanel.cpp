@@ -6,8 +6,9 @@
 // cleared without "Yes", an updater error answered twice after the panel was reopened,
 // controls left enabled once the device is gone, a firmware update started from the panel
 // that does not reach "Updated", a forced update without an update server blamed on the
-// network.
+// network, a port freed by another program that Connect does not try again at once.
 #include "DeviceWindowsFixture.h"
+#include "HeldSerialPort.h"
 #include "LoopbackServers.h"
 #include "TestEnvironment.h"
 #include "core/InterfaceTexts.h"
@@ -157,6 +158,41 @@ private slots:
         QVERIFY(text("lblMemoryLeft").isEmpty());
         keepScreenshot(panel.get(), QStringLiteral("device_panel_disconnected"));
         panel->on_btnClearMemo_clicked(); // no device: no question, nothing sent
+    }
+
+    // Another copy of the program held the port: once it let go, Connect showed "Connecting"
+    // and ten seconds later the failure, as the port it could not open was kept as dealt with
+    // and Connect only started the poll again. Here no poll comes by itself: Connect's alone.
+    void connectTakesAFreedPortAtOnce()
+    {
+        panel.reset();
+        controller.reset();
+        card.reset(); // first: its going takes the port off the discovery's list
+        card.reset(new PluggedCard);
+        HeldSerialPort otherProgram(card->pty.slaveName());
+        QVERIFY(otherProgram.hold());
+        controller.reset(new LUMETRAController);
+        KanvoManagerUSB *usb = controller->getKanvoManager()->usbManager();
+        usb->setPollInterval(3600000);
+        QSignalSpy tried(controller.get(), &LUMETRAController::kanvoIsDiscoveredSignal);
+        for (int i = 0; i <= KanvoManagerUSB::DebouncePolls; ++i)
+            usb->checkUSBDevices();
+        QCOMPARE(tried.count(), 1);
+        QVERIFY(!controller->getKanvo()); // the open was refused
+
+        panel.reset(new KanvoWindow(nullptr, controller.get()));
+        panel->setDetailsDelay(10);
+        panel->setConnectionTimeout(TestSupport::patience(60000)); // its failure box would wait for a click
+        panel->show();
+        QPushButton *connectButton = child<QPushButton>("btnConnect");
+        QCOMPARE(connectButton->text(), tr_(63));
+        otherProgram.release();
+        QTest::mouseClick(connectButton, Qt::LeftButton);
+        QCOMPARE(connectButton->text(), tr_(65));
+        QTRY_COMPARE_WITH_TIMEOUT(text("lblKanvoVersion"), QStringLiteral("2.0.12.3"), TestSupport::patience(5000));
+        QCOMPARE(connectButton->text(), tr_(64));
+        QCOMPARE(text("lblConnectionState"), tr_(67));
+        QCOMPARE(controller->getKanvo()->getPortName(), card->pty.slaveName());
     }
 
     void renameSendsNameThenRequests()

@@ -102,9 +102,16 @@ bool SimulatedKanvo::handleBloc(uchar type, const QByteArray &payload)
             announcePen(false);
         }
         return true;
-    case DATABLOC_REQUEST:
-        handleRequest(quint8(payload.at(0)));
+    case DATABLOC_REQUEST: {
+        const quint8 code = quint8(payload.at(0));
+        ++requests[code];
+        if (unansweredRequests.value(code, 0) > 0) {
+            --unansweredRequests[code];
+            return true;
+        }
+        handleRequest(code);
         return true;
+    }
     case DATABLOC_DATE_TIME:
         dateTime.clear();
         for (int i = 0; i < 7; ++i)

@@ -7,6 +7,7 @@
 #include "PenScript.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QObject>
 #include <QTimer>
 #include <QVector>
@@ -50,6 +51,12 @@ public:
     const QVector<quint16> &lastDateTime() const { return dateTime; }
     int framesReceived() const { return goodFrames; }
     int badFrames() const { return crcErrors; }
+    // Requests received, by request code (answered or not).
+    int requestsReceived(quint8 code) const { return requests.value(code, 0); }
+
+    // The next requests of a code that the device leaves unanswered, as if their answers were
+    // lost on the link: request code to how many more.
+    QHash<quint8, int> unansweredRequests;
 
     void sendBloc(uchar type, const QByteArray &payload);
     void sendEvent(quint8 code) { sendBloc(8, QByteArray(1, char(code))); }
@@ -86,4 +93,5 @@ private:
     QVector<quint16> dateTime;
     int goodFrames = 0;
     int crcErrors = 0;
+    QHash<quint8, int> requests;
 };

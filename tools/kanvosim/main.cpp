@@ -3,7 +3,8 @@
 // stored on its memory card and takes firmware updates. Lines on its standard input act as
 // the tablet's user would: "button 1", "button 2", "pen in", "pen out", "silent MS" (the
 // device stops talking for MS milliseconds, as if unplugged and plugged back), "play"
-// (the scripted drawing again).
+// (the scripted drawing again), "unanswered-info N" (the next N device-information requests
+// get no answer, as if it were lost on the link).
 #include "MemoryCardKanvo.h"
 #include "PtyPort.h"
 
@@ -32,7 +33,12 @@ int main(int argc, char **argv)
                                    QStringLiteral("count"), QStringLiteral("3"));
     QCommandLineOption quietPenOption(QStringLiteral("no-announce"),
                                       QStringLiteral("Stream the drawing without pen-in and pen-out events."));
+    QCommandLineOption unansweredInfoOption(
+        QStringLiteral("unanswered-info"),
+        QStringLiteral("Leave the first N device-information requests unanswered, as if lost on the link."),
+        QStringLiteral("count"), QStringLiteral("0"));
     parser.addOption(quietPenOption);
+    parser.addOption(unansweredInfoOption);
     parser.addOption(nameOption);
     parser.addOption(filesOption);
     parser.addOption(intervalOption);
@@ -54,6 +60,7 @@ int main(int argc, char **argv)
                        MemoryCardKanvo::thumbnailImage(48, 32, i),
                        QDateTime(QDate(2026, 1, 1 + i % 28), QTime(10, i % 60, 0)));
     device.setAnnouncesPen(!parser.isSet(quietPenOption));
+    device.unansweredRequests[2] = qMax(0, parser.value(unansweredInfoOption).toInt());
     QDeadlineTimer silentUntil; // expired: the device talks
     QObject::connect(&port, &PtyPort::bytesReceived, &device, [&](const QByteArray &bytes) {
         if (silentUntil.hasExpired())
@@ -86,6 +93,8 @@ int main(int argc, char **argv)
                 device.sendBloc(DATABLOC_OBJECT_EVENT, QByteArray(1, '\x01') + char(arg == "in" ? 1 : 2));
             } else if (verb == "silent") {
                 silentUntil.setRemainingTime(qBound(0, arg.toInt(), 600000));
+            } else if (verb == "unanswered-info") {
+                device.unansweredRequests[2] = qMax(0, arg.toInt());
             } else if (verb == "play") {
                 device.setScript(PenScript::strokes(qMax(1, parser.value(strokesOption).toInt()), 40, 100));
                 device.receive(SimulatedKanvo::frame(DATABLOC_STREAM_MASK, QByteArray(2, '\0')));

@@ -3,10 +3,12 @@
 // goes to a PDF file.
 #pragma once
 
+#include "core/UserInfo.h"
 #include "mainwindow/CommandDialogs.h"
 
 #include <QDialog>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QString>
 
 #include <functional>
@@ -44,3 +46,17 @@ public:
     int optionRuns = 0;
     std::function<int(QDialog *)> fillOptions; // answers an options dialog; none = rejected
 };
+
+// A replay filmed as a short video: six frames a second and no held end, for as long as the
+// returned guard lives; the user's settings come back after it.
+inline auto shortReplayVideo()
+{
+    const int fps = UserInfo::getReplayFPS();
+    const int held = UserInfo::getReplayAdditionalTime();
+    UserInfo::setReplayFPS(6);
+    UserInfo::setReplayAdditionalTime(0);
+    return qScopeGuard([fps, held] {
+        UserInfo::setReplayFPS(fps);
+        UserInfo::setReplayAdditionalTime(held);
+    });
+}

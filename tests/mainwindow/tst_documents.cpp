@@ -63,6 +63,16 @@ class TestDocuments : public QObject
             mouseStroke(window, QVector2D(-0.5f, -0.4f + 0.1f * i), QVector2D(0.4f, 0.1f + 0.1f * i));
     }
 
+    // The drawing saved through Save As under that name, as the file holds it; empty when the
+    // save failed.
+    QByteArray savedAs(const QString &path)
+    {
+        dialogs->saveNames << path;
+        window->saveAs();
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     void writeAutosaveCopy()
     {
         QFile copy(window->getTempFilePath());
@@ -408,12 +418,7 @@ void TestDocuments::refusedFilesAreToldTheirCause()
                                                           QPolygonF(QRectF(-0.5, -0.5, 1, 1)));
     drawSomething(1);
     const QString whole = files.filePath(QStringLiteral("whole.lmtr"));
-    dialogs->saveNames << whole;
-    window->saveAs();
-    QFile source(whole);
-    QVERIFY(source.open(QIODevice::ReadOnly));
-    QByteArray bytes = source.readAll();
-    source.close();
+    QByteArray bytes = savedAs(whole);
     QVERIFY(bytes.size() > 100);
 
     QString path = files.filePath(kind + QStringLiteral(".lmtr"));
@@ -476,12 +481,8 @@ void TestDocuments::partlyReadDrawingIsToldAndNeverSavedOver()
     const Snapshot drawn = snapshot(window);
     QCOMPARE(drawn.strokeCount(), 6);
     const QString whole = files.filePath(QStringLiteral("whole6.lmtr"));
-    dialogs->saveNames << whole;
-    window->saveAs();
-    QFile source(whole);
-    QVERIFY(source.open(QIODevice::ReadOnly));
-    QByteArray bytes = source.readAll();
-    source.close();
+    QByteArray bytes = savedAs(whole);
+    QVERIFY(!bytes.isEmpty());
 
     // The layer record: visible, name, opacity, stroke count, then each stroke's brush index,
     // flags, smoothing, id and dot count ahead of its dots. The strokes named get a brush index

@@ -234,15 +234,8 @@ private slots:
     // or a print asked for meanwhile is refused as on a locked sheet, and the video goes on.
     void exportDuringAVideoRecordingIsRefused()
     {
-        // A short video is enough: six frames and no held end.
-        const int fps = UserInfo::getReplayFPS();
-        const int held = UserInfo::getReplayAdditionalTime();
-        const auto restore = qScopeGuard([fps, held] {
-            UserInfo::setReplayFPS(fps);
-            UserInfo::setReplayAdditionalTime(held);
-        });
-        UserInfo::setReplayFPS(6);
-        UserInfo::setReplayAdditionalTime(0);
+        // A short video is enough.
+        const auto restore = shortReplayVideo();
         for (int i = 0; i < 4; ++i) {
             const float y = -0.6f + 0.3f * i;
             DocumentTest::mouseStroke(window, QVector2D(-0.7f, y), QVector2D(0.7f, y), 8);

@@ -637,15 +637,8 @@ private slots:
     // place, and the message names the file instead of asking to contact support.
     void videoWhoseFolderGoesWhileRecording()
     {
-        // A short video is enough: six frames and no held end.
-        const int fps = UserInfo::getReplayFPS();
-        const int held = UserInfo::getReplayAdditionalTime();
-        const auto restore = qScopeGuard([fps, held] {
-            UserInfo::setReplayFPS(fps);
-            UserInfo::setReplayAdditionalTime(held);
-        });
-        UserInfo::setReplayFPS(6);
-        UserInfo::setReplayAdditionalTime(0);
+        // A short video is enough.
+        const auto restore = shortReplayVideo();
         DocumentTest::mouseStroke(window, QVector2D(-0.5f, -0.5f), QVector2D(0.5f, 0.4f), 6);
         const QString folder = dir.filePath(QStringLiteral("going"));
         QVERIFY(QDir().mkpath(folder));

@@ -50,11 +50,13 @@ function(lumetra_write_layering file)
   file(CONFIGURE OUTPUT "${file}" CONTENT "${_body}")
 endfunction()
 
-# A test program's whole run; instrumented code runs several times slower.
+# A test program's whole run, an upper bound only: each test function has Qt Test's own 300 s.
+# The window tests with many rows take over two minutes on a busy two-core machine; instrumented
+# code runs several times slower.
 if(LUMETRA_SANITIZE)
   set(LUMETRA_TEST_TIMEOUT 1200)
 else()
-  set(LUMETRA_TEST_TIMEOUT 300)
+  set(LUMETRA_TEST_TIMEOUT 900)
 endif()
 
 function(lumetra_tests)

@@ -35,9 +35,6 @@ public:
     // The copy went (saved, discarded, autosave turned off): the next change writes it again.
     void forgetCopy() { known = false; }
 
-    bool isKnown() const { return known; }
-    quint64 copyRevision() const { return revision; }
-
     // Holds a dot on some layer, shown or hidden.
     static bool holdsDrawing(const DrawingLib::DrawingSheet &sheet);
 

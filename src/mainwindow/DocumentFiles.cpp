@@ -59,11 +59,6 @@ QString autosaveFolder()
     return folder;
 }
 
-QString autosaveFilePath()
-{
-    return autosaveFolder() + QStringLiteral("/temp.lmtr");
-}
-
 bool writeDrawing(DrawingLib::DrawingSheet *sheet, const QString &path, bool quiet)
 {
     if (!sheet)

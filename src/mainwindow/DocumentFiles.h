@@ -27,13 +27,10 @@ QString withDrawingSuffix(const QString &name);
 // A drag carries one local file whose name ends with ".lmtr": its path; otherwise empty.
 QString droppedDrawingPath(const QMimeData *mime);
 
-// Folder of the autosave copy: in the user's own application data, readable by the user only,
+// Folder of the autosave copies (AutosaveSlot names each running program's): in the user's own application data, readable by the user only,
 // created on demand. The shared temporary folder is not used: anyone could plant or read a file
 // there under a fixed name.
 QString autosaveFolder();
-// "temp.lmtr" in that folder: the copy of the first program running (AutosaveSlot gives each
-// running program its own).
-QString autosaveFilePath();
 
 // Writes the drawing with the drawing file writer; the previous file is replaced only by a
 // complete new one. False (with the writer's log line) on failure.

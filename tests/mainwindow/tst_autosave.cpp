@@ -143,9 +143,9 @@ void TestAutosave::failedWriteIsRetried()
 
 void TestAutosave::autosaveFileIsPrivate()
 {
-    const QString path = DocumentFiles::autosaveFilePath();
+    const QString folder = DocumentFiles::autosaveFolder();
+    const QString path = folder + QLatin1Char('/') + AutosaveSlot::copyName(1);
     QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("temp.lmtr"));
-    const QString folder = QFileInfo(path).absolutePath();
     QVERIFY2(QDir(folder) != QDir(QDir::tempPath()), qPrintable(folder));
     QVERIFY(folder.startsWith(QDir::homePath()));
     QVERIFY(QFileInfo(folder).isDir());
@@ -226,7 +226,7 @@ void TestAutosave::killedProgramsCopyIsOfferedAndItsScratchRemoved()
     }
 
     child.kill();
-    QVERIFY(child.waitForFinished(30000));
+    QVERIFY(child.waitForFinished(TestSupport::patience(30000)));
 
     AutosaveSlot afterwards;
     QVERIFY(afterwards.claim(folder));

@@ -263,7 +263,7 @@ void TestAutosaveCrash::secondProgramKeepsItsOwnCopy()
     QVERIFY(dialogs->asked.isEmpty());
 
     child.process.kill();
-    QVERIFY(child.process.waitForFinished(60000));
+    QVERIFY(child.process.waitForFinished(TestSupport::patience(60000)));
     // The second program ends as a quit does, taking its copy with it.
     QVERIFY(QFile::remove(second->getTempFilePath()));
     second.reset();
@@ -277,8 +277,8 @@ void TestAutosaveCrash::secondProgramKeepsItsOwnCopy()
     QVERIFY(offered);
     QCOMPARE(next->getTempFilePath(), child.copy);
     QVERIFY(!QFile::exists(liveScratch));
-    QTRY_COMPARE_WITH_TIMEOUT(dialogs->asked.size(), 1, 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(snapshot(next.get()).strokeCount(), ChildStrokes, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs->asked.size(), 1, TestSupport::patience(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(snapshot(next.get()).strokeCount(), ChildStrokes, TestSupport::patience(5000));
     QFile::remove(next->getTempFilePath());
 }
 

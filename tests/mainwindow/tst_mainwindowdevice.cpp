@@ -172,7 +172,7 @@ class TestMainWindowDevice : public QObject
     {
         QSignalSpy gone(controller(), &LUMETRAController::kanvoIsDisconnectedSignal);
         plugged.reset();
-        QTRY_VERIFY_WITH_TIMEOUT(gone.count() >= 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(gone.count() >= 1, TestSupport::patience(10000));
     }
 
     void mouse(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons)
@@ -688,8 +688,9 @@ private slots:
             device.setScript({});
         }));
         qputenv(SerialPortEnumerator::ExtraPortsVariable, sim->slaveName().toLocal8Bit());
-        QTRY_VERIFY_WITH_TIMEOUT(controller()->getKanvo() && controller()->getKanvo()->getConnectionState() == 1, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!window->getFirmwareVersion().isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(controller()->getKanvo() && controller()->getKanvo()->getConnectionState() == 1,
+                                 TestSupport::patience(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(!window->getFirmwareVersion().isEmpty(), TestSupport::patience(5000));
         window->forceNewPage();
 
         sim->withDevice([&](PtyPort &, SimulatedKanvo &device) {

@@ -20,14 +20,16 @@ bool AutosaveBookkeeping::holdsDrawing(const DrawingLib::DrawingSheet &sheet)
 
 AutosaveBookkeeping::Step AutosaveBookkeeping::pending(const Drawing &now) const
 {
-    // A stroke half drawn would come back cut short: the first tick after its end writes it.
-    if (!now.sheet || now.busy)
+    if (!now.sheet)
         return Step::None;
     // Saved, discarded, opened or new: nothing of it would be lost.
     if (!now.modified)
         return Step::None;
     if (known && now.revision == revision)
         return Step::None;
+    // A stroke half drawn would come back cut short: it is written whole once it ends.
+    if (now.busy)
+        return Step::AfterStroke;
     return holdsDrawing(*now.sheet) ? Step::Write : Step::Remove;
 }
 

@@ -13,9 +13,13 @@ class AutosaveBookkeeping
 {
 public:
     enum class Step {
-        None,   // the copy already holds the drawing, or nothing is unsaved, or a stroke is open
+        None,   // the copy already holds the drawing, or nothing is unsaved
         Write,  // the drawing changed since the copy was written
         Remove, // the drawing changed and holds no dot at all: nothing is left to offer back
+        // The drawing changed, but a stroke is open or a reload runs: the layers hold it only in
+        // part. Asked again as soon as it ends, so that finished work never waits for a tick
+        // that happens to fall between two strokes.
+        AfterStroke,
     };
 
     // What the drawing looks like at a tick.

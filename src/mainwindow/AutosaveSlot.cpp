@@ -71,6 +71,21 @@ void AutosaveSlot::release()
 
 bool AutosaveSlot::claim(const QString &folder)
 {
+    return take(folder, true);
+}
+
+bool AutosaveSlot::leaveForLaterStart()
+{
+    if (path.isEmpty())
+        return false;
+    // Held while the new name is chosen, so that the copy cannot be chosen again; given back
+    // when this returns, so that the next start finds it left behind.
+    const std::unique_ptr<QLockFile> kept = std::move(lock);
+    return take(QFileInfo(path).absolutePath(), false);
+}
+
+bool AutosaveSlot::take(const QString &folder, bool takeLeftBehind)
+{
     release();
     QSet<int> seen{1};
     QMap<int, QStringList> scratch;
@@ -107,9 +122,10 @@ bool AutosaveSlot::claim(const QString &folder)
             if (QFile::remove(folder + QLatin1Char('/') + name))
                 qInfo().noquote() << "[Autosave] Removed the scratch file of an interrupted autosave: " + name;
         }
-        if (QFileInfo::exists(copy))
-            leftovers.push_back({number, std::move(taken)});
-        else if (!firstFree.lock)
+        if (QFileInfo::exists(copy)) {
+            if (takeLeftBehind)
+                leftovers.push_back({number, std::move(taken)});
+        } else if (!firstFree.lock)
             firstFree = {number, std::move(taken)};
     }
 
@@ -132,7 +148,9 @@ bool AutosaveSlot::claim(const QString &folder)
 
     if (!chosen) {
         qWarning().noquote() << "[Autosave] No autosave copy could be claimed in " + folder;
-        path = folder + QLatin1Char('/') + copyName(1);
+        // A first claim that finds no lock works unguarded; a program that must keep off the
+        // copies beside it has none.
+        path = takeLeftBehind ? folder + QLatin1Char('/') + copyName(1) : QString();
         return false;
     }
     path = folder + QLatin1Char('/') + copyName(chosen->number);

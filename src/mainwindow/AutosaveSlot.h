@@ -24,6 +24,10 @@ public:
     // interrupted write left beside copies no running program holds. False when no lock could be
     // taken (a folder that cannot be written): the copy is then "temp.lmtr", unguarded.
     bool claim(const QString &folder);
+    // Leaves the copy it holds on disk, untouched, for a later start to offer, and takes a new
+    // name beside it that holds no copy. False when none could be taken: the path is then empty
+    // and the program has no copy.
+    bool leaveForLaterStart();
     // Gives the copy up; another program may take it from then on.
     void release();
 
@@ -37,6 +41,9 @@ public:
     static constexpr int MaxCopies = 999;
 
 private:
+    // takeLeftBehind: a copy left behind is taken before a free name.
+    bool take(const QString &folder, bool takeLeftBehind);
+
     std::unique_ptr<QLockFile> lock;
     QString path;
     bool leftBehind = false;

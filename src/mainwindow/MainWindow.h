@@ -465,7 +465,13 @@ private:
     // Removes this program's autosave copy (the drawing was saved or its loss accepted); false
     // when there was none or it could not be removed.
     bool removeAutosaveCopy();
+    // A tick found the drawing changed while a stroke was open: the copy is written as soon as
+    // the drawing settles.
+    void catchDrawingSettled();
     AutosaveBookkeeping autosave;
+    bool autosaveAfterStroke = false;
+    // A copy left behind is offered and not yet answered: the ticks leave it alone.
+    bool restoreOfferPending = false;
     AutosaveSlot autosaveSlot;
     int autosaveInterval = 10000;
     int crashRestoreDelay = 2000;

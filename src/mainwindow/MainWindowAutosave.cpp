@@ -12,9 +12,15 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 
 void MainWindow::saveTempFile()
 {
+    autosaveAfterStroke = false;
+    // Until the offer is answered the copy is the drawing offered back, not this one's; and a
+    // program that kept it for a later start and found no other name has no copy.
+    if (restoreOfferPending || tempFilePath.isEmpty())
+        return;
     if (!UserInfo::getEnableTempSave()) {
         removeAutosaveCopy();
         return;
@@ -28,6 +34,11 @@ void MainWindow::saveTempFile()
     now.busy = renderManager.isStrokeInProgress() || renderManager.isDrawingSheetLoading();
     switch (autosave.pending(now)) {
     case AutosaveBookkeeping::Step::None:
+        return;
+    case AutosaveBookkeeping::Step::AfterStroke:
+        // With short lifts the next tick would likely fall in a stroke again, and the strokes
+        // finished meanwhile would wait for minutes: the end of this one writes them all.
+        autosaveAfterStroke = true;
         return;
     case AutosaveBookkeeping::Step::Remove:
         // Every stroke was undone or went with its layer: an old copy would bring them back.
@@ -44,6 +55,12 @@ void MainWindow::saveTempFile()
             qWarning().noquote() << "[MainWindow::saveTempFile] Failed to write the autosave copy " + tempFilePath;
         return;
     }
+}
+
+void MainWindow::catchDrawingSettled()
+{
+    if (autosaveAfterStroke)
+        saveTempFile();
 }
 
 bool MainWindow::removeAutosaveCopy()
@@ -65,6 +82,7 @@ bool MainWindow::restoreAfterCrash()
 
     const int answer = dialogs->ask(this, NotificationType::Info, tr_(104),
                                     NotificationButton::Yes | NotificationButton::No, NotificationButton::Yes);
+    restoreOfferPending = false;
     if (answer == NotificationButton::Yes) {
         if (!loadFile(tempFilePath, false)) {
             qInfo().noquote() << "[MainWindow::restoreAfterCrash] Failed to load the file " + tempFilePath;
@@ -84,6 +102,14 @@ bool MainWindow::restoreAfterCrash()
         qInfo() << "[System] Last drawing restored";
         return true;
     }
-    qInfo() << "[System] Last drawing restored";
+    // Closed without an answer: neither taken back nor given up. The copy stays as it is for a
+    // later start, and this program writes a copy of its own from now on.
+    const QString kept = tempFilePath;
+    autosave.forgetCopy();
+    autosaveSlot.leaveForLaterStart();
+    tempFilePath = autosaveSlot.copyPath();
+    if (tempFilePath.isEmpty())
+        qWarning() << "[Autosave] No autosave copy of its own could be taken: this drawing is not autosaved";
+    qInfo().noquote() << "[System] Last drawing kept for a later start: " + QFileInfo(kept).fileName();
     return true;
 }

@@ -100,7 +100,8 @@ void MainWindow::initDocumentCommands()
     tempFilePath = autosaveSlot.copyPath();
     crashRestoreTimer.setSingleShot(true);
     connect(&crashRestoreTimer, &QTimer::timeout, this, &MainWindow::restoreAfterCrash, Qt::UniqueConnection);
-    if (autosaveSlot.foundLeftBehind()) {
+    restoreOfferPending = autosaveSlot.foundLeftBehind();
+    if (restoreOfferPending) {
         qInfo() << "[MainWindow] Restoring last drawing";
         crashRestoreTimer.start(crashRestoreDelay);
     }
@@ -127,6 +128,10 @@ void MainWindow::initDocumentCommands()
     if (!autosaveTimer)
         autosaveTimer = new QTimer(this);
     connect(autosaveTimer, &QTimer::timeout, this, &MainWindow::saveTempFile, Qt::UniqueConnection);
+    // Queued: a stroke ends inside operations that go on after it (a new page, a reload, a
+    // brush change), and the copy is written once they are done.
+    connect(&renderManager, &RenderManager::drawingSettled, this, &MainWindow::catchDrawingSettled,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     autosaveTimer->start(autosaveInterval);
 }
 

@@ -360,6 +360,8 @@ void RenderManager::drawStrokeEnd(QVector<DrawingLib::Dot3D> remaining, QPointer
         else
             road.reset();
         strokeInProgress = false;
+        if (!loading)
+            emit drawingSettled();
     }
     penDown = false;
 }
@@ -946,6 +948,7 @@ void RenderManager::reloadDrawingSheet(bool pushUndo, bool showWaiting, bool sho
     }
     loading = false;
     qInfo() << "[DrawingSheet] Sheet reloaded";
+    emit drawingSettled();
 }
 
 void RenderManager::loadDrawingSheet()
@@ -988,6 +991,7 @@ void RenderManager::loadDrawingSheet()
     // The keyframes stay: they are what a later undo on each layer starts from.
     undoStack->clear();
     loading = false;
+    emit drawingSettled();
 }
 
 // ---------------------------------------------------------------- brush settings

@@ -222,6 +222,9 @@ signals:
     void onPaperChanged(LumetraTexture paper);
     void undoRedoDone();
     void requestClear();
+    // A stroke ended or a reload finished, and no stroke is open: the layers hold the document
+    // whole again.
+    void drawingSettled();
 
 private:
     // False when the picture would take the drawing's pictures past what the reader opens.

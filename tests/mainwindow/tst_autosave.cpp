@@ -70,6 +70,7 @@ private slots:
     void runningProgramsKeepTheirOwnCopies();
     void killedProgramsCopyIsOfferedAndItsScratchRemoved();
     void twoCopiesLeftBehindAreOfferedNewestFirst();
+    void copyLeftForALaterStartIsNeitherTakenNorTouched();
 };
 
 // The copy was last written at revision copyAt (-1: never; removed: written, then removed when
@@ -88,7 +89,8 @@ void TestAutosave::tickDecision_data()
     QTest::newRow("first change") << -1 << false << 1 << 5 << false << true << false << Step::Write;
     QTest::newRow("nothing new since the copy") << 5 << false << 5 << 5 << false << true << false << Step::None;
     QTest::newRow("any change since the copy") << 5 << false << 6 << 5 << false << true << false << Step::Write;
-    QTest::newRow("stroke being drawn") << 5 << false << 6 << 5 << false << true << true << Step::None;
+    QTest::newRow("stroke being drawn") << 5 << false << 6 << 5 << false << true << true << Step::AfterStroke;
+    QTest::newRow("stroke replayed, nothing new") << 5 << false << 5 << 5 << false << true << true << Step::None;
     QTest::newRow("saved, discarded or opened") << 5 << false << 6 << 5 << false << false << false << Step::None;
     QTest::newRow("only hidden layers hold strokes") << 5 << false << 6 << 5 << true << true << false << Step::Write;
     QTest::newRow("everything undone") << 5 << false << 6 << 0 << false << true << false << Step::Remove;
@@ -122,6 +124,12 @@ void TestAutosave::tickDecision()
     now.busy = busy;
     QCOMPARE(book.pending(now), expected);
 
+    if (expected == Step::AfterStroke) {
+        // Nothing is written in mid-stroke; the same drawing once the stroke has ended is.
+        now.busy = false;
+        QCOMPARE(book.pending(now), Step::Write);
+        expected = Step::Write;
+    }
     if (expected != Step::None) {
         book.recordDone(now.revision);
         QCOMPARE(book.pending(now), Step::None); // done once, not at every tick
@@ -274,6 +282,43 @@ void TestAutosave::twoCopiesLeftBehindAreOfferedNewestFirst()
     QVERIFY(third.claim(folder));
     QCOMPARE(third.copyPath(), folder + QStringLiteral("/temp-3.lmtr"));
     QVERIFY(!third.foundLeftBehind());
+}
+
+// A restore offer closed without an answer: the program lets the offered copy go as it is and
+// takes a name of its own that holds no copy, neither the one it let go nor another left
+// behind; the next start offers the copy it let go.
+void TestAutosave::copyLeftForALaterStartIsNeitherTakenNorTouched()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.path();
+    const QString older = folder + QStringLiteral("/temp.lmtr");
+    const QString newer = folder + QStringLiteral("/temp-2.lmtr");
+    writeFile(older, "older drawing");
+    writeFile(newer, "newer drawing");
+    QFile stamp(older);
+    QVERIFY(stamp.open(QIODevice::ReadWrite));
+    QVERIFY(stamp.setFileTime(QDateTime::currentDateTime().addSecs(-600), QFileDevice::FileModificationTime));
+    stamp.close();
+
+    AutosaveSlot first;
+    QVERIFY(first.claim(folder));
+    QCOMPARE(first.copyPath(), newer);
+    QVERIFY(first.leaveForLaterStart());
+    QCOMPARE(first.copyPath(), folder + QStringLiteral("/temp-3.lmtr"));
+    QVERIFY(!first.foundLeftBehind());
+    QVERIFY(!QFileInfo::exists(first.copyPath()));
+    for (const auto &copy : {qMakePair(older, QByteArray("older drawing")), qMakePair(newer, QByteArray("newer drawing"))}) {
+        QFile file(copy.first);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), copy.second);
+    }
+
+    // The next start, with the first program still running, is offered the copy let go.
+    AutosaveSlot next;
+    QVERIFY(next.claim(folder));
+    QCOMPARE(next.copyPath(), newer);
+    QVERIFY(next.foundLeftBehind());
 }
 
 int main(int argc, char **argv)

@@ -1,8 +1,8 @@
 // Guards the autosave tick of a real window: after every kind of change the drawing file keeps,
 // the next tick leaves a copy that reads back equal to the drawing (strokes and their dots,
 // paper, orientation, layer order, names, visibility, opacity); a stroke being drawn when a tick
-// falls is never written cut short and is whole after the next tick; a tick that finds nothing
-// new writes nothing; turning the autosave off removes the copy and turning it on writes it again.
+// falls is never written cut short, and it and the strokes before it are written as soon as it
+// ends, with no later tick; a tick that finds nothing new writes nothing; turning the autosave off removes the copy and turning it on writes it again.
 #include "DocumentTestSupport.h"
 #include "TestEnvironment.h"
 
@@ -58,6 +58,7 @@ private slots:
     void copyFollowsEveryKeptChange_data();
     void copyFollowsEveryKeptChange();
     void strokeAcrossATickIsWrittenWhole();
+    void drawingWithoutPauseReachesTheCopyAtEachStrokesEnd();
     void tickWritesOnlyNewWorkAndObeysTheSetting();
 };
 
@@ -218,6 +219,43 @@ void TestAutosaveCopy::strokeAcrossATickIsWrittenWhole()
     QCOMPARE(snapshot(written.get()).layers.first().strokes.last().dots.size(),
              drawn.layers.first().strokes.last().dots.size());
     QVERIFY(snapshot(written.get()) == drawn);
+}
+
+// Strokes whose lifts are shorter than a tick, so that every tick falls inside a stroke: the
+// strokes finished before a tick reach the copy when the stroke it fell in ends, with no later
+// tick, and that stroke with them, whole.
+void TestAutosaveCopy::drawingWithoutPauseReachesTheCopyAtEachStrokesEnd()
+{
+    const QString copy = window->getTempFilePath();
+    // Only the ticks this test calls.
+    window->getAutosaveTimer()->stop();
+    SheetRenderer *view = window->getSheetRenderer();
+    auto strokesInCopy = [&] {
+        const auto written = DocumentTest::readDrawing(copy);
+        return written ? snapshot(written.get()).strokeCount() : -1;
+    };
+    constexpr int Strokes = 5, Steps = 20;
+    for (int stroke = 0; stroke < Strokes; ++stroke) {
+        const QVector2D from(-0.8f + 0.3f * stroke, -0.6f), to(-0.6f + 0.3f * stroke, 0.6f);
+        const bool ticked = stroke % 2 == 1; // the stroke between two ticks is written with the next
+        for (int i = 0; i <= Steps; ++i) {
+            emit view->sendMouseEvent(from + (to - from) * (float(i) / Steps), true);
+            if (ticked && i == Steps / 2)
+                window->saveTempFile();
+        }
+        // Nothing half drawn was written: at most the strokes finished before this one.
+        QVERIFY(strokesInCopy() <= stroke);
+        emit view->sendMouseEvent(to, false);
+        if (!ticked)
+            continue;
+        const Snapshot drawn = snapshot(window);
+        QCOMPARE(drawn.strokeCount(), stroke + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(strokesInCopy(), stroke + 1, TestSupport::patience(5000));
+        const auto written = DocumentTest::readDrawing(copy);
+        QVERIFY(written);
+        QVERIFY(snapshot(written.get()) == drawn);
+    }
+    window->getAutosaveTimer()->start();
 }
 
 void TestAutosaveCopy::tickWritesOnlyNewWorkAndObeysTheSetting()

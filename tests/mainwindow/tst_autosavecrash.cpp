@@ -2,8 +2,12 @@
 // clean-up) while the user draws, the next start offers the copy back and it holds every stroke
 // of the last autosave that completed (as the child reads it back), whatever the machine's load.
 // A second program running beside the first keeps its own copy and neither offers, deletes nor
-// overwrites the first one's; stale scratch files of interrupted writes go at start.
+// overwrites the first one's; stale scratch files of interrupted writes go at start. The restore
+// question closed without an answer leaves the copy as it is for a later start.
+#include "DocumentSheets.h"
 #include "DocumentTestSupport.h"
+#include "LogCapture.h"
+#include "NextModalAnswer.h"
 #include "TestEnvironment.h"
 
 #include "core/InterfaceTexts.h"
@@ -150,6 +154,8 @@ private slots:
     void init() { clearAutosaveFolder(); }
     void killedWhileDrawingLosesAtMostTheLastInterval();
     void secondProgramKeepsItsOwnCopy();
+    void restoreQuestionClosedUnansweredKeepsTheCopy_data();
+    void restoreQuestionClosedUnansweredKeepsTheCopy();
 };
 
 void TestAutosaveCrash::killedWhileDrawingLosesAtMostTheLastInterval()
@@ -280,6 +286,89 @@ void TestAutosaveCrash::secondProgramKeepsItsOwnCopy()
     QTRY_COMPARE_WITH_TIMEOUT(dialogs->asked.size(), 1, TestSupport::patience(5000));
     QTRY_COMPARE_WITH_TIMEOUT(snapshot(next.get()).strokeCount(), ChildStrokes, TestSupport::patience(5000));
     QFile::remove(next->getTempFilePath());
+}
+
+void TestAutosaveCrash::restoreQuestionClosedUnansweredKeepsTheCopy_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("close button") << false;
+    QTest::newRow("Escape") << true;
+}
+
+// The real question, closed with its close button or with Escape: the drawing it offered is
+// neither restored nor deleted, nor overwritten by this program's autosave (while the question
+// waits or after it), and the next start offers it again.
+void TestAutosaveCrash::restoreQuestionClosedUnansweredKeepsTheCopy()
+{
+    QFETCH(bool, escape);
+    constexpr int LeftStrokes = 3;
+    const QString left = DocumentFiles::autosaveFolder() + QStringLiteral("/temp.lmtr");
+    {
+        DrawingLib::DrawingSheet sheet;
+        DocumentSheets::fill(sheet, 1, LeftStrokes, 20);
+        QVERIFY(DocumentFiles::writeDrawing(&sheet, left, true));
+    }
+    auto bytesOf = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray leftBytes = bytesOf(left);
+    QVERIFY(!leftBytes.isEmpty());
+
+    LogCapture log;
+    MainWindow *opened = nullptr;
+    TestSupport::NextModalAnswer closed("Notification", [escape, &opened](QWidget *box) {
+        // The tablet draws on while the question waits, and a tick falls: the offered copy is
+        // not this drawing's to write.
+        mouseStroke(opened, QVector2D(-0.5f, -0.2f), QVector2D(0.4f, -0.3f));
+        opened->saveTempFile();
+        if (escape) {
+            QTest::keyClick(box, Qt::Key_Escape);
+        } else {
+            auto *close = box->findChild<QPushButton *>(QStringLiteral("CloseButton"));
+            QVERIFY(close && close->isVisible());
+            close->click();
+        }
+    });
+    ScriptedDialogs *scripted = nullptr;
+    std::unique_ptr<MainWindow> window(DocumentTest::openWindow(&scripted, [&opened](MainWindow *w, ScriptedDialogs *) {
+        opened = w;
+        w->setDocumentDialogs(new NotificationDocumentDialogs);
+        w->setCrashRestoreDelay(10);
+    }));
+    QVERIFY(window->isGLSceneReady());
+    QTRY_VERIFY_WITH_TIMEOUT(closed.seen() && !QApplication::activeModalWidget(), TestSupport::patience(10000));
+    QCOMPARE(bytesOf(left), leftBytes);
+    QCOMPARE(snapshot(window.get()).strokeCount(), 1);
+
+    // Drawing on: the autosave writes this program's own copy, and the offered one stays as it was.
+    mouseStroke(window.get(), QVector2D(-0.5f, 0.2f), QVector2D(0.4f, 0.3f));
+    window->saveTempFile();
+    QCOMPARE(bytesOf(left), leftBytes);
+    QVERIFY(window->getTempFilePath() != left);
+    QCOMPARE(QFileInfo(window->getTempFilePath()).absolutePath(), QFileInfo(left).absolutePath());
+    {
+        const auto own = DocumentTest::readDrawing(window->getTempFilePath());
+        QVERIFY(own);
+        QCOMPARE(snapshot(own.get()), snapshot(window.get()));
+    }
+    QVERIFY(log.contains(QtInfoMsg, QStringLiteral("[System] Last drawing kept for a later start: temp.lmtr")));
+    QVERIFY(!log.contains(QtInfoMsg, QStringLiteral("[System] Last drawing restored")));
+
+    // Quit as a save or a discard does, taking its own copy with it.
+    QVERIFY(QFile::remove(window->getTempFilePath()));
+    window.reset();
+
+    bool offered = false;
+    std::unique_ptr<MainWindow> next(DocumentTest::openWindow(&scripted, [&offered](MainWindow *w, ScriptedDialogs *d) {
+        offered = w->getCrashRestoreTimer()->isActive();
+        w->setCrashRestoreDelay(10);
+        d->answers << NotificationButton::Yes;
+    }));
+    QVERIFY(offered);
+    QCOMPARE(next->getTempFilePath(), left);
+    QTRY_COMPARE_WITH_TIMEOUT(snapshot(next.get()).strokeCount(), LeftStrokes, TestSupport::patience(5000));
+    QFile::remove(left);
 }
 
 int main(int argc, char **argv)

@@ -38,18 +38,21 @@ void Layer::setCurrentStroke(Stroke *stroke)
     currentStroke = stroke;
 }
 
-bool Layer::serialize(QIODevice *file, bool quiet)
+bool Layer::serialize(QIODevice *file, bool quiet, const Stroke *leftOut)
 {
+    const int count = strokes.size() - int(leftOut && strokes.contains(const_cast<Stroke *>(leftOut)));
     {
         QDataStream out(file);
         out.setVersion(QDataStream::Qt_5_9);
-        out << visible << name << opacity << qint32(strokes.size());
+        out << visible << name << opacity << qint32(count);
         if (out.status() != QDataStream::Ok)
             return false;
     }
     if (!quiet)
-        qInfo().nospace() << "[DrawingSheet] Serializing strokes: " << strokes.size();
+        qInfo().nospace() << "[DrawingSheet] Serializing strokes: " << count;
     for (int i = 0; i < strokes.size(); ++i) {
+        if (strokes.at(i) == leftOut)
+            continue;
         if (!strokes.at(i)->serialize(file)) {
             qWarning() << "[Layer::serialize] Failed to serialize stroke " << i;
             return false;

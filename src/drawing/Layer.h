@@ -27,8 +27,9 @@ public:
     Stroke *getCurrentStroke();
     void setCurrentStroke(Stroke *stroke);
 
-    // The layer record: visible, name, opacity, stroke count, the strokes, plane level.
-    bool serialize(QIODevice *file, bool quiet);
+    // The layer record: visible, name, opacity, stroke count, the strokes, plane level. leftOut,
+    // when the layer holds it, is written as if it did not.
+    bool serialize(QIODevice *file, bool quiet, const Stroke *leftOut = nullptr);
     // The layer record up to and including its strokes (format 8 has no plane level). A stroke
     // naming no brush of the file is dropped and counted in leftOut (when given); a record that
     // runs short fails the whole layer.

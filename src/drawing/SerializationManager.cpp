@@ -297,7 +297,7 @@ bool SerializationManager::serialize(DrawingSheet *sheet, QString fileName, bool
     if (!quiet)
         qInfo().nospace() << "[DrawingSheet] Serializing layers: " << layers.size();
     for (int i = 0; i < layers.size(); ++i) {
-        if (!layers.at(i)->serialize(&file, quiet)) {
+        if (!layers.at(i)->serialize(&file, quiet, leftOut)) {
             qCritical().nospace() << "[SerializationManager::serialize] Failed to serialize layer " << i;
             file.cancelWriting();
             return false;

@@ -12,6 +12,7 @@ namespace DrawingLib {
 
 class Brush;
 class DrawingSheet;
+class Stroke;
 
 // The qint16 at the start of every drawing file. Files are written as version 10; 8 and 9 are
 // still read.
@@ -32,6 +33,9 @@ public:
     // written: on any failure the previous file stays as it was and the result is false. quiet
     // leaves out the progress lines (the autosave).
     bool serialize(DrawingSheet *sheet, QString fileName, bool quiet);
+    // A stroke the next serialize leaves out, as if its layer did not hold it: the autosave's
+    // stroke still being drawn, which a copy must never hold cut short.
+    void setLeftOut(const Stroke *stroke) { leftOut = stroke; }
 
     // A new document read from the file (owned by the caller), or null with a log line when the
     // file is missing, of an unsupported version, damaged or short; lastReadError says which.
@@ -79,6 +83,7 @@ public:
 private:
     ReadError readError = NoReadError;
     int leftOutStrokes = 0;
+    const Stroke *leftOut = nullptr; // not owned
 };
 
 } // namespace DrawingLib

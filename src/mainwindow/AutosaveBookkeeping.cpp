@@ -4,14 +4,14 @@
 #include "drawing/Layer.h"
 #include "drawing/Stroke.h"
 
-bool AutosaveBookkeeping::holdsDrawing(const DrawingLib::DrawingSheet &sheet)
+bool AutosaveBookkeeping::holdsDrawing(const DrawingLib::DrawingSheet &sheet, const DrawingLib::Stroke *except)
 {
     // Hidden layers count: hiding every layer is a change the copy must keep, not an empty page.
     for (const QPointer<DrawingLib::Layer> &layer : qAsConst(*sheet.layers)) {
         if (!layer)
             continue;
         for (const DrawingLib::Stroke *stroke : qAsConst(layer->strokes)) {
-            if (stroke && !stroke->dots.isEmpty())
+            if (stroke && stroke != except && !stroke->dots.isEmpty())
                 return true;
         }
     }

@@ -7,6 +7,7 @@
 
 namespace DrawingLib {
 class DrawingSheet;
+class Stroke;
 }
 
 class AutosaveBookkeeping
@@ -39,8 +40,8 @@ public:
     // The copy went (saved, discarded, autosave turned off): the next change writes it again.
     void forgetCopy() { known = false; }
 
-    // Holds a dot on some layer, shown or hidden.
-    static bool holdsDrawing(const DrawingLib::DrawingSheet &sheet);
+    // Holds a dot on some layer, shown or hidden, in another stroke than except.
+    static bool holdsDrawing(const DrawingLib::DrawingSheet &sheet, const DrawingLib::Stroke *except = nullptr);
 
 private:
     bool known = false;   // revision below says what the copy holds (or that it was removed)

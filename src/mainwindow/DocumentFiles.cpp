@@ -59,11 +59,12 @@ QString autosaveFolder()
     return folder;
 }
 
-bool writeDrawing(DrawingLib::DrawingSheet *sheet, const QString &path, bool quiet)
+bool writeDrawing(DrawingLib::DrawingSheet *sheet, const QString &path, bool quiet, const DrawingLib::Stroke *leftOut)
 {
     if (!sheet)
         return false;
     DrawingLib::SerializationManager writer;
+    writer.setLeftOut(leftOut);
     return writer.serialize(sheet, path, quiet);
 }
 

@@ -10,6 +10,7 @@ class QMimeData;
 
 namespace DrawingLib {
 class DrawingSheet;
+class Stroke;
 }
 
 namespace DocumentFiles {
@@ -33,8 +34,10 @@ QString droppedDrawingPath(const QMimeData *mime);
 QString autosaveFolder();
 
 // Writes the drawing with the drawing file writer; the previous file is replaced only by a
-// complete new one. False (with the writer's log line) on failure.
-bool writeDrawing(DrawingLib::DrawingSheet *sheet, const QString &path, bool quiet);
+// complete new one. False (with the writer's log line) on failure. leftOut: a stroke the file
+// does not get.
+bool writeDrawing(DrawingLib::DrawingSheet *sheet, const QString &path, bool quiet,
+                  const DrawingLib::Stroke *leftOut = nullptr);
 
 } // namespace DocumentFiles
 

@@ -35,11 +35,20 @@ void MainWindow::saveTempFile()
     switch (autosave.pending(now)) {
     case AutosaveBookkeeping::Step::None:
         return;
-    case AutosaveBookkeeping::Step::AfterStroke:
+    case AutosaveBookkeeping::Step::AfterStroke: {
         // With short lifts the next tick would likely fall in a stroke again, and the strokes
-        // finished meanwhile would wait for minutes: the end of this one writes them all.
+        // finished meanwhile would wait for minutes: the end of this one writes them all, and
+        // it whole.
         autosaveAfterStroke = true;
+        // A pen that stays on the paper must not keep the rest out of the copy either: what was
+        // finished before the stroke is written now, without it. Not recorded as done, since the
+        // copy lacks the stroke.
+        const DrawingLib::Stroke *open = renderManager.strokeBeingDrawn();
+        if (open && !renderManager.isDrawingSheetLoading() && AutosaveBookkeeping::holdsDrawing(*sheet, open)
+            && !DocumentFiles::writeDrawing(sheet, tempFilePath, true, open))
+            qWarning().noquote() << "[MainWindow::saveTempFile] Failed to write the autosave copy " + tempFilePath;
         return;
+    }
     case AutosaveBookkeeping::Step::Remove:
         // Every stroke was undone or went with its layer: an old copy would bring them back.
         if (QFile::remove(tempFilePath) || !QFile::exists(tempFilePath))

@@ -254,6 +254,8 @@ void RenderManager::beginPenStroke(const DrawingLib::PenSample &sample)
                   sample.timestamp, -1);
     stroke->dots.last()->texture = getRandomTextureIndex();
     drawStrokeBegin(stroke->dots.last(), stroke, indexOfLayer(layer));
+    if (strokeInProgress)
+        liveStroke = stroke;
 }
 
 void RenderManager::continueStroke(QVector3D position, QVector2D angles, double timestamp)
@@ -280,6 +282,11 @@ qint16 RenderManager::getRandomTextureIndex()
     return road.randomTile(currentBrush());
 }
 
+const DrawingLib::Stroke *RenderManager::strokeBeingDrawn() const
+{
+    return strokeInProgress ? liveStroke.data() : nullptr;
+}
+
 void RenderManager::drawStrokeBegin(DrawingLib::Dot3D *dot, QPointer<DrawingLib::Stroke> stroke, qint32 layerIndex)
 {
     if (!dot) {
@@ -304,6 +311,8 @@ void RenderManager::drawStrokeBegin(DrawingLib::Dot3D *dot, QPointer<DrawingLib:
     layer->setCurrentStroke(stroke.data());
     setDefaultBrushHardness(stroke);
     strokeInProgress = true;
+    liveStroke.clear(); // a redrawn stroke; beginPenStroke marks a new one
+
     road.begin(*dot, stroke->brush, stroke->smoothingWindow, sheetRatio());
     // Only the flag: this also redraws strokes the document already holds (a load, a replay, an
     // undo), which is no change to it. A new stroke moves the revision where it is added.
@@ -360,6 +369,7 @@ void RenderManager::drawStrokeEnd(QVector<DrawingLib::Dot3D> remaining, QPointer
         else
             road.reset();
         strokeInProgress = false;
+        liveStroke.clear();
         if (!loading)
             emit drawingSettled();
     }

@@ -196,6 +196,9 @@ public:
     // A stroke is being drawn (pen, mouse or forced contact) or replayed: its layer holds it
     // only in part until it ends.
     bool isStrokeInProgress() const { return strokeInProgress; }
+    // The stroke the pen, the mouse or the forced-contact key is adding to the drawing right now;
+    // null between strokes and while a stroke the drawing already holds is redrawn (a replay).
+    const DrawingLib::Stroke *strokeBeingDrawn() const;
     // Layers drawn into since the last thumbnail refresh.
     void noteLayerChanged(int layerIndex) { changedLayers.insert(layerIndex); }
 
@@ -260,6 +263,7 @@ private:
     bool loading = false;
     quint64 revision = 0;
     bool strokeInProgress = false;
+    QPointer<DrawingLib::Stroke> liveStroke; // set by beginPenStroke, cleared at the stroke's end
     qint16 strokeEndCount = 0;
     qint16 strokeEndLimit = 10;
     // Refreshes the thumbnails once no stroke has ended for this long.

@@ -222,8 +222,8 @@ void TestAutosaveCopy::strokeAcrossATickIsWrittenWhole()
 }
 
 // Strokes whose lifts are shorter than a tick, so that every tick falls inside a stroke: the
-// strokes finished before a tick reach the copy when the stroke it fell in ends, with no later
-// tick, and that stroke with them, whole.
+// strokes finished before a tick reach the copy at the tick, without the one being drawn, and
+// that one reaches it, whole, when it ends, with no later tick.
 void TestAutosaveCopy::drawingWithoutPauseReachesTheCopyAtEachStrokesEnd()
 {
     const QString copy = window->getTempFilePath();
@@ -238,13 +238,19 @@ void TestAutosaveCopy::drawingWithoutPauseReachesTheCopyAtEachStrokesEnd()
     for (int stroke = 0; stroke < Strokes; ++stroke) {
         const QVector2D from(-0.8f + 0.3f * stroke, -0.6f), to(-0.6f + 0.3f * stroke, 0.6f);
         const bool ticked = stroke % 2 == 1; // the stroke between two ticks is written with the next
+        const Snapshot finished = snapshot(window);
         for (int i = 0; i <= Steps; ++i) {
             emit view->sendMouseEvent(from + (to - from) * (float(i) / Steps), true);
             if (ticked && i == Steps / 2)
                 window->saveTempFile();
         }
-        // Nothing half drawn was written: at most the strokes finished before this one.
-        QVERIFY(strokesInCopy() <= stroke);
+        if (ticked) {
+            const auto written = DocumentTest::readDrawing(copy);
+            QVERIFY2(written, "a tick inside a stroke wrote nothing");
+            QVERIFY(snapshot(written.get()) == finished);
+        } else {
+            QVERIFY(strokesInCopy() <= stroke); // nothing half drawn
+        }
         emit view->sendMouseEvent(to, false);
         if (!ticked)
             continue;

@@ -35,6 +35,8 @@ public:
     void setDetailsDelay(int ms) { detailsDelayMs = ms; }
     void setConnectionTimeout(int ms) { connectionTimeoutMs = ms; }
     int getConnectionTimeout() const { return connectionTimeoutMs; }
+    // Connect was pressed and neither the device nor a failure has come yet.
+    bool isConnecting() const { return connectionTimer.isActive(); }
     bool isUpdating() const { return updating; }
     // The line under the name field that says why a name cannot be taken (the length limit,
     // characters the device cannot store). A label, not a box: the field keeps the focus.
@@ -42,6 +44,8 @@ public:
 
     // "x.xx MB" in the interface language: kilobytes / 1000 with two decimals.
     static QString memoryText(int kilobytes);
+    // What a connection that failed for this cause tells the user.
+    static QString connectionFailureText(KanvoConnectionFailure cause);
 
 signals:
     void activateDrawingSheet();
@@ -54,6 +58,7 @@ public slots:
     void refreshDiskStatus();
     void disconnectionTimerTimeout();
     void connectionTimerTimeout();
+    void catchConnectionFailed(KanvoConnectionFailure cause);
     void catchUpdateBegin();
     void catchUpdateStatus(float updatePercentage);
     void catchUpdateEnd();

@@ -58,7 +58,6 @@ public slots:
     void refreshDiskStatus();
     void disconnectionTimerTimeout();
     void connectionTimerTimeout();
-    void catchConnectionFailed(KanvoConnectionFailure cause);
     void catchUpdateBegin();
     void catchUpdateStatus(float updatePercentage);
     void catchUpdateEnd();
@@ -72,6 +71,8 @@ public slots:
     void on_btnImportDrawings_clicked();
     void catchAnimTransitionIsFinished();
     void on_btnClose_clicked();
+    // The controller gave up a connection: ends the user's Connect, if one waits, with the cause.
+    void catchConnectionFailed(KanvoConnectionFailure cause);
 
 private:
     void showErrorLater(const QString &text);

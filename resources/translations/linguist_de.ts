@@ -954,6 +954,10 @@ und werden Sie zum Kanvo-Profi!</translation>
         <source>No update server is configured, so the Kanvo cannot be updated.</source>
         <translation>Es ist kein Update-Server eingerichtet, daher kann der Kanvo nicht aktualisiert werden.</translation>
     </message>
+    <message>
+        <source>Your Kanvo is being used by another program. Please close that program and try again.</source>
+        <translation>Ihr Kanvo wird von einem anderen Programm verwendet. Bitte schließen Sie dieses Programm und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>

@@ -954,6 +954,10 @@ and become a Kanvo expert!</translation>
         <source>No update server is configured, so the Kanvo cannot be updated.</source>
         <translation>No update server is configured, so the Kanvo cannot be updated.</translation>
     </message>
+    <message>
+        <source>Your Kanvo is being used by another program. Please close that program and try again.</source>
+        <translation>Your Kanvo is being used by another program. Please close that program and try again.</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>

@@ -954,6 +954,10 @@ y conviértete en un experto del Kanvo.</translation>
         <source>No update server is configured, so the Kanvo cannot be updated.</source>
         <translation>No hay ningún servidor de actualizaciones configurado, así que el Kanvo no se puede actualizar.</translation>
     </message>
+    <message>
+        <source>Your Kanvo is being used by another program. Please close that program and try again.</source>
+        <translation>Otro programa está usando tu Kanvo. Cierra ese programa y vuelve a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>

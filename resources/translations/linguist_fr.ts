@@ -954,6 +954,10 @@ et devenez un expert du Kanvo !</translation>
         <source>No update server is configured, so the Kanvo cannot be updated.</source>
         <translation>Aucun serveur de mise à jour n&apos;est configuré, le Kanvo ne peut donc pas être mis à jour.</translation>
     </message>
+    <message>
+        <source>Your Kanvo is being used by another program. Please close that program and try again.</source>
+        <translation>Votre Kanvo est utilisé par un autre programme. Fermez ce programme, puis réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>

@@ -954,6 +954,10 @@ e diventa un esperto del Kanvo!</translation>
         <source>No update server is configured, so the Kanvo cannot be updated.</source>
         <translation>Non è configurato alcun server di aggiornamento, quindi il Kanvo non può essere aggiornato.</translation>
     </message>
+    <message>
+        <source>Your Kanvo is being used by another program. Please close that program and try again.</source>
+        <translation>Un altro programma sta usando il tuo Kanvo. Chiudi quel programma e riprova.</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>

@@ -954,6 +954,10 @@ en word een Kanvo-expert!</translation>
         <source>No update server is configured, so the Kanvo cannot be updated.</source>
         <translation>Er is geen updateserver ingesteld, dus de Kanvo kan niet worden bijgewerkt.</translation>
     </message>
+    <message>
+        <source>Your Kanvo is being used by another program. Please close that program and try again.</source>
+        <translation>Uw Kanvo wordt door een ander programma gebruikt. Sluit dat programma en probeer het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>

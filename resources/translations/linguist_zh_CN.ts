@@ -952,6 +952,10 @@ and become a Kanvo expert!</source>
         <source>No update server is configured, so the Kanvo cannot be updated.</source>
         <translation>未配置更新服务器，因此无法更新 Kanvo。</translation>
     </message>
+    <message>
+        <source>Your Kanvo is being used by another program. Please close that program and try again.</source>
+        <translation>您的 Kanvo 正被其他程序占用。请关闭该程序后重试。</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>

@@ -47,6 +47,7 @@ void KanvoManager::addManager(KanvoManager_p *manager)
     connect(manager, &KanvoManager_p::availableKanvosListIsUpdated, this,
             &KanvoManager::availableKanvosListIsUpdated);
     connect(manager, &KanvoManager_p::debugText, this, &KanvoManager::debugText);
+    connect(manager, &KanvoManager_p::kanvoUnreachable, this, &KanvoManager::kanvoUnreachable);
 }
 
 KanvoManagerUSB *KanvoManager::usbManager() const

@@ -44,6 +44,7 @@ signals:
     void hostIsConnectable();
     void availableKanvosListIsUpdated();
     void debugText(QString str);
+    void kanvoUnreachable(KanvoConnectionFailure cause);
 
 private:
     void addManager(KanvoManager_p *manager);

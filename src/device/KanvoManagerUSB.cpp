@@ -40,6 +40,7 @@ void KanvoManagerUSB::setPollInterval(int ms)
 void KanvoManagerUSB::startDiscovery()
 {
     retryLeft.clear();
+    failedOpens.clear();
     newPortCounter = DebouncePolls;
     pollTimer.start(pollIntervalMs);
     QMetaObject::invokeMethod(this, &KanvoManagerUSB::checkUSBDevices, Qt::QueuedConnection);
@@ -89,6 +90,10 @@ void KanvoManagerUSB::checkUSBDevices()
                 return true;
         return false;
     };
+    acceptedPorts.clear();
+    for (const SerialPortEntry &p : ports)
+        if (isAcceptedPort(p))
+            acceptedPorts << p.portName;
 
     // Vanished devices.
     int i = 0;
@@ -125,6 +130,9 @@ void KanvoManagerUSB::checkUSBDevices()
             retryWait.remove(name);
             retryLeft.remove(name);
         }
+    for (const QString &name : failedOpens.keys())
+        if (!present(name))
+            failedOpens.remove(name);
 
     // New ports.
     for (const SerialPortEntry &port : ports) {
@@ -151,12 +159,19 @@ void KanvoManagerUSB::checkUSBDevices()
                 retryWait.remove(name);
                 retryLeft.remove(name);
             });
+            connect(engine->getHandle(), &Kanvo::deviceIsConnected, this, [this, name] { failedOpens.remove(name); });
             // Whoever opens the device (the controller, when it is announced just below), a
             // failed open gives the port back. Dealt with once the opener has returned.
             const QPointer<KanvoUSB> failed(engine);
-            connect(engine, &Kanvo_p::openFailed, this, [this, failed] {
+            connect(engine, &Kanvo_p::openFailed, this, [this, failed, name] {
+                failedOpens[name] = failed && failed->openFailedAsBusy();
                 QMetaObject::invokeMethod(
-                    this, [this, failed] { dropUnopened(failed); }, Qt::QueuedConnection);
+                    this,
+                    [this, failed] {
+                        dropUnopened(failed);
+                        reportIfUnreachable();
+                    },
+                    Qt::QueuedConnection);
             });
             if (handleDiscoveredKanvo(engine->getHandle())) {
                 connect(engine, &Kanvo_p::sendDisconnectionNotification, this,
@@ -191,6 +206,26 @@ void KanvoManagerUSB::dropUnopened(KanvoUSB *engine)
     removeKanvo(engine->getHandle());
     newPortCounter = counter;
     forgetUnopenedPort(name);
+}
+
+// A port that opened, and one not tried since Connect (another new port still in the
+// debounce), keep the discovery from giving up: a tablet may yet come from it.
+void KanvoManagerUSB::reportIfUnreachable()
+{
+    for (Kanvo *k : qAsConst(kanvos))
+        if (k->getConnectionState() == 1)
+            return;
+    int failed = 0;
+    bool allBusy = true;
+    for (const QString &name : qAsConst(acceptedPorts)) {
+        const auto found = failedOpens.constFind(name);
+        if (found == failedOpens.cend())
+            return;
+        ++failed;
+        allBusy = allBusy && found.value();
+    }
+    if (failed > 0)
+        emit kanvoUnreachable(allBusy ? KanvoConnectionFailure_Busy : KanvoConnectionFailure_Unavailable);
 }
 
 void KanvoManagerUSB::removeKanvo(Kanvo *kanvo)

@@ -1,7 +1,8 @@
 // Discovery of devices plugged in as USB virtual serial ports: polls the port list every
 // 100 ms, and after a debounce of five polls creates a KanvoUSB for each accepted new port.
 // Owns the engines of the devices it created; drops a device whose port vanished, and one
-// that could not be opened, whose port is then tried again.
+// that could not be opened, whose port is then tried again. Says when every accepted port
+// has been tried and none would open (kanvoUnreachable), and whether they were all busy.
 #pragma once
 
 #include "device/KanvoManager_p.h"
@@ -68,6 +69,8 @@ private:
     // The port of a device that could not be opened leaves the known ports, to be tried again.
     void forgetUnopenedPort(const QString &name);
     void dropUnopened(KanvoUSB *engine);
+    // Emits kanvoUnreachable once no accepted port is left to try and none is connected.
+    void reportIfUnreachable();
 
     QTimer pollTimer;
     QStringList knownPorts;
@@ -79,4 +82,8 @@ private:
     std::unique_ptr<SerialPortEnumerator> enumerator;
     QHash<QString, int> retryWait;  // current wait of a port, in polls
     QHash<QString, int> retryLeft;  // polls left before the port is looked at again
+    QStringList acceptedPorts;      // present ports the filter accepts, as of the last poll
+    // Ports whose last open failed, and whether another program held them; a port leaves when
+    // it opens or goes, and all leave when Connect has every port tried again.
+    QHash<QString, bool> failedOpens;
 };

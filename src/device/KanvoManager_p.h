@@ -44,6 +44,9 @@ signals:
     void hostIsConnectable();
     void availableKanvosListIsUpdated();
     void debugText(QString str);
+    // Every device found was tried and none could be opened, for this cause, and none is
+    // connected. The discovery goes on looking.
+    void kanvoUnreachable(KanvoConnectionFailure cause);
 
 public slots:
     bool recordKanvo(Kanvo *kanvo);

@@ -55,6 +55,14 @@ enum KanvoConfig : int {
     KanvoConfig_Pair = 14
 };
 
+// Why a connection came to nothing: the device's port is held by another program, or any
+// other reason (the port refused or gone, the device silent), for which the user can only
+// check that the device is plugged in and turned on.
+enum KanvoConnectionFailure : int {
+    KanvoConnectionFailure_Unavailable = 0,
+    KanvoConnectionFailure_Busy = 1
+};
+
 // The 50 payload bytes of bloc 60, copied byte for byte.
 struct S_ORVO_DATABLOC_HID_CONFIG
 {
@@ -74,6 +82,7 @@ Q_DECLARE_METATYPE(SDCardEventState)
 Q_DECLARE_METATYPE(OpResponseStatus)
 Q_DECLARE_METATYPE(OpAccelerationStatus)
 Q_DECLARE_METATYPE(KanvoConfig)
+Q_DECLARE_METATYPE(KanvoConnectionFailure)
 Q_DECLARE_METATYPE(S_ORVO_DATABLOC_HID_CONFIG)
 Q_DECLARE_METATYPE(S_ORVO_DATABLOC_RESULT_TESTS)
 

@@ -56,6 +56,11 @@ bool KanvoUSB::open()
     return false;
 }
 
+bool KanvoUSB::openFailedAsBusy() const
+{
+    return openFailureCause() == QLatin1String("busy");
+}
+
 QString KanvoUSB::openFailureCause() const
 {
     switch (link->openError()) {

@@ -31,6 +31,8 @@ public:
     QString serialPortName() const { return portInfo.portName; }
     bool isSamePort(const SerialPortEntry &info) const { return info.portName == portInfo.portName; }
     bool isPortOpen() const;
+    // The last open failed because another program holds the port.
+    bool openFailedAsBusy() const;
 
     void setReadInterval(int ms) { readIntervalMs = ms; }
     // Bytes the link holds for the GUI thread at most (SerialLink); from the next open.

@@ -16,6 +16,7 @@ void registerKanvoMetaTypes()
         qRegisterMetaType<OpResponseStatus>("OpResponseStatus");
         qRegisterMetaType<OpAccelerationStatus>("OpAccelerationStatus");
         qRegisterMetaType<KanvoConfig>("KanvoConfig");
+        qRegisterMetaType<KanvoConnectionFailure>("KanvoConnectionFailure");
         qRegisterMetaType<S_ORVO_DATABLOC_HID_CONFIG>("S_ORVO_DATABLOC_HID_CONFIG");
         qRegisterMetaType<S_ORVO_DATABLOC_RESULT_TESTS>("S_ORVO_DATABLOC_RESULT_TESTS");
         qRegisterMetaType<UINT8>("UINT8");

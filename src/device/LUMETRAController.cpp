@@ -52,6 +52,7 @@ LUMETRAController::LUMETRAController() : QObject(nullptr)
     connectUpdater();
     connect(discovery, &KanvoManager::kanvoDiscovered, this, &LUMETRAController::catchKanvoDiscovered);
     connect(discovery, &KanvoManager::kanvoDisappeared, this, &LUMETRAController::catchKanvoDisappeared);
+    connect(discovery, &KanvoManager::kanvoUnreachable, this, &LUMETRAController::connectionFailedSignal);
 }
 
 // The opened device goes back through the discovery that owns it, after the empty stream
@@ -328,6 +329,7 @@ void LUMETRAController::giveUpConnection()
     disconnectionTold = true;
     if (Kanvo_p *engine = kanvo->getEngine())
         engine->reportLinkLost();
+    emit connectionFailedSignal(KanvoConnectionFailure_Unavailable);
 }
 
 void LUMETRAController::notify(const QString &text)

@@ -117,6 +117,10 @@ signals:
     void updaterErrorSignal(UpdaterError error);
     void updateIsNeededSignal(UpdaterNotification notification);
     void httpRequestTimoutSignal();
+    // The controller gave up a connection: the discovery could open no device (relayed from
+    // KanvoManager::kanvoUnreachable, with its cause), or the opened one never described
+    // itself. The discovery goes on looking either way.
+    void connectionFailedSignal(KanvoConnectionFailure cause);
 
 private:
     void notify(const QString &text);

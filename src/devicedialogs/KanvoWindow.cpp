@@ -228,6 +228,14 @@ QString KanvoWindow::memoryText(int kilobytes)
         .arg(QString::number(kilobytes / 1000.0, 'f', 2));
 }
 
+QString KanvoWindow::connectionFailureText(KanvoConnectionFailure cause)
+{
+    if (cause == KanvoConnectionFailure_Busy)
+        return QCoreApplication::translate(
+            "KanvoWindow", "Your Kanvo is being used by another program. Please close that program and try again.");
+    return tr_(69);
+}
+
 QLabel *KanvoWindow::nameHint() const
 {
     return form->lblNameHint;
@@ -249,6 +257,7 @@ void KanvoWindow::connectControllerSignals()
     connect(controller, &LUMETRAController::batteryLevelChangedSignal, this, &KanvoWindow::refreshBatteryLevel,
             Qt::UniqueConnection);
     connect(controller, &LUMETRAController::updateIsNeededSignal, this, &KanvoWindow::catchUpdateIsNeeded);
+    connect(controller, &LUMETRAController::connectionFailedSignal, this, &KanvoWindow::catchConnectionFailed);
 }
 
 void KanvoWindow::disconnectControllerSignals()
@@ -381,11 +390,31 @@ void KanvoWindow::disconnectionTimerTimeout()
     }
 }
 
+// The bound of a connection attempt that nothing answered: with no port that looks like a
+// Kanvo the discovery never gives up (a tablet may be plugged in at any moment), so only
+// this timer ends the wait. Any other failure ends it sooner, through catchConnectionFailed.
 void KanvoWindow::connectionTimerTimeout()
 {
     form->btnConnect->setText(tr_(63));
     form->btnConnect->setEnabled(true);
     Notification::warning(tr_(69), this);
+}
+
+void KanvoWindow::catchConnectionFailed(KanvoConnectionFailure cause)
+{
+    // Only the user's own attempt is answered: the discovery's tries in the background, while
+    // nobody waits for them, show nothing.
+    if (!connectionTimer.isActive())
+        return;
+    connectionTimer.stop();
+    form->btnConnect->setText(tr_(63));
+    form->btnConnect->setEnabled(true);
+    // Sent from inside the device layer (the discovery's handling of a failed open, the
+    // controller's wait for an answer): the box, which waits for a click in an event loop of
+    // its own, opens once that has returned.
+    const QString text = connectionFailureText(cause);
+    QMetaObject::invokeMethod(
+        this, [this, text] { Notification::warning(text, this); }, Qt::QueuedConnection);
 }
 
 void KanvoWindow::catchUpdateBegin()

@@ -35,6 +35,8 @@ public:
     void setDetailsDelay(int ms) { detailsDelayMs = ms; }
     void setConnectionTimeout(int ms) { connectionTimeoutMs = ms; }
     int getConnectionTimeout() const { return connectionTimeoutMs; }
+    // Connect was pressed and neither the device nor a failure has come yet.
+    bool isConnecting() const { return connectionTimer.isActive(); }
     bool isUpdating() const { return updating; }
     // The line under the name field that says why a name cannot be taken (the length limit,
     // characters the device cannot store). A label, not a box: the field keeps the focus.
@@ -42,6 +44,8 @@ public:
 
     // "x.xx MB" in the interface language: kilobytes / 1000 with two decimals.
     static QString memoryText(int kilobytes);
+    // What a connection that failed for this cause tells the user.
+    static QString connectionFailureText(KanvoConnectionFailure cause);
 
 signals:
     void activateDrawingSheet();
@@ -67,6 +71,8 @@ public slots:
     void on_btnImportDrawings_clicked();
     void catchAnimTransitionIsFinished();
     void on_btnClose_clicked();
+    // The controller gave up a connection: ends the user's Connect, if one waits, with the cause.
+    void catchConnectionFailed(KanvoConnectionFailure cause);
 
 private:
     void showErrorLater(const QString &text);

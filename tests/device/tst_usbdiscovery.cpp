@@ -26,6 +26,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -501,6 +502,71 @@ private slots:
         otherProgram.release();
         QTRY_COMPARE_WITH_TIMEOUT((manager.checkUSBDevices(), found.count()), 1, TestSupport::patience(5000));
         QCOMPARE(found.at(0).at(0).value<Kanvo *>()->getName(), QStringLiteral("Kanvo Sim"));
+        manager.deleteAllKanvos();
+    }
+
+    // A port held by another program was told as an unplugged tablet: discovery dropped the
+    // device it could not open and said nothing, so Connect waited for its own time-out. It
+    // now says when no port that looks like a tablet would open, and whether all were busy;
+    // not while another port is still to be tried, nor once a tablet opened.
+    void unreachableOnlyWhenNoPortOpens_data()
+    {
+        QTest::addColumn<QStringList>("kinds"); // in the system's order: held, free, gone
+        QTest::addColumn<int>("cause");         // -1: never unreachable
+        QTest::newRow("the only port, held by another program") << QStringList{"held"} << int(KanvoConnectionFailure_Busy);
+        QTest::newRow("two ports, both held") << QStringList{"held", "held"} << int(KanvoConnectionFailure_Busy);
+        QTest::newRow("a held port before a free tablet") << QStringList{"held", "free"} << -1;
+        QTest::newRow("a free tablet before a held port") << QStringList{"free", "held"} << -1;
+        QTest::newRow("a port gone before it opened") << QStringList{"gone"} << int(KanvoConnectionFailure_Unavailable);
+        QTest::newRow("a held port and a gone one") << QStringList{"held", "gone"} << int(KanvoConnectionFailure_Unavailable);
+    }
+
+    void unreachableOnlyWhenNoPortOpens()
+    {
+        QFETCH(QStringList, kinds);
+        QFETCH(int, cause);
+        KanvoManagerUSB manager(false, 0);
+        auto *fake = new FakePorts;
+        manager.setPortEnumerator(std::unique_ptr<SerialPortEnumerator>(fake));
+        std::vector<std::unique_ptr<PluggedDevice>> devices;
+        std::vector<std::unique_ptr<HeldSerialPort>> otherPrograms;
+        int failing = 0;
+        for (int i = 0; i < kinds.size(); ++i) {
+            QString name = QStringLiteral("/dev/lumetra-test-no-such-port-%1").arg(i);
+            if (kinds[i] != QLatin1String("gone")) {
+                devices.emplace_back(new PluggedDevice);
+                name = devices.back()->pty.slaveName();
+            }
+            if (kinds[i] == QLatin1String("held")) {
+                otherPrograms.emplace_back(new HeldSerialPort(name));
+                QVERIFY(otherPrograms.back()->hold());
+            }
+            failing += kinds[i] != QLatin1String("free");
+            fake->ports << port(name, KanvoMakerVendorId, quint16(i + 1));
+        }
+        const bool tablet = kinds.contains(QStringLiteral("free"));
+        // Opened as soon as announced, as the controller does.
+        connect(&manager, &KanvoManager_p::kanvoDiscovered, this, [](Kanvo *k) { k->open(); });
+        QSignalSpy unreachable(&manager, &KanvoManager_p::kanvoUnreachable);
+        QSignalSpy dropped(&manager, &KanvoManager_p::kanvoDisappeared); // each failed open drops its device
+        auto connected = [&manager] {
+            for (Kanvo *k : manager.availableKanvos())
+                if (k->getConnectionState() == 1)
+                    return true;
+            return false;
+        };
+
+        manager.startDiscovery(); // what Connect does: every port is tried at once
+        // Every port that cannot open has failed twice, and the tablet, if any, opened.
+        QTRY_VERIFY_WITH_TIMEOUT((manager.checkUSBDevices(), dropped.count() >= 2 * failing && connected() == tablet),
+                                 TestSupport::patience(10000));
+        if (cause < 0) {
+            QCOMPARE(unreachable.count(), 0);
+        } else {
+            QVERIFY(unreachable.count() >= 1);
+            for (const QList<QVariant> &args : qAsConst(unreachable))
+                QCOMPARE(int(args.at(0).value<KanvoConnectionFailure>()), cause);
+        }
         manager.deleteAllKanvos();
     }
 

@@ -6,7 +6,8 @@
 // cleared without "Yes", an updater error answered twice after the panel was reopened,
 // controls left enabled once the device is gone, a firmware update started from the panel
 // that does not reach "Updated", a forced update without an update server blamed on the
-// network, a port freed by another program that Connect does not try again at once.
+// network, a port freed by another program that Connect does not try again at once, a port
+// held by another program told as an unplugged tablet.
 #include "DeviceWindowsFixture.h"
 #include "HeldSerialPort.h"
 #include "LoopbackServers.h"
@@ -193,6 +194,71 @@ private slots:
         QCOMPARE(connectButton->text(), tr_(64));
         QCOMPARE(text("lblConnectionState"), tr_(67));
         QCOMPARE(controller->getKanvo()->getPortName(), card->pty.slaveName());
+    }
+
+    // With the tablet's port held by another program, Connect showed "Connecting" and, from
+    // the panel's own ten-second timer, the advice to plug the tablet in and turn it on: the
+    // real cause was only in the log. The panel now ends "Connecting" when the controller gives
+    // up and names the cause; a tablet that never describes itself ends it the same way. With
+    // no tablet at all only the panel's bound ends the wait, with the advice as before. The
+    // discovery's tries in the background show nothing while nobody pressed Connect.
+    void connectSaysWhyItFailed_data()
+    {
+        QTest::addColumn<QString>("tablet"); // held, silent or none
+        QTest::addColumn<int>("panelTimeoutMs");
+        QTest::addColumn<QString>("expected");
+        const int never = TestSupport::patience(60000);
+        QTest::newRow("port held by another program")
+            << "held" << never << KanvoWindow::connectionFailureText(KanvoConnectionFailure_Busy);
+        QTest::newRow("tablet that never describes itself") << "silent" << never << tr_(69);
+        QTest::newRow("no tablet plugged in") << "none" << 300 << tr_(69);
+    }
+
+    void connectSaysWhyItFailed()
+    {
+        QFETCH(QString, tablet);
+        QFETCH(int, panelTimeoutMs);
+        QFETCH(QString, expected);
+        panel.reset();
+        controller.reset();
+        card.reset();
+        std::unique_ptr<HeldSerialPort> otherProgram;
+        if (tablet != QLatin1String("none"))
+            card.reset(new PluggedCard);
+        if (tablet == QLatin1String("held")) {
+            otherProgram.reset(new HeldSerialPort(card->pty.slaveName()));
+            QVERIFY(otherProgram->hold());
+        } else if (tablet == QLatin1String("silent")) {
+            card->device.unansweredRequests[2] = 1000000;
+        }
+        controller.reset(new LUMETRAController);
+        controller->getKanvoManager()->usbManager()->setPollInterval(15);
+        controller->setRequestRetry(TestSupport::patience(100), 2);
+        QSignalSpy failed(controller.get(), &LUMETRAController::connectionFailedSignal);
+        ModalAnswerer answerer;
+        panel.reset(new KanvoWindow(nullptr, controller.get()));
+        panel->setConnectionTimeout(panelTimeoutMs);
+        panel->show();
+        QPushButton *connectButton = child<QPushButton>("btnConnect");
+        if (tablet != QLatin1String("none")) {
+            QTRY_VERIFY_WITH_TIMEOUT(failed.count() >= 2, TestSupport::patience(10000));
+            QVERIFY2(answerer.texts.isEmpty(), qPrintable(answerer.texts.join('|')));
+        }
+        // Pressed while no device is open (an open one, still silent, would be disconnected).
+        QTRY_VERIFY_WITH_TIMEOUT(!controller->getKanvo(), TestSupport::patience(5000));
+        QTest::mouseClick(connectButton, Qt::LeftButton);
+        QCOMPARE(connectButton->text(), tr_(65));
+        QVERIFY(panel->isConnecting());
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.texts, QStringList{expected}, TestSupport::patience(5000));
+        QVERIFY(!panel->isConnecting());
+        QCOMPARE(connectButton->text(), tr_(63));
+        QVERIFY(connectButton->isEnabled());
+        // Told once: the discovery's next failures, in the background again, add nothing.
+        if (tablet != QLatin1String("none")) {
+            const int before = failed.count();
+            QTRY_VERIFY_WITH_TIMEOUT(failed.count() > before, TestSupport::patience(10000));
+            QCOMPARE(answerer.texts.size(), 1);
+        }
     }
 
     void renameSendsNameThenRequests()

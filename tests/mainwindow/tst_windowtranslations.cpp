@@ -225,6 +225,11 @@ private slots:
         row("preferences", "PreferencesWindow", [](QWidget *h, QPushButton *) { return new PreferencesWindow(h); });
         row("first launch", "FirstLaunchFunnel", [](QWidget *h, QPushButton *) { return new FirstLaunchFunnel(h, nullptr); });
         row("message box", "Notification", [](QWidget *h, QPushButton *) { return new Notification(h); });
+        // Told by the device panel when Connect finds the tablet's port held by another program.
+        row("device panel, tablet in use", "KanvoWindow", [](QWidget *h, QPushButton *) {
+            return new Notification(NotificationType::Warning, KanvoWindow::connectionFailureText(KanvoConnectionFailure_Busy),
+                                    NotificationButton::Ok, h);
+        });
         row("application update", "UpdateAppWindow", [](QWidget *h, QPushButton *) { return new UpdateAppWindow(h); });
         row("waiting", "WaitingWindow", [](QWidget *h, QPushButton *) { return new WaitingWindow(QStringLiteral("…"), h); });
         row("splash screen", "SplashScreen", [](QWidget *h, QPushButton *) { return new SplashScreen(h); });
@@ -465,6 +470,14 @@ private slots:
             std::unique_ptr<QWidget> window(w.second());
             check(window.get(), QStringLiteral("%1_%2").arg(w.first, language));
         }
+        {
+            // The device panel's answers to a failed Connect.
+            for (KanvoConnectionFailure cause : {KanvoConnectionFailure_Unavailable, KanvoConnectionFailure_Busy}) {
+                Notification box(NotificationType::Warning, KanvoWindow::connectionFailureText(cause), NotificationButton::Ok,
+                                 &host);
+                check(&box, QStringLiteral("connectionfailure%1_%2").arg(int(cause)).arg(language));
+            }
+        }
         for (int row : {89, 90, 91, 92, 93, 94}) {
             Tips tip(QString(), tr_(row), &host);
             check(&tip, QStringLiteral("tip%1_%2").arg(row).arg(language));
@@ -492,6 +505,8 @@ private slots:
         for (const char *source : {"Stabilizer", "Camera", "Record"})
             texts << chinese->translate("ToolBar3D", source);
         texts << chinese->translate("KanvoWindow", "No update server is configured, so the Kanvo cannot be updated.");
+        texts << chinese->translate("KanvoWindow",
+                                    "Your Kanvo is being used by another program. Please close that program and try again.");
         for (const QString &text : qAsConst(texts)) {
             QVERIFY(!text.isEmpty());
             QTextLayout layout(text, QFont(QStringLiteral("Lato")));

@@ -1,7 +1,8 @@
 // Guards the USB serial discovery and transport: ports accepted or refused by the wrong ids,
 // devices created before the debounce or twice for one port, a device announced before its
 // identification, an unplugged device reported more than once or never found again, an
-// opened port not read, a released device still reachable through the discovery.
+// opened port not read, a released device still reachable through the discovery, the last
+// samples of a port that vanished thrown away.
 #include "HeldSerialPort.h"
 #include "LoopEngine.h"
 #include "MemoryCardKanvo.h"

@@ -2,7 +2,8 @@
 // streaming from a thread of its own over a pseudo-terminal that holds no more than a USB
 // serial port does: pen samples lost while the GUI thread is blocked, a link that keeps more
 // than its bound (or loses bytes without telling where), a reader thread that outlives its
-// link or parses after the link was closed.
+// link or parses after the link was closed, the samples received before an unplug thrown
+// away with the link, a lost port reported over and over.
 #include "KanvoOnThread.h"
 #include "PenScript.h"
 #include "TestEnvironment.h"

@@ -117,7 +117,7 @@ void KanvoManagerUSB::checkUSBDevices()
         disconnect(engine, &Kanvo_p::sendDisconnectionNotification, this, nullptr);
         emit kanvoDisappeared(k);
         if (engine->connectionState == 1)
-            k->close();
+            engine->closeLostPort();
         release(engine);
     }
 

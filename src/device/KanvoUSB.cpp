@@ -108,6 +108,16 @@ void KanvoUSB::readData()
 {
     if (connectionState != 1 || !link->isOpen())
         return;
+    if (!takeFromLink() && receivedDone == received.size() && lossAt == NoLoss) {
+        // The device expects traffic from the host while it has nothing to say.
+        link->write(QByteArray(" ", 1));
+        return;
+    }
+    parseReceived();
+}
+
+bool KanvoUSB::takeFromLink()
+{
     const size_t before = received.size();
     const qint64 lost = link->take(received);
     if (lost > 0) {
@@ -121,12 +131,24 @@ void KanvoUSB::readData()
         qWarning().nospace().noquote() << "[KanvoUSB] " << lost << " bytes from " << portInfo.portName
                                        << " lost: the program did not take them in time";
     }
-    if (lost == 0 && received.size() == before && receivedDone == received.size() && lossAt == NoLoss) {
-        // The device expects traffic from the host while it has nothing to say.
-        link->write(QByteArray(" ", 1));
+    return lost > 0 || received.size() != before;
+}
+
+void KanvoUSB::parseUntilLoss()
+{
+    if (connectionState != 1 || !link->isOpen())
         return;
-    }
+    link->readRemaining();
+    takeFromLink();
     parseReceived();
+    if (connectionState == 1)
+        reportStreamGap();
+}
+
+bool KanvoUSB::closeLostPort()
+{
+    parseUntilLoss();
+    return close();
 }
 
 void KanvoUSB::parseReceived()
@@ -167,15 +189,10 @@ void KanvoUSB::discardReceived()
 
 void KanvoUSB::onErrorReceived(QSerialPort::SerialPortError error)
 {
-    // Device not found (1), framing (5), break condition (6), write (7), resource (9) and
-    // unknown (11) errors end the link; the others leave it up. Numbers, because some of
-    // these enumerators are deprecated.
-    switch (int(error)) {
-    case 1: case 5: case 6: case 7: case 9: case 11:
-        break;
-    default:
+    if (!SerialLink::endsTheLink(error) || connectionState != 1)
         return;
-    }
+    parseUntilLoss();
+    // A receiver of the last samples ran an event loop, and the loss was dealt with there.
     if (connectionState != 1)
         return;
     markDisconnected();

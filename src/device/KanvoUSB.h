@@ -2,6 +2,12 @@
 // GUI thread as they arrive (SerialLink) and parses them every 10 ms, writes outgoing blocs,
 // and turns a link-ending serial error into a disconnection. Created and released by
 // KanvoManagerUSB.
+//
+// A port that is lost (unplugged) gives its last bytes before it goes: they are the end of
+// the stroke in progress, and are parsed before the link closes, the stream then ending
+// there as at any gap. A close the program asks for (the user's disconnect, the program's
+// end) drops what was not parsed yet: the user asked the device to stop, and samples drawn
+// after that would surprise more than a stroke that ends a few milliseconds early.
 #pragma once
 
 #include "device/Kanvo_p.h"
@@ -24,6 +30,9 @@ public:
 
     bool open() override;
     bool close() override;
+    // For a port that vanished from the system's list: the link is lost, and closes as after
+    // a serial error that ends it (see above).
+    bool closeLostPort();
     QString getPortName() override;
     void sendData(QByteArray data) override;
 
@@ -47,6 +56,10 @@ private:
     // reports the gap where bytes were lost.
     void parseReceived();
     void discardReceived();
+    // Appends what the link holds to `received`. False when there was nothing, not even a loss.
+    bool takeFromLink();
+    // The link is lost: parses everything it received, then ends the stream.
+    void parseUntilLoss();
     // Why the port did not open, in a word: busy, no permission, gone.
     QString openFailureCause() const;
 

@@ -4,6 +4,7 @@
 #include <QMutexLocker>
 #include <cstdio>
 #ifdef Q_OS_UNIX
+#include <poll.h>
 #include <unistd.h>
 #endif
 
@@ -22,8 +23,9 @@ public:
             port->setPortName(portName);
             // No line settings: the port runs with the serial library's defaults.
             connect(port, &QSerialPort::readyRead, this, &SerialLinkReader::drain);
-            connect(port, &QSerialPort::errorOccurred, this, &SerialLinkReader::errorOccurred);
+            connect(port, &QSerialPort::errorOccurred, this, &SerialLinkReader::portError);
         }
+        lostReported = false;
         if (!port->isOpen())
             port->open(QIODevice::ReadWrite);
         if (!port->isOpen()) {
@@ -67,6 +69,27 @@ public:
         port->flush();
     }
 
+    // Once the port is lost: the serial library's buffer, then what the system still keeps
+    // for the port. Read behind the library's back, the descriptor leaves its next read
+    // notification nothing to find, which it reports as a loss: only for a port that is lost.
+    void readRemaining()
+    {
+        if (!port || !port->isOpen())
+            return; // let go of already, all it gave is held
+        drain();
+#ifdef Q_OS_UNIX
+        const int fd = int(port->handle());
+        char chunk[4096];
+        // Bounded, should the port still stream: past the held bound nothing is kept anyway.
+        for (int i = 0; i <= SerialLink::DefaultHeldBytesBound / int(sizeof chunk); ++i) {
+            const ssize_t n = ::read(fd, chunk, sizeof chunk);
+            if (n <= 0)
+                break;
+            link->hold(chunk, n);
+        }
+#endif
+    }
+
 signals:
     void errorOccurred(QSerialPort::SerialPortError error);
 
@@ -77,6 +100,40 @@ private:
         qint64 n;
         while (port && (n = port->read(chunk, sizeof chunk)) > 0)
             link->hold(chunk, n);
+    }
+
+    // The GUI thread learns of a loss only behind every byte the port gave before it: those
+    // are read and held first (the queued report then follows them), and the GUI thread
+    // parses them before it closes the link. A port whose other side is gone (unplugged, a
+    // simulated terminal closed) reads as an end of file, which the serial library reports
+    // as a read error, again at every read notification, with whatever cause the last failed
+    // system call left: that is the loss, reported once as such, and the port is let go of
+    // here, which stops the notifications.
+    void portError(QSerialPort::SerialPortError error)
+    {
+        if (lostReported)
+            return;
+        const bool open = port && port->isOpen();
+        const bool gone = open && error == QSerialPort::ReadError && hungUp();
+        if (gone)
+            error = QSerialPort::ResourceError;
+        if (open && SerialLink::endsTheLink(error)) {
+            readRemaining();
+            lostReported = true;
+            if (gone)
+                closeHoldingTerminal();
+        }
+        emit errorOccurred(error);
+    }
+
+    bool hungUp() const
+    {
+#ifdef Q_OS_UNIX
+        pollfd pfd{int(port->handle()), POLLIN, 0};
+        return ::poll(&pfd, 1, 0) > 0 && (pfd.revents & (POLLHUP | POLLERR | POLLNVAL));
+#else
+        return false;
+#endif
     }
 
     // The serial library closes the port's descriptor before it removes the port's lock file,
@@ -107,6 +164,8 @@ private:
     SerialLink *link;
     QString portName;
     QSerialPort *port = nullptr;
+    // The loss was reported: the port's later errors (its close among them) say nothing new.
+    bool lostReported = false;
 };
 
 SerialLink::SerialLink(const QString &name, QObject *parent) : QObject(parent), portName(name)
@@ -150,15 +209,37 @@ bool SerialLink::open()
 
 bool SerialLink::close()
 {
+    const bool wasOpen = opened;
     opened = false;
     if (!reader)
         return false;
     // Queued behind the writes asked for before, which thus go out first.
-    bool wasOpen = false;
+    bool portOpen = false;
     SerialLinkReader *r = reader;
-    QMetaObject::invokeMethod(reader, [r, &wasOpen] { wasOpen = r->closePort(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(reader, [r, &portOpen] { portOpen = r->closePort(); }, Qt::BlockingQueuedConnection);
     stopThread();
-    return wasOpen;
+    return wasOpen || portOpen;
+}
+
+void SerialLink::readRemaining()
+{
+    if (!reader)
+        return;
+    SerialLinkReader *r = reader;
+    QMetaObject::invokeMethod(reader, [r] { r->readRemaining(); }, Qt::BlockingQueuedConnection);
+}
+
+bool SerialLink::endsTheLink(QSerialPort::SerialPortError error)
+{
+    // Device not found (1), framing (5), break condition (6), write (7), resource (9) and
+    // unknown (11) errors end the link; the others leave it up. Numbers, because some of
+    // these enumerators are deprecated.
+    switch (int(error)) {
+    case 1: case 5: case 6: case 7: case 9: case 11:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // Called once the reader has let go of its port.

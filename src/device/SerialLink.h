@@ -1,7 +1,8 @@
 // One open USB serial port, read off the GUI thread. A thread of its own owns the port,
 // drains it as bytes arrive and holds them, up to a bound, until the GUI thread takes them;
-// writes and the port's errors cross between the threads by queued calls. Owned by its
-// KanvoUSB, on the GUI thread; the thread runs from open() to close().
+// writes and the port's errors cross between the threads by queued calls. A port that is
+// gone is reported once, behind every byte it gave. Owned by its KanvoUSB, on the GUI
+// thread; the thread runs from open() to close().
 #pragma once
 
 #include <QMutex>
@@ -33,7 +34,7 @@ public:
     // open only the buffers are emptied. False when the port cannot be opened (busy, missing).
     bool open();
     // Lets what was written go out, discards what was not read, closes the port and ends the
-    // thread. True when the port was open.
+    // thread. True when the link was open (its thread may have let go of a lost port already).
     bool close();
     bool isOpen() const { return opened; }
     // Why the last open failed, as the serial library said it.
@@ -47,6 +48,12 @@ public:
     // lost byte the link keeps nothing until this call, so a loss always follows what it
     // returns.
     qint64 take(std::vector<char> &into);
+    // For a port known to be lost: has the link's thread read what the port still gives and
+    // hold it with the rest, for a last take. Returns once that is done.
+    void readRemaining();
+
+    // Whether a port error ends the link.
+    static bool endsTheLink(QSerialPort::SerialPortError error);
 
     // Takes effect at the next open.
     void setHeldBytesBound(int bytes) { boundAtOpen = bytes; }

@@ -1,7 +1,8 @@
 // Guards the USB serial discovery and transport: ports accepted or refused by the wrong ids,
 // devices created before the debounce or twice for one port, a device announced before its
 // identification, an unplugged device reported more than once or never found again, an
-// opened port not read, a released device still reachable through the discovery.
+// opened port not read, a released device still reachable through the discovery, the last
+// samples of a port that vanished thrown away.
 #include "HeldSerialPort.h"
 #include "LoopEngine.h"
 #include "MemoryCardKanvo.h"
@@ -638,6 +639,57 @@ private slots:
         for (int i = 0; i < 4 && pen.count() < frames; ++i)
             usb.readData();
         QCOMPARE(pen.count(), frames);
+    }
+
+    // The port leaves the system's list before its loss shows on the link: the discovery
+    // closes the device, and what the link had received by then is the stroke's end, parsed
+    // before the device is reported disconnected. Nothing has been parsed before: the parse
+    // timer never comes round in this test.
+    void vanishedPortGivesItsLastSamples()
+    {
+        const int samples = 200;
+        QVector<PenSample> script;
+        for (int i = 0; i < samples; ++i) {
+            PenSample p;
+            p.x = qint16(3000 + 5 * i);
+            p.y = 6000;
+            p.contact = 1;
+            p.timestamp = quint16(2 * i);
+            script << p;
+        }
+        PluggedDevice dev;
+        dev.device.setAnnouncesPen(false);
+        dev.device.setSampleInterval(1);
+        dev.device.setScript(script);
+        KanvoManagerUSB manager(false, 0);
+        auto *fake = new FakePorts;
+        fake->ports = {port(dev.pty.slaveName(), KanvoMakerVendorId, 1)};
+        manager.setPortEnumerator(std::unique_ptr<SerialPortEnumerator>(fake));
+        manager.setDeviceReadInterval(24 * 3600 * 1000);
+        for (int i = 0; i <= KanvoManagerUSB::DebouncePolls; ++i)
+            manager.checkUSBDevices();
+        QCOMPARE(manager.availableKanvos().size(), 1);
+        Kanvo *kanvo = manager.availableKanvos().first();
+        QVector<int> stream; // each sample's counter, -1 for a gap, -2 for the disconnection
+        connect(kanvo, &Kanvo::pen3D, this, [&stream](QVector3D, QVector3D, char, float t) { stream << qRound(t); });
+        connect(kanvo, &Kanvo::penStreamGap, this, [&stream] { stream << -1; });
+        connect(kanvo, &Kanvo::deviceIsDisconnected, this, [&stream] { stream << -2; });
+        QVERIFY(kanvo->open());
+        QCOMPARE(kanvo->subscribe(0x0008), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(dev.device.scriptFinished() && dev.pty.unreadByHost() == 0,
+                                 TestSupport::patience(10000));
+        QVERIFY(stream.isEmpty());
+
+        QSignalSpy gone(&manager, &KanvoManager_p::kanvoDisappeared);
+        fake->ports.clear();
+        manager.checkUSBDevices();
+        QCOMPARE(gone.count(), 1);
+        QVector<int> expected;
+        for (int i = 0; i < samples; ++i)
+            expected << 2 * i;
+        expected << -1 << -2;
+        QCOMPARE(stream.size(), expected.size());
+        QCOMPARE(stream, expected);
     }
 
     void idleLinkKeptAwake()

@@ -2,7 +2,8 @@
 // streaming from a thread of its own over a pseudo-terminal that holds no more than a USB
 // serial port does: pen samples lost while the GUI thread is blocked, a link that keeps more
 // than its bound (or loses bytes without telling where), a reader thread that outlives its
-// link or parses after the link was closed.
+// link or parses after the link was closed, the samples received before an unplug thrown
+// away with the link, a lost port reported over and over.
 #include "KanvoOnThread.h"
 #include "PenScript.h"
 #include "TestEnvironment.h"
@@ -10,6 +11,7 @@
 #include "device/DataBloc.h"
 #include "device/Kanvo.h"
 #include "device/KanvoUSB.h"
+#include "device/SerialLink.h"
 #include "device/SerialPortEnumerator.h"
 
 #include <QElapsedTimer>
@@ -175,6 +177,102 @@ private slots:
                 QCOMPARE(log.entries.at(i), log.entries.at(i - 1) + 2);
             }
         }
+    }
+
+    // A port whose other side is gone reads as an end of file, which the serial library
+    // reports as a read error at every read notification: the link must report it once, as
+    // the loss it is, and only behind every byte the port gave before.
+    void lostPortReportedOnceBehindItsBytes()
+    {
+        auto pty = std::make_unique<PtyPort>();
+        QVERIFY(pty->open());
+        SerialLink link(pty->slaveName());
+        QVERIFY(link.open());
+        QSignalSpy errors(&link, &SerialLink::errorOccurred);
+        QByteArray sent;
+        for (int i = 0; i < 3000; ++i)
+            sent.append(char(i * 7 + i / 256));
+        QVERIFY(pty->write(sent));
+        QTRY_COMPARE_WITH_TIMEOUT(pty->unreadByHost(), 0, TestSupport::patience(10000));
+        pty.reset(); // unplugged
+
+        auto lossReported = [&errors] {
+            for (const QList<QVariant> &e : qAsConst(errors))
+                if (SerialLink::endsTheLink(e.at(0).value<QSerialPort::SerialPortError>()))
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(lossReported(), TestSupport::patience(10000));
+        std::vector<char> received;
+        QCOMPARE(link.take(received), qint64(0));
+        QCOMPARE(QByteArray(received.data(), int(received.size())), sent);
+        QCoreApplication::processEvents(); // whatever the link's thread has sent meanwhile
+        int reported = 0; // the open's "no error" may still have been on its way
+        for (const QList<QVariant> &e : qAsConst(errors))
+            reported += e.at(0).value<QSerialPort::SerialPortError>() != QSerialPort::NoError;
+        QCOMPARE(reported, 1);
+        QVERIFY(link.close());
+    }
+
+    // The tablet unplugged in mid-stroke: what the link received before the port was lost is
+    // the stroke's end. The GUI thread has not taken those bytes when the terminal closes,
+    // either because its parse timer has not come round yet or because it is held in a long
+    // piece of work meanwhile. Every sample must be parsed, then the stream's gap (the
+    // stroke ends at its last sample), and only then the device reported lost, once.
+    void bytesReceivedBeforeAnUnplugAreParsed_data()
+    {
+        QTest::addColumn<bool>("holdGuiThread");
+        QTest::newRow("before the parse timer's next tick") << false;
+        QTest::newRow("while the GUI thread is held") << true;
+    }
+
+    void bytesReceivedBeforeAnUnplugAreParsed()
+    {
+        QFETCH(bool, holdGuiThread);
+        const int samples = 300;
+        std::unique_ptr<KanvoOnThread> sim(new KanvoOnThread([&](PtyPort &pty, SimulatedKanvo &device) {
+            pty.setHostBufferLimit(UsbHostBuffer);
+            device.setSampleInterval(2);
+            device.setAnnouncesPen(false);
+            device.setScript(stroke(samples));
+        }));
+        KanvoUSB usb(portOf(*sim));
+        if (!holdGuiThread)
+            usb.setReadInterval(24 * 3600 * 1000); // the timer never comes round in this test
+        StreamLog log(usb.getHandle());
+        int samplesAtDisconnection = -1;
+        QObject::connect(usb.getHandle(), &Kanvo::deviceIsDisconnected, &usb,
+                         [&] { samplesAtDisconnection = log.entries.size(); });
+        QSignalSpy notified(&usb, &Kanvo_p::sendDisconnectionNotification);
+        QVERIFY(usb.getHandle()->open());
+        usb.getHandle()->subscribe(0x08);
+
+        if (holdGuiThread) {
+            QTRY_VERIFY_WITH_TIMEOUT(log.samples() >= 20, TestSupport::patience(10000));
+            // From here on the GUI thread runs no event until the tablet is gone.
+            QElapsedTimer held;
+            held.start();
+            while (!sim->allReadByHost() && held.elapsed() < TestSupport::patience(20000))
+                QThread::msleep(5);
+            QVERIFY(sim->allReadByHost());
+            QVERIFY(log.samples() < samples);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(sim->allReadByHost(), TestSupport::patience(20000));
+            QCOMPARE(log.samples(), 0);
+        }
+        QCOMPARE(sim->droppedWrites(), 0);
+        sim.reset(); // unplugged
+        if (holdGuiThread)
+            blockGuiThread(300); // the reader thread meets the loss meanwhile
+
+        QTRY_COMPARE_WITH_TIMEOUT(notified.count(), 1, TestSupport::patience(10000));
+        QCOMPARE(log.samples(), samples);
+        for (int i = 0; i < samples; ++i)
+            QCOMPARE(log.entries.at(i), 2 * i);
+        QCOMPARE(log.entries.size(), samples + 1);
+        QCOMPARE(log.entries.last(), -1);
+        QCOMPARE(samplesAtDisconnection, samples + 1);
+        QVERIFY(!usb.isPortOpen());
     }
 
     // The reader thread runs while the link is open, and nothing it read is parsed after the

@@ -62,6 +62,14 @@ public:
 
     int droppedWrites() const { return pty->droppedWrites(); }
 
+    // The script played to its end and the host has read every byte of it off the terminal.
+    bool allReadByHost()
+    {
+        bool done = false;
+        run([this, &done] { done = device->scriptFinished() && pty->unreadByHost() == 0; });
+        return done;
+    }
+
 private:
     void run(const std::function<void()> &f)
     {

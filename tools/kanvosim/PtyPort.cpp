@@ -88,6 +88,20 @@ bool PtyPort::write(const QByteArray &bytes)
     return true;
 }
 
+int PtyPort::unreadByHost() const
+{
+    if (slaveFd < 0)
+        return -1;
+    // The system hands written bytes to the host's side of the terminal off the writer's
+    // thread; polling that side waits until it has, so none is still on its way.
+    pollfd pfd{slaveFd, POLLIN, 0};
+    ::poll(&pfd, 1, 0);
+    int unread = 0;
+    if (::ioctl(slaveFd, FIONREAD, &unread) != 0)
+        return -1;
+    return unread;
+}
+
 void PtyPort::readMaster()
 {
     char buffer[4096];

@@ -33,6 +33,9 @@ public:
     // Safe to call from any thread.
     void setHostBufferLimit(int bytes) { hostBufferLimit = bytes; }
     int droppedWrites() const { return dropped; }
+    // Bytes written and not yet read by the host (-1 when the terminal cannot tell). Safe to
+    // call from any thread.
+    int unreadByHost() const;
 
 signals:
     void bytesReceived(QByteArray bytes);

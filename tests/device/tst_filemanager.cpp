@@ -1,16 +1,17 @@
 // Guards the device file manager against the simulated memory card over a serial link:
 // lost fragments not asked again (the first and the last one included) or joined in the
 // wrong place, a file that cannot be had failing the whole download or turning it into a
-// thumbnail download,
-// a fragment with a zero count or an impossible index dividing by zero or joined, deletes
-// that skip, repeat or renumber wrongly, thumbnails that hang on a silent device, cancels
-// and time-outs that leave an operation running, a download saved partly.
+// thumbnail download, a late fragment of a file or thumbnail given up taken into the next
+// one, a fragment with a zero count or an impossible index dividing by zero or joined,
+// deletes that skip, repeat or renumber wrongly, thumbnails that hang on a silent device,
+// cancels and time-outs that leave an operation running, a download saved partly.
 #include "SerialCardLink.h"
 #include "TestEnvironment.h"
 #include "device/FileManager.h"
 #include "device/Kanvo_p.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 
 class TestFileManager : public QObject
 {
@@ -172,31 +173,42 @@ private slots:
         QTest::addColumn<int>("size");
         QTest::addColumn<QList<int>>("lost");
         QTest::addColumn<QList<int>>("damaged");
+        QTest::addColumn<QList<int>>("late");
         QTest::addColumn<QList<int>>("askedAgain");
         const int six = 6 * 64 - 20;
-        QTest::newRow("last lost") << six << QList<int>{5} << QList<int>{} << QList<int>{5};
-        QTest::newRow("last damaged") << six << QList<int>{} << QList<int>{5} << QList<int>{5};
-        QTest::newRow("last two lost") << six << QList<int>{4, 5} << QList<int>{} << QList<int>{4, 5};
-        QTest::newRow("middle lost, last damaged") << six << QList<int>{2} << QList<int>{5} << QList<int>{2, 5};
-        QTest::newRow("all but the first lost") << six << QList<int>{1, 2, 3, 4, 5} << QList<int>{} << QList<int>{1, 2, 3, 4, 5};
+        const QList<int> none;
+        QTest::newRow("last lost") << six << QList<int>{5} << none << none << QList<int>{5};
+        QTest::newRow("last damaged") << six << none << QList<int>{5} << none << QList<int>{5};
+        QTest::newRow("last two lost") << six << QList<int>{4, 5} << none << none << QList<int>{4, 5};
+        QTest::newRow("middle lost, last damaged") << six << QList<int>{2} << QList<int>{5} << none << QList<int>{2, 5};
+        QTest::newRow("all but the first lost") << six << QList<int>{1, 2, 3, 4, 5} << none << none
+                                                << QList<int>{1, 2, 3, 4, 5};
         // Nothing of the file comes: the first fragment is asked for, and tells of the rest.
-        QTest::newRow("the only fragment lost") << 50 << QList<int>{0} << QList<int>{} << QList<int>{0};
-        QTest::newRow("every fragment lost") << six << QList<int>{0, 1, 2, 3, 4, 5} << QList<int>{}
+        QTest::newRow("the only fragment lost") << 50 << QList<int>{0} << none << none << QList<int>{0};
+        QTest::newRow("every fragment lost") << six << QList<int>{0, 1, 2, 3, 4, 5} << none << none
                                              << QList<int>{0, 1, 2, 3, 4, 5};
+        // The first pass's tail comes while the next file streams, after it was asked for
+        // again: it is not taken into the next file.
+        QTest::newRow("last late") << six << none << none << QList<int>{5} << QList<int>{5};
+        QTest::newRow("last three late") << six << none << none << QList<int>{3, 4, 5} << QList<int>{3, 4, 5};
+        QTest::newRow("middle lost, last late") << six << QList<int>{2} << none << QList<int>{5} << QList<int>{2, 5};
     }
 
     // A file whose stream stops before its last fragment is completed by asking for the rest,
-    // and the next file is downloaded after it: nothing waits for the file step time-out.
+    // and the next file is downloaded after it, whole: nothing waits for the file step
+    // time-out, and what comes of the first file while the next one streams is dropped.
     void lostTailAskedAgain()
     {
         QFETCH(int, size);
         QFETCH(QList<int>, lost);
         QFETCH(QList<int>, damaged);
+        QFETCH(QList<int>, late);
         QFETCH(QList<int>, askedAgain);
         const QByteArray file = numberedFile(size, 5);
         link->device.files[1].data = file;
         link->device.dropNextFile = QSet<int>(lost.begin(), lost.end());
         link->device.damageNextFile = QSet<int>(damaged.begin(), damaged.end());
+        link->device.lateFileFragments[2] = QSet<int>(late.begin(), late.end());
         // Only a pass that brings nothing waits for the file step; the others would fail here.
         const bool nothingComes = lost.size() == int(MemoryCardKanvo::fragmentCountOf(file));
         fm->setStepTimeouts(nothingComes ? 400 : 60000, 150, 300);
@@ -207,12 +219,24 @@ private slots:
         });
         QSignalSpy done(fm.get(), &FileManager::filesAreLoaded);
         QSignalSpy failed(fm.get(), &FileManager::fileNotLoaded);
+        QSignalSpy loaded(fm.get(), &FileManager::fileIsLoaded);
+        QSignalSpy arrived(link->kanvo(), &Kanvo::newFileFragment);
         fm->loadFiles({2, 3});
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 15000);
         QCOMPARE(requested, askedAgain);
         QCOMPARE(failed.count(), 0);
+        QCOMPARE(loaded.count(), 2);
+        QCOMPARE(loaded.at(1).at(0).toInt(), 3);
         QCOMPARE(fm->files, (QList<QByteArray>{file, link->device.files.at(2).data}));
         QCOMPARE(fm->getActiveOperation(), ActiveOperation_None);
+        // The late fragments did come, after file 3 was asked for, and none stayed among the
+        // engine's fragments of file 3.
+        const int lateArrived = int(std::count_if(arrived.cbegin(), arrived.cend(), [&](const QList<QVariant> &a) {
+            return a.at(0).toInt() == 2 && late.contains(a.at(1).toInt());
+        }));
+        QCOMPARE(lateArrived, 2 * late.size()); // the first pass's and the asked ones
+        for (const DataBloc &b : link->engine->fileFragments)
+            QCOMPARE(int(b.readU16(0)), 3);
     }
 
     void fileThatCannotBeHadFailsAlone_data()
@@ -290,30 +314,50 @@ private slots:
     void thumbnails_data()
     {
         QTest::addColumn<QList<int>>("silent");
+        QTest::addColumn<QList<int>>("late");
         QTest::addColumn<QList<int>>("lostFragments");
-        QTest::newRow("all answer") << QList<int>{} << QList<int>{};
-        QTest::newRow("second silent") << QList<int>{2} << QList<int>{};
-        QTest::newRow("last silent") << QList<int>{4} << QList<int>{};
-        QTest::newRow("first fragment lost") << QList<int>{} << QList<int>{0};
+        const QList<int> none;
+        QTest::newRow("all answer") << none << none << none;
+        QTest::newRow("second silent") << QList<int>{2} << none << none;
+        QTest::newRow("last silent") << QList<int>{4} << none << none;
+        QTest::newRow("first fragment lost") << none << none << QList<int>{0};
+        // Answered after its time-out, while the next thumbnail streams: given up all the same,
+        // and the next one is its own picture.
+        QTest::newRow("first late") << none << QList<int>{1} << none;
+        QTest::newRow("second and third late") << none << QList<int>{2, 3} << none;
     }
 
     void thumbnails()
     {
         QFETCH(QList<int>, silent);
+        QFETCH(QList<int>, late);
         QFETCH(QList<int>, lostFragments);
         link->device.silentThumbnails = QSet<int>(silent.begin(), silent.end());
+        link->device.lateThumbnails = QSet<int>(late.begin(), late.end());
         link->device.dropNextThumbnail = QSet<int>(lostFragments.begin(), lostFragments.end());
         QList<QByteArray> got;
         connect(fm.get(), &FileManager::vignettesAreLoaded, this, [&] { got = fm->vignettes; });
         QSignalSpy loaded(fm.get(), &FileManager::vignetteIsLoaded);
         QSignalSpy timedOut(fm.get(), &FileManager::operationTimeout);
         QSignalSpy done(fm.get(), &FileManager::vignettesAreLoaded);
+        QSignalSpy arrived(link->kanvo(), &Kanvo::newFileFragment);
         fm->loadVignettes();
         QTRY_COMPARE(done.count(), 1);
         QCOMPARE(got.size(), 4);
-        for (int i = 1; i <= 4; ++i)
-            QCOMPARE(got.at(i - 1), silent.contains(i) ? QByteArray() : thumbnail(i));
-        QCOMPARE(loaded.count(), 4 - silent.size());
+        QList<int> loadedIds, expectedIds;
+        for (int i = 1; i <= 4; ++i) {
+            const bool givenUp = silent.contains(i) || late.contains(i);
+            QCOMPARE(got.at(i - 1), givenUp ? QByteArray() : thumbnail(i));
+            if (!givenUp)
+                expectedIds << i;
+        }
+        for (const QList<QVariant> &a : loaded)
+            loadedIds << a.at(0).toInt();
+        QCOMPARE(loadedIds, expectedIds);
+        for (int id : late) // the late answers did come
+            QVERIFY(std::any_of(arrived.cbegin(), arrived.cend(), [id](const QList<QVariant> &a) {
+                return a.at(0).toInt() == id;
+            }));
         QCOMPARE(timedOut.count(), 0);
         QVERIFY(fm->vignettes.isEmpty());
         QCOMPARE(fm->getActiveOperation(), ActiveOperation_None);

@@ -5,6 +5,10 @@
 // one, a fragment with a zero count or an impossible index dividing by zero or joined,
 // deletes that skip, repeat or renumber wrongly, thumbnails that hang on a silent device,
 // cancels and time-outs that leave an operation running, a download saved partly.
+//
+// The step time-outs are the program's own unless a test waits for one: the simulated device
+// answers on this thread, so a loaded machine stretches every round trip, and a step that
+// expires early gives a thumbnail up or asks for a fragment the device was still sending.
 #include "SerialCardLink.h"
 #include "TestEnvironment.h"
 #include "device/FileManager.h"
@@ -23,7 +27,9 @@ private slots:
         for (int i = 1; i <= 4; ++i)
             link->device.addFile(numberedFile(300 + 37 * i, i), thumbnail(i));
         fm.reset(new FileManager);
-        fm->setStepTimeouts(400, 150);
+        fm->setStepTimeouts(TestSupport::patience(FileManager::DefaultFileTimeoutMs),
+                            TestSupport::patience(FileManager::DefaultVignetteTimeoutMs),
+                            TestSupport::patience(FileManager::DefaultStreamPauseMs));
         QVERIFY(link->openAndReadCard());
         fm->setKanvo(link->kanvo());
         QCOMPARE(fm->getFilesNumber(), 4);
@@ -73,7 +79,7 @@ private slots:
         QSignalSpy loaded(fm.get(), &FileManager::fileIsLoaded);
         QSignalSpy done(fm.get(), &FileManager::filesAreLoaded);
         fm->loadFile(2);
-        QTRY_COMPARE(done.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, TestSupport::patience(10000));
         QCOMPARE(requested, askedAgain);
         QCOMPARE(loaded.count(), 1);
         QCOMPARE(loaded.at(0).at(0).toInt(), 2);
@@ -96,7 +102,7 @@ private slots:
         QSignalSpy progress(fm.get(), &FileManager::fileImportProgress);
         QSignalSpy done(fm.get(), &FileManager::filesAreLoaded);
         fm->loadFiles({1, 3});
-        QTRY_COMPARE(done.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, TestSupport::patience(10000));
         QCOMPARE(fm->files.size(), 2);
         QCOMPARE(fm->files.at(0), link->device.files.at(0).data);
         QCOMPARE(fm->files.at(1), link->device.files.at(2).data);
@@ -127,7 +133,7 @@ private slots:
         link->device.files[2].data = MemoryCardKanvo::recordedDrawing(samples);
         QSignalSpy done(fm.get(), &FileManager::filesAreLoaded);
         fm->loadFile(3);
-        QTRY_COMPARE(done.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, TestSupport::patience(10000));
         QList<QVector3D> positions;
         connect(link->kanvo(), &Kanvo::pen2D, this,
                 [&positions](QVector3D p, QVector3D, char) { positions << p; });
@@ -145,24 +151,24 @@ private slots:
         link->device.dropNextFile = {5};
         const QByteArray file = numberedFile(6 * 64, 1);
         link->device.files[0].data = file;
-        fm->setStepTimeouts(400, 150, 300);
         QSignalSpy progress(fm.get(), &FileManager::fileImportProgress);
         QSignalSpy done(fm.get(), &FileManager::filesAreLoaded);
+        QSignalSpy arrived(link->kanvo(), &Kanvo::newFileFragment);
         fm->loadFile(1);
-        QTRY_COMPARE(link->engine->fileFragments.size(), 5);
+        QTRY_COMPARE(arrived.count(), 5);
         const int progressBefore = progress.count();
         const QByteArray data(64, 'x');
         link->device.sendBloc(DATABLOC_FILE_FRAGMENT, MemoryCardKanvo::fragmentPayload(1, 0, 0, data));
         link->device.sendBloc(DATABLOC_FILE_FRAGMENT, MemoryCardKanvo::fragmentPayload(1, 9, 6, data));
         link->device.sendBloc(DATABLOC_FILE_FRAGMENT, MemoryCardKanvo::fragmentPayload(1, 0xFFFFFFF0u, 0xFFFFFFF1u, data));
-        QTest::qWait(100);
+        QTRY_COMPARE(arrived.count(), 8);
         QCOMPARE(progress.count(), progressBefore);
         QCOMPARE(link->engine->fileFragments.size(), 5);
         QCOMPARE(fm->getActiveOperation(), ActiveOperation_DownloadingFile);
         // The lost last fragment is asked for again once the stream has stopped, and the file
         // comes whole: none of the impossible fragments took a place in it.
         QSignalSpy timedOut(fm.get(), &FileManager::operationTimeout);
-        QTRY_COMPARE(done.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, TestSupport::patience(10000));
         QCOMPARE(fm->files, QList<QByteArray>{file});
         QCOMPARE(timedOut.count(), 0);
         QCOMPARE(fm->getActiveOperation(), ActiveOperation_None);
@@ -211,7 +217,8 @@ private slots:
         link->device.lateFileFragments[2] = QSet<int>(late.begin(), late.end());
         // Only a pass that brings nothing waits for the file step; the others would fail here.
         const bool nothingComes = lost.size() == int(MemoryCardKanvo::fragmentCountOf(file));
-        fm->setStepTimeouts(nothingComes ? 400 : 60000, 150, 300);
+        fm->setStepTimeouts(TestSupport::patience(nothingComes ? 1000 : 60000), TestSupport::patience(1000),
+                            TestSupport::patience(300));
         QList<int> requested;
         connect(&link->device, &SimulatedKanvo::blocReceived, this, [&requested](int type, const QByteArray &p) {
             if (type == DATABLOC_FILE_OPERATION && p.at(0) == 6)
@@ -222,7 +229,7 @@ private slots:
         QSignalSpy loaded(fm.get(), &FileManager::fileIsLoaded);
         QSignalSpy arrived(link->kanvo(), &Kanvo::newFileFragment);
         fm->loadFiles({2, 3});
-        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, TestSupport::patience(15000));
         QCOMPARE(requested, askedAgain);
         QCOMPARE(failed.count(), 0);
         QCOMPARE(loaded.count(), 2);
@@ -268,7 +275,8 @@ private slots:
         link->device.unreadableFragments[badFile] = {fragment};
         link->device.silentOnUnreadable = silent;
         // A pass that brings nothing waits for the file step before asking by fragment.
-        fm->setStepTimeouts(silent || badFileSize < 64 ? 500 : 60000, 150, 200);
+        fm->setStepTimeouts(TestSupport::patience(silent || badFileSize < 64 ? 1000 : 60000),
+                            TestSupport::patience(1000), TestSupport::patience(200));
         QSignalSpy done(fm.get(), &FileManager::filesAreLoaded);
         QSignalSpy loaded(fm.get(), &FileManager::fileIsLoaded);
         QSignalSpy failed(fm.get(), &FileManager::fileNotLoaded);
@@ -277,7 +285,7 @@ private slots:
         QSignalSpy thumbnailProgress(fm.get(), &FileManager::vignetteImportProgress);
         link->device.fileRequests.clear();
         fm->loadFiles({1, 2, 3});
-        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, TestSupport::patience(15000));
         QCOMPARE(failed.count(), 1);
         QCOMPARE(failed.at(0).at(0).toInt(), badFile);
         QCOMPARE(failed.at(0).at(1).toInt(), badFile - 1);
@@ -342,7 +350,7 @@ private slots:
         QSignalSpy done(fm.get(), &FileManager::vignettesAreLoaded);
         QSignalSpy arrived(link->kanvo(), &Kanvo::newFileFragment);
         fm->loadVignettes();
-        QTRY_COMPARE(done.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, TestSupport::patience(15000));
         QCOMPARE(got.size(), 4);
         QList<int> loadedIds, expectedIds;
         for (int i = 1; i <= 4; ++i) {
@@ -370,7 +378,7 @@ private slots:
         QSignalSpy step(fm.get(), &FileManager::deleteFileOperation);
         QSignalSpy done(fm.get(), &FileManager::filesAreDeleted);
         fm->deleteFiles({2, 4});
-        QTRY_COMPARE(done.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, TestSupport::patience(10000));
         // Two refusals and an acceptance for file 2; file 4 is file 3 once 2 is gone.
         QCOMPARE(step.count(), 4);
         QCOMPARE(step.at(0).at(0).toBool(), false);
@@ -390,7 +398,7 @@ private slots:
         QSignalSpy step(fm.get(), &FileManager::deleteFileOperation);
         QSignalSpy done(fm.get(), &FileManager::filesAreDeleted);
         fm->deleteFiles({1, 3});
-        QTRY_COMPARE(done.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, TestSupport::patience(10000));
         QCOMPARE(step.count(), 5);
         for (int i = 0; i < 4; ++i)
             QCOMPARE(step.at(i).at(0).toBool(), false);
@@ -424,9 +432,12 @@ private slots:
     {
         link->device.dropNextFile = {5};
         link->device.files[0].data = numberedFile(6 * 64, 1);
+        // Only the cancel ends this download: the lost last fragment is not asked for.
+        fm->setStepTimeouts(TestSupport::patience(60000), TestSupport::patience(1000), TestSupport::patience(60000));
         QSignalSpy canceled(fm.get(), &FileManager::operationCanceled);
+        QSignalSpy arrived(link->kanvo(), &Kanvo::newFileFragment);
         fm->loadFile(1);
-        QTRY_COMPARE(link->engine->fileFragments.size(), 5);
+        QTRY_COMPARE(arrived.count(), 5);
         fm->cancelOperation();
         QTRY_COMPARE(canceled.count(), 1);
         QCOMPARE(canceled.at(0).at(0).value<ActiveOperation>(), ActiveOperation_DownloadingFile);
@@ -435,11 +446,14 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(canceled.count(), 1);
 
-        // A device lost in the middle of a download ends it silently and is forgotten.
+        // A device lost in the middle of a download ends it silently and is forgotten; its
+        // stream pause, shorter than the wait below, does not expire afterwards.
         link->device.dropNextFile = {5};
+        fm->setStepTimeouts(TestSupport::patience(60000), TestSupport::patience(1000), 300);
         QSignalSpy timedOut(fm.get(), &FileManager::operationTimeout);
+        arrived.clear();
         fm->loadFile(1);
-        QTRY_COMPARE(link->engine->fileFragments.size(), 5);
+        QTRY_COMPARE(arrived.count(), 5);
         link->kanvo()->close();
         QCOMPARE(fm->getActiveOperation(), ActiveOperation_None);
         QCOMPARE(fm->getKanvo(), static_cast<Kanvo *>(nullptr));

@@ -273,6 +273,7 @@ void FileManager::startFile()
     lastPacketIndex = -1;
     lastPacketsNB = 0;
     askingFirstFragment = false;
+    lateFileId = -1;
     restartTimer();
     kanvo->requestFile(quint16(fileIds.at(currentIndex)));
 }
@@ -292,6 +293,7 @@ void FileManager::startVignette()
     activeOperation = ActiveOperation_DownloadingVignette;
     lastPacketIndex = -1;
     lastPacketsNB = 0;
+    lateFileId = -1;
     restartTimer();
     kanvo->requestVignette(quint16(currentVignette));
 }
@@ -308,14 +310,47 @@ void FileManager::catchNewFileFragment(int fileID, int packetIndex, int packetsN
     if (packetsNB <= 0 || quint32(packetsNB) > Kanvo_p::MaxFragmentCount || packetIndex < 0
         || packetIndex >= packetsNB) {
         qWarning() << "[FileManager] Fragment ignored: index" << packetIndex << "of" << packetsNB;
-        if (!e->fileFragments.isEmpty())
-            e->fileFragments.removeLast();
+        dropArrivedFragment(fileID, packetIndex);
+        return;
+    }
+    // A fragment of another file than the one asked for answers a request already given up
+    // (a slow device, or a GUI thread that stalled past the step time-out): it neither joins
+    // this file nor counts as its progress, so the step time-out still runs.
+    const int asked = askedFileId();
+    if (fileID != asked) {
+        if (fileID != lateFileId)
+            qInfo() << "[FileManager] Late fragments of file" << fileID << "dropped while file" << asked
+                    << "is downloaded";
+        lateFileId = fileID;
+        dropArrivedFragment(fileID, packetIndex);
         return;
     }
     if (activeOperation == ActiveOperation_DownloadingFile || activeOperation == ActiveOperation_DownloadingVignette)
         firstPassFragment(fileID, packetIndex, packetsNB);
     else
         recoveryFragment(fileID);
+}
+
+// The id the device puts in the fragments of the file or thumbnail being downloaded: the one
+// of the request, as it went on the wire.
+int FileManager::askedFileId() const
+{
+    const bool vignette = activeOperation == ActiveOperation_DownloadingVignette
+                          || activeOperation == ActiveOperation_DownloadingVignetteBloc;
+    return int(quint16(vignette ? currentVignette : currentFileId()));
+}
+
+// The engine appends a fragment before it tells of it: a fragment refused here leaves its list,
+// or it would be joined with the next file's.
+void FileManager::dropArrivedFragment(int fileID, int packetIndex)
+{
+    Kanvo_p *e = engine();
+    if (!e || e->fileFragments.isEmpty())
+        return;
+    const DataBloc &last = e->fileFragments.last();
+    if (last.type == DATABLOC_FILE_FRAGMENT && int(last.readU16(0)) == fileID
+        && Kanvo_p::fragmentIndex(last) == quint32(packetIndex))
+        e->fileFragments.removeLast();
 }
 
 void FileManager::firstPassFragment(int fileID, int packetIndex, int packetsNB)

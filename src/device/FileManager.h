@@ -122,6 +122,8 @@ private:
     bool askForLostTail();
     bool askForFirstFragment();
     int currentFileId() const;
+    int askedFileId() const;
+    void dropArrivedFragment(int fileID, int packetIndex);
     void vignetteComplete(int fileID, const QByteArray &data);
     void nextVignetteOrFinish();
     void finishVignettes();
@@ -156,6 +158,8 @@ private:
     // The first pass of the current file brought nothing and its first fragment is being asked
     // for (a one-fragment file whose fragment was lost, or a device that does not answer).
     bool askingFirstFragment = false;
+    // File id of the late fragments last dropped, so a late stream is logged once.
+    int lateFileId = -1;
     // Last file percentage reported, shared by every download of the process.
     static int lastFilePercentage;
 };

@@ -1,16 +1,21 @@
 // Guards the device file manager against the simulated memory card over a serial link:
 // lost fragments not asked again (the first and the last one included) or joined in the
 // wrong place, a file that cannot be had failing the whole download or turning it into a
-// thumbnail download,
-// a fragment with a zero count or an impossible index dividing by zero or joined, deletes
-// that skip, repeat or renumber wrongly, thumbnails that hang on a silent device, cancels
-// and time-outs that leave an operation running, a download saved partly.
+// thumbnail download, a late fragment of a file or thumbnail given up taken into the next
+// one, a fragment with a zero count or an impossible index dividing by zero or joined,
+// deletes that skip, repeat or renumber wrongly, thumbnails that hang on a silent device,
+// cancels and time-outs that leave an operation running, a download saved partly.
+//
+// The step time-outs are the program's own unless a test waits for one: the simulated device
+// answers on this thread, so a loaded machine stretches every round trip, and a step that
+// expires early gives a thumbnail up or asks for a fragment the device was still sending.
 #include "SerialCardLink.h"
 #include "TestEnvironment.h"
 #include "device/FileManager.h"
 #include "device/Kanvo_p.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 
 class TestFileManager : public QObject
 {
@@ -22,7 +27,9 @@ private slots:
         for (int i = 1; i <= 4; ++i)
             link->device.addFile(numberedFile(300 + 37 * i, i), thumbnail(i));
         fm.reset(new FileManager);
-        fm->setStepTimeouts(400, 150);
+        fm->setStepTimeouts(TestSupport::patience(FileManager::DefaultFileTimeoutMs),
+                            TestSupport::patience(FileManager::DefaultVignetteTimeoutMs),
+                            TestSupport::patience(FileManager::DefaultStreamPauseMs));
         QVERIFY(link->openAndReadCard());
         fm->setKanvo(link->kanvo());
         QCOMPARE(fm->getFilesNumber(), 4);
@@ -72,7 +79,7 @@ private slots:
         QSignalSpy loaded(fm.get(), &FileManager::fileIsLoaded);
         QSignalSpy done(fm.get(), &FileManager::filesAreLoaded);
         fm->loadFile(2);
-        QTRY_COMPARE(done.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, TestSupport::patience(10000));
         QCOMPARE(requested, askedAgain);
         QCOMPARE(loaded.count(), 1);
         QCOMPARE(loaded.at(0).at(0).toInt(), 2);
@@ -95,7 +102,7 @@ private slots:
         QSignalSpy progress(fm.get(), &FileManager::fileImportProgress);
         QSignalSpy done(fm.get(), &FileManager::filesAreLoaded);
         fm->loadFiles({1, 3});
-        QTRY_COMPARE(done.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, TestSupport::patience(10000));
         QCOMPARE(fm->files.size(), 2);
         QCOMPARE(fm->files.at(0), link->device.files.at(0).data);
         QCOMPARE(fm->files.at(1), link->device.files.at(2).data);
@@ -126,7 +133,7 @@ private slots:
         link->device.files[2].data = MemoryCardKanvo::recordedDrawing(samples);
         QSignalSpy done(fm.get(), &FileManager::filesAreLoaded);
         fm->loadFile(3);
-        QTRY_COMPARE(done.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, TestSupport::patience(10000));
         QList<QVector3D> positions;
         connect(link->kanvo(), &Kanvo::pen2D, this,
                 [&positions](QVector3D p, QVector3D, char) { positions << p; });
@@ -144,24 +151,24 @@ private slots:
         link->device.dropNextFile = {5};
         const QByteArray file = numberedFile(6 * 64, 1);
         link->device.files[0].data = file;
-        fm->setStepTimeouts(400, 150, 300);
         QSignalSpy progress(fm.get(), &FileManager::fileImportProgress);
         QSignalSpy done(fm.get(), &FileManager::filesAreLoaded);
+        QSignalSpy arrived(link->kanvo(), &Kanvo::newFileFragment);
         fm->loadFile(1);
-        QTRY_COMPARE(link->engine->fileFragments.size(), 5);
+        QTRY_COMPARE(arrived.count(), 5);
         const int progressBefore = progress.count();
         const QByteArray data(64, 'x');
         link->device.sendBloc(DATABLOC_FILE_FRAGMENT, MemoryCardKanvo::fragmentPayload(1, 0, 0, data));
         link->device.sendBloc(DATABLOC_FILE_FRAGMENT, MemoryCardKanvo::fragmentPayload(1, 9, 6, data));
         link->device.sendBloc(DATABLOC_FILE_FRAGMENT, MemoryCardKanvo::fragmentPayload(1, 0xFFFFFFF0u, 0xFFFFFFF1u, data));
-        QTest::qWait(100);
+        QTRY_COMPARE(arrived.count(), 8);
         QCOMPARE(progress.count(), progressBefore);
         QCOMPARE(link->engine->fileFragments.size(), 5);
         QCOMPARE(fm->getActiveOperation(), ActiveOperation_DownloadingFile);
         // The lost last fragment is asked for again once the stream has stopped, and the file
         // comes whole: none of the impossible fragments took a place in it.
         QSignalSpy timedOut(fm.get(), &FileManager::operationTimeout);
-        QTRY_COMPARE(done.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, TestSupport::patience(10000));
         QCOMPARE(fm->files, QList<QByteArray>{file});
         QCOMPARE(timedOut.count(), 0);
         QCOMPARE(fm->getActiveOperation(), ActiveOperation_None);
@@ -172,34 +179,46 @@ private slots:
         QTest::addColumn<int>("size");
         QTest::addColumn<QList<int>>("lost");
         QTest::addColumn<QList<int>>("damaged");
+        QTest::addColumn<QList<int>>("late");
         QTest::addColumn<QList<int>>("askedAgain");
         const int six = 6 * 64 - 20;
-        QTest::newRow("last lost") << six << QList<int>{5} << QList<int>{} << QList<int>{5};
-        QTest::newRow("last damaged") << six << QList<int>{} << QList<int>{5} << QList<int>{5};
-        QTest::newRow("last two lost") << six << QList<int>{4, 5} << QList<int>{} << QList<int>{4, 5};
-        QTest::newRow("middle lost, last damaged") << six << QList<int>{2} << QList<int>{5} << QList<int>{2, 5};
-        QTest::newRow("all but the first lost") << six << QList<int>{1, 2, 3, 4, 5} << QList<int>{} << QList<int>{1, 2, 3, 4, 5};
+        const QList<int> none;
+        QTest::newRow("last lost") << six << QList<int>{5} << none << none << QList<int>{5};
+        QTest::newRow("last damaged") << six << none << QList<int>{5} << none << QList<int>{5};
+        QTest::newRow("last two lost") << six << QList<int>{4, 5} << none << none << QList<int>{4, 5};
+        QTest::newRow("middle lost, last damaged") << six << QList<int>{2} << QList<int>{5} << none << QList<int>{2, 5};
+        QTest::newRow("all but the first lost") << six << QList<int>{1, 2, 3, 4, 5} << none << none
+                                                << QList<int>{1, 2, 3, 4, 5};
         // Nothing of the file comes: the first fragment is asked for, and tells of the rest.
-        QTest::newRow("the only fragment lost") << 50 << QList<int>{0} << QList<int>{} << QList<int>{0};
-        QTest::newRow("every fragment lost") << six << QList<int>{0, 1, 2, 3, 4, 5} << QList<int>{}
+        QTest::newRow("the only fragment lost") << 50 << QList<int>{0} << none << none << QList<int>{0};
+        QTest::newRow("every fragment lost") << six << QList<int>{0, 1, 2, 3, 4, 5} << none << none
                                              << QList<int>{0, 1, 2, 3, 4, 5};
+        // The first pass's tail comes while the next file streams, after it was asked for
+        // again: it is not taken into the next file.
+        QTest::newRow("last late") << six << none << none << QList<int>{5} << QList<int>{5};
+        QTest::newRow("last three late") << six << none << none << QList<int>{3, 4, 5} << QList<int>{3, 4, 5};
+        QTest::newRow("middle lost, last late") << six << QList<int>{2} << none << QList<int>{5} << QList<int>{2, 5};
     }
 
     // A file whose stream stops before its last fragment is completed by asking for the rest,
-    // and the next file is downloaded after it: nothing waits for the file step time-out.
+    // and the next file is downloaded after it, whole: nothing waits for the file step
+    // time-out, and what comes of the first file while the next one streams is dropped.
     void lostTailAskedAgain()
     {
         QFETCH(int, size);
         QFETCH(QList<int>, lost);
         QFETCH(QList<int>, damaged);
+        QFETCH(QList<int>, late);
         QFETCH(QList<int>, askedAgain);
         const QByteArray file = numberedFile(size, 5);
         link->device.files[1].data = file;
         link->device.dropNextFile = QSet<int>(lost.begin(), lost.end());
         link->device.damageNextFile = QSet<int>(damaged.begin(), damaged.end());
+        link->device.lateFileFragments[2] = QSet<int>(late.begin(), late.end());
         // Only a pass that brings nothing waits for the file step; the others would fail here.
         const bool nothingComes = lost.size() == int(MemoryCardKanvo::fragmentCountOf(file));
-        fm->setStepTimeouts(nothingComes ? 400 : 60000, 150, 300);
+        fm->setStepTimeouts(TestSupport::patience(nothingComes ? 1000 : 60000), TestSupport::patience(1000),
+                            TestSupport::patience(300));
         QList<int> requested;
         connect(&link->device, &SimulatedKanvo::blocReceived, this, [&requested](int type, const QByteArray &p) {
             if (type == DATABLOC_FILE_OPERATION && p.at(0) == 6)
@@ -207,12 +226,24 @@ private slots:
         });
         QSignalSpy done(fm.get(), &FileManager::filesAreLoaded);
         QSignalSpy failed(fm.get(), &FileManager::fileNotLoaded);
+        QSignalSpy loaded(fm.get(), &FileManager::fileIsLoaded);
+        QSignalSpy arrived(link->kanvo(), &Kanvo::newFileFragment);
         fm->loadFiles({2, 3});
-        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, TestSupport::patience(15000));
         QCOMPARE(requested, askedAgain);
         QCOMPARE(failed.count(), 0);
+        QCOMPARE(loaded.count(), 2);
+        QCOMPARE(loaded.at(1).at(0).toInt(), 3);
         QCOMPARE(fm->files, (QList<QByteArray>{file, link->device.files.at(2).data}));
         QCOMPARE(fm->getActiveOperation(), ActiveOperation_None);
+        // The late fragments did come, after file 3 was asked for, and none stayed among the
+        // engine's fragments of file 3.
+        const int lateArrived = int(std::count_if(arrived.cbegin(), arrived.cend(), [&](const QList<QVariant> &a) {
+            return a.at(0).toInt() == 2 && late.contains(a.at(1).toInt());
+        }));
+        QCOMPARE(lateArrived, 2 * late.size()); // the first pass's and the asked ones
+        for (const DataBloc &b : link->engine->fileFragments)
+            QCOMPARE(int(b.readU16(0)), 3);
     }
 
     void fileThatCannotBeHadFailsAlone_data()
@@ -244,7 +275,8 @@ private slots:
         link->device.unreadableFragments[badFile] = {fragment};
         link->device.silentOnUnreadable = silent;
         // A pass that brings nothing waits for the file step before asking by fragment.
-        fm->setStepTimeouts(silent || badFileSize < 64 ? 500 : 60000, 150, 200);
+        fm->setStepTimeouts(TestSupport::patience(silent || badFileSize < 64 ? 1000 : 60000),
+                            TestSupport::patience(1000), TestSupport::patience(200));
         QSignalSpy done(fm.get(), &FileManager::filesAreLoaded);
         QSignalSpy loaded(fm.get(), &FileManager::fileIsLoaded);
         QSignalSpy failed(fm.get(), &FileManager::fileNotLoaded);
@@ -253,7 +285,7 @@ private slots:
         QSignalSpy thumbnailProgress(fm.get(), &FileManager::vignetteImportProgress);
         link->device.fileRequests.clear();
         fm->loadFiles({1, 2, 3});
-        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, TestSupport::patience(15000));
         QCOMPARE(failed.count(), 1);
         QCOMPARE(failed.at(0).at(0).toInt(), badFile);
         QCOMPARE(failed.at(0).at(1).toInt(), badFile - 1);
@@ -290,30 +322,50 @@ private slots:
     void thumbnails_data()
     {
         QTest::addColumn<QList<int>>("silent");
+        QTest::addColumn<QList<int>>("late");
         QTest::addColumn<QList<int>>("lostFragments");
-        QTest::newRow("all answer") << QList<int>{} << QList<int>{};
-        QTest::newRow("second silent") << QList<int>{2} << QList<int>{};
-        QTest::newRow("last silent") << QList<int>{4} << QList<int>{};
-        QTest::newRow("first fragment lost") << QList<int>{} << QList<int>{0};
+        const QList<int> none;
+        QTest::newRow("all answer") << none << none << none;
+        QTest::newRow("second silent") << QList<int>{2} << none << none;
+        QTest::newRow("last silent") << QList<int>{4} << none << none;
+        QTest::newRow("first fragment lost") << none << none << QList<int>{0};
+        // Answered after its time-out, while the next thumbnail streams: given up all the same,
+        // and the next one is its own picture.
+        QTest::newRow("first late") << none << QList<int>{1} << none;
+        QTest::newRow("second and third late") << none << QList<int>{2, 3} << none;
     }
 
     void thumbnails()
     {
         QFETCH(QList<int>, silent);
+        QFETCH(QList<int>, late);
         QFETCH(QList<int>, lostFragments);
         link->device.silentThumbnails = QSet<int>(silent.begin(), silent.end());
+        link->device.lateThumbnails = QSet<int>(late.begin(), late.end());
         link->device.dropNextThumbnail = QSet<int>(lostFragments.begin(), lostFragments.end());
         QList<QByteArray> got;
         connect(fm.get(), &FileManager::vignettesAreLoaded, this, [&] { got = fm->vignettes; });
         QSignalSpy loaded(fm.get(), &FileManager::vignetteIsLoaded);
         QSignalSpy timedOut(fm.get(), &FileManager::operationTimeout);
         QSignalSpy done(fm.get(), &FileManager::vignettesAreLoaded);
+        QSignalSpy arrived(link->kanvo(), &Kanvo::newFileFragment);
         fm->loadVignettes();
-        QTRY_COMPARE(done.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, TestSupport::patience(15000));
         QCOMPARE(got.size(), 4);
-        for (int i = 1; i <= 4; ++i)
-            QCOMPARE(got.at(i - 1), silent.contains(i) ? QByteArray() : thumbnail(i));
-        QCOMPARE(loaded.count(), 4 - silent.size());
+        QList<int> loadedIds, expectedIds;
+        for (int i = 1; i <= 4; ++i) {
+            const bool givenUp = silent.contains(i) || late.contains(i);
+            QCOMPARE(got.at(i - 1), givenUp ? QByteArray() : thumbnail(i));
+            if (!givenUp)
+                expectedIds << i;
+        }
+        for (const QList<QVariant> &a : loaded)
+            loadedIds << a.at(0).toInt();
+        QCOMPARE(loadedIds, expectedIds);
+        for (int id : late) // the late answers did come
+            QVERIFY(std::any_of(arrived.cbegin(), arrived.cend(), [id](const QList<QVariant> &a) {
+                return a.at(0).toInt() == id;
+            }));
         QCOMPARE(timedOut.count(), 0);
         QVERIFY(fm->vignettes.isEmpty());
         QCOMPARE(fm->getActiveOperation(), ActiveOperation_None);
@@ -326,7 +378,7 @@ private slots:
         QSignalSpy step(fm.get(), &FileManager::deleteFileOperation);
         QSignalSpy done(fm.get(), &FileManager::filesAreDeleted);
         fm->deleteFiles({2, 4});
-        QTRY_COMPARE(done.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, TestSupport::patience(10000));
         // Two refusals and an acceptance for file 2; file 4 is file 3 once 2 is gone.
         QCOMPARE(step.count(), 4);
         QCOMPARE(step.at(0).at(0).toBool(), false);
@@ -346,7 +398,7 @@ private slots:
         QSignalSpy step(fm.get(), &FileManager::deleteFileOperation);
         QSignalSpy done(fm.get(), &FileManager::filesAreDeleted);
         fm->deleteFiles({1, 3});
-        QTRY_COMPARE(done.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, TestSupport::patience(10000));
         QCOMPARE(step.count(), 5);
         for (int i = 0; i < 4; ++i)
             QCOMPARE(step.at(i).at(0).toBool(), false);
@@ -380,9 +432,12 @@ private slots:
     {
         link->device.dropNextFile = {5};
         link->device.files[0].data = numberedFile(6 * 64, 1);
+        // Only the cancel ends this download: the lost last fragment is not asked for.
+        fm->setStepTimeouts(TestSupport::patience(60000), TestSupport::patience(1000), TestSupport::patience(60000));
         QSignalSpy canceled(fm.get(), &FileManager::operationCanceled);
+        QSignalSpy arrived(link->kanvo(), &Kanvo::newFileFragment);
         fm->loadFile(1);
-        QTRY_COMPARE(link->engine->fileFragments.size(), 5);
+        QTRY_COMPARE(arrived.count(), 5);
         fm->cancelOperation();
         QTRY_COMPARE(canceled.count(), 1);
         QCOMPARE(canceled.at(0).at(0).value<ActiveOperation>(), ActiveOperation_DownloadingFile);
@@ -391,11 +446,14 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(canceled.count(), 1);
 
-        // A device lost in the middle of a download ends it silently and is forgotten.
+        // A device lost in the middle of a download ends it silently and is forgotten; its
+        // stream pause, shorter than the wait below, does not expire afterwards.
         link->device.dropNextFile = {5};
+        fm->setStepTimeouts(TestSupport::patience(60000), TestSupport::patience(1000), 300);
         QSignalSpy timedOut(fm.get(), &FileManager::operationTimeout);
+        arrived.clear();
         fm->loadFile(1);
-        QTRY_COMPARE(link->engine->fileFragments.size(), 5);
+        QTRY_COMPARE(arrived.count(), 5);
         link->kanvo()->close();
         QCOMPARE(fm->getActiveOperation(), ActiveOperation_None);
         QCOMPARE(fm->getKanvo(), static_cast<Kanvo *>(nullptr));

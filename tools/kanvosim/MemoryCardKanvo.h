@@ -8,6 +8,7 @@
 #include "device/DataBloc.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
 #include <QVector>
@@ -33,6 +34,16 @@ public:
     // Fragment indexes left out of the next first pass of a file or thumbnail download.
     QSet<int> dropNextFile;
     QSet<int> dropNextThumbnail;
+    // Answers that come after the host has given up waiting for them: held back and sent just
+    // before the answer to the next download request (a file or a thumbnail). By file id: the
+    // fragment indexes of the next first pass of that file, and the thumbnails whose next
+    // download is answered late as a whole.
+    QHash<int, QSet<int>> lateFileFragments;
+    QSet<int> lateThumbnails;
+    // A slow card: every answer to a file operation leaves this many milliseconds after its
+    // request, and the blocs of one answer this far apart (answers do not wait for each other).
+    int answerDelayMs = 0;
+    int blocIntervalMs = 0;
     // Fragment indexes of the next first pass of a file sent with a broken checksum.
     QSet<int> damageNextFile;
     // Fragments the card cannot read, by file id: left out of every first pass of that file,
@@ -126,7 +137,7 @@ public:
         if (stage != 0) // firmware answers carry their stage in bits 48-55
             p[6] = char(stage);
         p[8] = char(status);
-        sendBloc(DATABLOC_OPERATION_RESPONSE, p);
+        toHost(frame(DATABLOC_OPERATION_RESPONSE, p));
     }
 
     void sendFirmwareMessage(uchar id, const QByteArray &data)
@@ -198,26 +209,59 @@ private:
 
     void sendFragment(quint16 id, const QByteArray &data, quint32 index)
     {
-        sendBloc(DATABLOC_FILE_FRAGMENT,
-                 fragmentPayload(id, index, fragmentCountOf(data), data.mid(int(index) * FragmentData, FragmentData)));
+        toHost(frame(DATABLOC_FILE_FRAGMENT,
+                     fragmentPayload(id, index, fragmentCountOf(data), data.mid(int(index) * FragmentData, FragmentData))));
+    }
+
+    // Where the answers to file operations leave: held back for a late answer, timed for a
+    // slow card, or at once.
+    void toHost(const QByteArray &f)
+    {
+        if (holding) {
+            heldBack.append(f);
+            return;
+        }
+        if (!answering || (answerDelayMs <= 0 && blocIntervalMs <= 0)) {
+            emit bytesToHost(f);
+            return;
+        }
+        if (!clock.isValid())
+            clock.start();
+        const qint64 now = clock.elapsed();
+        // Each answer keeps its own pace, so the answer to a bloc request may pass the rest of
+        // a stream still on its way.
+        const qint64 due = answerStarts ? now + answerDelayMs : qMax(now, lastDue + blocIntervalMs);
+        answerStarts = false;
+        lastDue = due;
+        QTimer::singleShot(int(due - now), Qt::PreciseTimer, this, [this, f] { emit bytesToHost(f); });
+    }
+
+    void sendHeldBack()
+    {
+        const QVector<QByteArray> late = heldBack;
+        heldBack.clear();
+        for (const QByteArray &f : late)
+            toHost(f);
     }
 
     void streamAll(quint16 id, const QByteArray &data, QSet<int> &drop, QSet<int> *damage = nullptr,
-                   const QSet<int> &unreadable = {})
+                   const QSet<int> &unreadable = {}, const QSet<int> &late = {})
     {
         const quint32 count = fragmentCountOf(data);
         for (quint32 i = 0; i < count; ++i) {
             if (drop.contains(int(i)) || unreadable.contains(int(i)))
                 continue;
+            holding = holdingStream || late.contains(int(i));
             if (damage && damage->contains(int(i))) {
                 QByteArray f = frame(DATABLOC_FILE_FRAGMENT, fragmentPayload(id, i, count,
                                                                              data.mid(int(i) * FragmentData, FragmentData)));
                 f[4 + 13] = char(f.at(4 + 13) ^ 0x5A); // a data byte changed on the way: the checksum fails
-                emit bytesToHost(f);
+                toHost(f);
                 continue;
             }
             sendFragment(id, data, i);
         }
+        holding = false;
         drop.clear();
         if (damage)
             damage->clear();
@@ -231,13 +275,18 @@ private:
         const quint16 id = qFromLittleEndian<quint16>(p.constData() + 9);
         fileRequests.append(op);
         const StoredFile *f = fileAt(id);
+        answering = true;
+        answerStarts = true;
+        if (op == 2 || op == 5)
+            sendHeldBack(); // the late answer still comes first
         switch (op) {
         case 1:
             sendDescription(id, id);
             break;
         case 2:
             if (f)
-                streamAll(id, f->data, dropNextFile, &damageNextFile, unreadableFragments.value(id));
+                streamAll(id, f->data, dropNextFile, &damageNextFile, unreadableFragments.value(id),
+                          lateFileFragments.take(id));
             break;
         case 3:
             if (!f || deleteRefusals > 0) {
@@ -249,8 +298,8 @@ private:
                 fileCount = quint16(files.size());
                 sendOperationResponse(tag, 0, 0);
             }
-            if (sendDiskStatusAfterDelete)
-                sendDiskStatus();
+            if (sendDiskStatusAfterDelete) // after the answer, however late that is
+                toHost(frame(DATABLOC_DISK_STATUS, diskStatusPayload()));
             break;
         case 4:
             if (formatStatus == 0) {
@@ -260,8 +309,10 @@ private:
             sendOperationResponse(tag, 0, formatStatus);
             break;
         case 5:
+            holdingStream = lateThumbnails.remove(id);
             if (f && !silentThumbnails.contains(id))
                 streamAll(id, f->thumbnail, dropNextThumbnail);
+            holdingStream = false;
             break;
         case 6:
         case 7: {
@@ -278,6 +329,7 @@ private:
         default:
             break;
         }
+        answering = false;
     }
 
     void handleFirmware(const QByteArray &p)
@@ -328,4 +380,11 @@ private:
 
     QByteArray incoming;
     int incomingNext = 0;
+    bool answering = false;    // handling a file operation
+    bool answerStarts = false; // its first bloc is still to leave
+    bool holdingStream = false; // its whole stream is to be late
+    bool holding = false;       // the bloc that leaves now is to be late
+    QVector<QByteArray> heldBack;
+    QElapsedTimer clock;
+    qint64 lastDue = 0; // on clock, when the last timed bloc of the answer leaves
 };

@@ -183,13 +183,18 @@ void SimulatedKanvo::sendInfo()
     sendBloc(DATABLOC_INFO, p);
 }
 
-void SimulatedKanvo::sendDiskStatus()
+QByteArray SimulatedKanvo::diskStatusPayload() const
 {
     QByteArray p(7, '\0');
     p[0] = char(cardPresent ? 0x00 : 0x10);
     putU32(p, 1, freeKilobytes);
     putU16(p, 5, fileCount);
-    sendBloc(DATABLOC_DISK_STATUS, p);
+    return p;
+}
+
+void SimulatedKanvo::sendDiskStatus()
+{
+    sendBloc(DATABLOC_DISK_STATUS, diskStatusPayload());
 }
 
 void SimulatedKanvo::sendNextSample()

@@ -76,6 +76,7 @@ protected:
     virtual void handleRequest(quint8 code);
     void sendInfo();
     void sendDiskStatus();
+    QByteArray diskStatusPayload() const;
 
 private:
     void sendNextSample();

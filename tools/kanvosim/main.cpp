@@ -4,7 +4,8 @@
 // the tablet's user would: "button 1", "button 2", "pen in", "pen out", "silent MS" (the
 // device stops talking for MS milliseconds, as if unplugged and plugged back), "play"
 // (the scripted drawing again), "unanswered-info N" (the next N device-information requests
-// get no answer, as if it were lost on the link).
+// get no answer, as if it were lost on the link). --answer-delay and --bloc-interval make
+// a slow card, whose answers come after the host's time-outs.
 #include "MemoryCardKanvo.h"
 #include "PtyPort.h"
 
@@ -37,6 +38,16 @@ int main(int argc, char **argv)
         QStringLiteral("unanswered-info"),
         QStringLiteral("Leave the first N device-information requests unanswered, as if lost on the link."),
         QStringLiteral("count"), QStringLiteral("0"));
+    QCommandLineOption answerDelayOption(
+        QStringLiteral("answer-delay"),
+        QStringLiteral("Answer every file operation (download, thumbnail, delete) this many milliseconds late."),
+        QStringLiteral("ms"), QStringLiteral("0"));
+    QCommandLineOption blocIntervalOption(
+        QStringLiteral("bloc-interval"),
+        QStringLiteral("Send the blocs of a file operation's answer (file fragments) this many milliseconds apart."),
+        QStringLiteral("ms"), QStringLiteral("0"));
+    parser.addOption(answerDelayOption);
+    parser.addOption(blocIntervalOption);
     parser.addOption(quietPenOption);
     parser.addOption(unansweredInfoOption);
     parser.addOption(nameOption);
@@ -61,6 +72,8 @@ int main(int argc, char **argv)
                        QDateTime(QDate(2026, 1, 1 + i % 28), QTime(10, i % 60, 0)));
     device.setAnnouncesPen(!parser.isSet(quietPenOption));
     device.unansweredRequests[2] = qMax(0, parser.value(unansweredInfoOption).toInt());
+    device.answerDelayMs = qBound(0, parser.value(answerDelayOption).toInt(), 600000);
+    device.blocIntervalMs = qBound(0, parser.value(blocIntervalOption).toInt(), 600000);
     QDeadlineTimer silentUntil; // expired: the device talks
     QObject::connect(&port, &PtyPort::bytesReceived, &device, [&](const QByteArray &bytes) {
         if (silentUntil.hasExpired())

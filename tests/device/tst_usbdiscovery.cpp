@@ -585,7 +585,14 @@ private slots:
         int cycles = 0;
         QElapsedTimer spent;
         spent.start();
-        while (cycles < 2000 && spent.elapsed() < TestSupport::patience(4000)) {
+        // Up to 2000 unplugs in 4 s, and at least enough of them, and of fresh opens beside them,
+        // for the race to show however busy the machine; the long bound only stops a machine
+        // that makes no progress at all.
+        auto done = [&] {
+            const bool enough = cycles >= 500 && opener.opens + another.opens > 200;
+            return enough && (cycles >= 2000 || spent.elapsed() >= 4000);
+        };
+        while (!done() && spent.elapsed() < TestSupport::patience(120000)) {
             auto *pty = new PtyPort;
             if (!pty->open()) {
                 delete pty;

@@ -3,7 +3,8 @@
 // the zone's edges, a disconnection reported twice or a replugged device not taken again,
 // firmware bytes read from a released device, the empty stream mask not sent on shut-down,
 // a lost answer of the opening never asked again, a tablet that never describes itself left
-// dead without a word, a port busy at first never taken once freed.
+// dead without a word, a port busy at first never taken once freed, what the tablet streams
+// before it has described itself lost, passed on before its zone is known, or held without bound.
 #include "HeldSerialPort.h"
 #include "LogCapture.h"
 #include "LoopEngine.h"

@@ -9,7 +9,8 @@
 // makes the program drop an answering tablet, a returning tablet's pen or a pen gone during
 // a read-only period left unknown. And the pen stream's gaps: a stroke drawn across samples
 // lost (a jump of the device's counter, the device-event queue's cap), samples lost while
-// the window's thread is stuck in slow frames.
+// the window's thread is stuck in slow frames. And strokes drawn before the tablet has
+// described itself: lost, or drawn through a mapping it had not given.
 #include "DocumentTestSupport.h"
 #include "GlTestContext.h"
 #include "KanvoOnThread.h"

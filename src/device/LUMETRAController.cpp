@@ -177,28 +177,24 @@ void LUMETRAController::connectKanvo()
     if (Kanvo_p *e = k->getEngine())
         connect(e, &Kanvo_p::ictInfoReady, this, &LUMETRAController::catchProductInfos);
     connect(k, &Kanvo::handshake, this, [this](int id) {
-        penPresenceKnown = true;
-        emit handshakeSignal(uchar(id));
+        PenEvent event(PenEvent::Handshake);
+        event.id = id;
+        deliver(event);
     });
     connect(k, &Kanvo::batteryStatus, this, &LUMETRAController::batteryStatusSignal);
     connect(k, &Kanvo::percentBatteryLevel, this, &LUMETRAController::batteryLevelChangedSignal);
     connect(k, &Kanvo::SDCardEvent, this, &LUMETRAController::SDcardEventSignal);
     connect(k, &Kanvo::diskStatusReceived, this, &LUMETRAController::diskStatusReceivedSignal);
-    connect(k, &Kanvo::button1Pressed, this, &LUMETRAController::onKanvoButton1PressedSignal);
-    connect(k, &Kanvo::button2Pressed, this, &LUMETRAController::onKanvoButton2PressedSignal);
+    // Through the pen road: a new page or layer comes between the same strokes as on the paper.
+    connect(k, &Kanvo::button1Pressed, this, [this] { deliver(PenEvent{PenEvent::Button1}); });
+    connect(k, &Kanvo::button2Pressed, this, [this] { deliver(PenEvent{PenEvent::Button2}); });
     connect(k, &Kanvo::button1LongPressed, this, &LUMETRAController::button1LongPressedSignal);
     connect(k, &Kanvo::button2LongPressed, this, &LUMETRAController::button2LongPressedSignal);
     connect(k, &Kanvo::kanvoRefresh, this, &LUMETRAController::kanvoRefreshSignal);
-    connect(k, &Kanvo::objectIn, this, [this](int) {
-        penPresenceKnown = true;
-        emit objectInSignal();
-    });
-    connect(k, &Kanvo::objectOut, this, [this](int) {
-        penPresenceKnown = true;
-        emit objectOutSignal();
-    });
+    connect(k, &Kanvo::objectIn, this, [this](int) { deliver(PenEvent{PenEvent::ObjectIn}); });
+    connect(k, &Kanvo::objectOut, this, [this](int) { deliver(PenEvent{PenEvent::ObjectOut}); });
     connect(k, &Kanvo::pen3D, this, &LUMETRAController::relayPen3D);
-    connect(k, &Kanvo::penStreamGap, this, &LUMETRAController::penStreamGapSignal);
+    connect(k, &Kanvo::penStreamGap, this, [this] { deliver(PenEvent{PenEvent::Gap}); });
     connect(k, &Kanvo::obj3D, this, &LUMETRAController::obj3DSignal);
     // Answers awaited since the connection; those of a device no longer opened count for nothing.
     connect(k, &Kanvo::percentBatteryLevel, this, [this, k] {
@@ -250,6 +246,7 @@ void LUMETRAController::catchDeviceIsConnected()
         qWarning() << "[LUMETRAController::catchDeviceIsConnected] null Kanvo detected!";
         return;
     }
+    holdUntilDescribed();
     kanvo->sendRequest(2);
     awaitAnswers({2});
     fileManager->setKanvo(kanvo);
@@ -318,6 +315,7 @@ void LUMETRAController::giveUpConnection()
 {
     requestTimer.stop();
     awaitedRequests.clear();
+    dropHeld("it never did");
     qWarning().noquote() << QStringLiteral("[LUMETRAController] No information from the Kanvo on %1 after %2 requests: connection failed")
                                 .arg(kanvo->getPortName())
                                 .arg(requestRounds);
@@ -373,6 +371,8 @@ void LUMETRAController::catchKanvoInfos()
     failureTold = false;
     notify(kanvo->getName() + QLatin1Char(' ') + tr_(87));
     emit kanvoInfosAreAvailableSignal();
+    // After the signal: the window maps the sheet from the zone before they are drawn.
+    releaseHeld();
 }
 
 void LUMETRAController::catchProductInfos()
@@ -407,14 +407,116 @@ bool LUMETRAController::insideZone(const QVector3D &position) const
 
 void LUMETRAController::relayPen3D(QVector3D penTipPos, QVector3D penTipAngle, char contact, float timestamp)
 {
-    // The protocol has no question for the pen's presence: a sample over the drawing zone
-    // before any word about the pen is the answer.
-    if (!penPresenceKnown && insideZone(penTipPos)) {
-        penPresenceKnown = true;
-        qInfo() << "[Kanvo] Pen over the device before any pen event: taken as in";
-        emit objectInSignal();
+    PenEvent event;
+    event.position = penTipPos;
+    event.angle = penTipAngle;
+    event.contact = contact;
+    event.timestamp = timestamp;
+    deliver(event);
+}
+
+void LUMETRAController::deliver(const PenEvent &event)
+{
+    if (!holding) {
+        pass(event);
+        return;
     }
-    emit pen3DSignal(penTipPos, penTipAngle, contact, timestamp);
+    if (held.size() - heldNext < MaxHeldEvents) {
+        held.append(event);
+        gapHeldLast = false;
+        return;
+    }
+    ++heldDropped;
+    if (gapHeldLast)
+        return;
+    qWarning().noquote() << QStringLiteral("[LUMETRAController] %1 events wait for the Kanvo to describe itself: the next ones are dropped")
+                                .arg(MaxHeldEvents);
+    // Beyond the bound, once for a run of dropped events: no line is drawn across them.
+    held.append(PenEvent{PenEvent::Gap});
+    gapHeldLast = true;
+}
+
+void LUMETRAController::pass(const PenEvent &event)
+{
+    switch (event.kind) {
+    case PenEvent::Sample:
+        // The protocol has no question for the pen's presence: a sample over the drawing
+        // zone before any word about the pen is the answer.
+        if (!penPresenceKnown && insideZone(event.position)) {
+            penPresenceKnown = true;
+            qInfo() << "[Kanvo] Pen over the device before any pen event: taken as in";
+            emit objectInSignal();
+        }
+        emit pen3DSignal(event.position, event.angle, event.contact, event.timestamp);
+        break;
+    case PenEvent::Gap:
+        emit penStreamGapSignal();
+        break;
+    case PenEvent::ObjectIn:
+        penPresenceKnown = true;
+        emit objectInSignal();
+        break;
+    case PenEvent::ObjectOut:
+        penPresenceKnown = true;
+        emit objectOutSignal();
+        break;
+    case PenEvent::Handshake:
+        penPresenceKnown = true;
+        emit handshakeSignal(uchar(event.id));
+        break;
+    case PenEvent::Button1:
+        emit onKanvoButton1PressedSignal();
+        break;
+    case PenEvent::Button2:
+        emit onKanvoButton2PressedSignal();
+        break;
+    }
+}
+
+void LUMETRAController::holdUntilDescribed()
+{
+    dropHeld("connected again");
+    holding = true;
+    ++holdRound;
+}
+
+void LUMETRAController::releaseHeld()
+{
+    if (!holding)
+        return;
+    if (!held.isEmpty())
+        qInfo().noquote() << QStringLiteral("[LUMETRAController] %1 events held until the Kanvo described itself go on (%2 dropped)")
+                                 .arg(held.size())
+                                 .arg(heldDropped);
+    // What comes while they go on (an event loop of a window they open) waits behind them.
+    const quint32 round = holdRound;
+    while (heldNext < held.size()) {
+        const PenEvent event = held.at(heldNext++);
+        pass(event);
+        if (!holding || holdRound != round)
+            return; // the device was lost meanwhile: the rest went with it
+    }
+    holding = false;
+    held = QVector<PenEvent>();
+    heldNext = 0;
+    heldDropped = 0;
+    gapHeldLast = false;
+}
+
+void LUMETRAController::dropHeld(const char *why)
+{
+    if (!holding)
+        return;
+    const int waiting = held.size() - heldNext;
+    if (waiting > 0)
+        qWarning().noquote() << QStringLiteral("[LUMETRAController] %1 events held until the Kanvo described itself are dropped: %2")
+                                    .arg(waiting)
+                                    .arg(QLatin1String(why));
+    holding = false;
+    held = QVector<PenEvent>();
+    heldNext = 0;
+    heldDropped = 0;
+    gapHeldLast = false;
 }
 
 void LUMETRAController::catchPen3DSignal(QVector3D penTipPos, QVector3D penTipAngle, char contact, float timestamp)
@@ -455,6 +557,7 @@ void LUMETRAController::catchDeviceIsDisconnected()
 {
     requestTimer.stop();
     awaitedRequests.clear();
+    dropHeld("the Kanvo was lost");
     if (!kanvo) {
         qWarning() << "[LUMETRAController::catchDeviceIsDisconnected] null Kanvo detected!";
         emit kanvoIsDisconnectedSignal();

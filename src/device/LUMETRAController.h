@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <QVector>
 #include <QVector3D>
 
 class Kanvo;
@@ -32,6 +33,15 @@ public:
     // information never comes is given up as a failed connection and looked for again.
     static constexpr int DefaultRequestTimeoutMs = 1000;
     static constexpr int DefaultRequestAttempts = 5;
+    // The pen stream is subscribed at the connection, before the device has described
+    // itself; what it sends until then (samples, the pen's in and out, handshakes, button
+    // presses) waits here, in the device's order, and goes on once the information has
+    // arrived: a sample's position means nothing without the drawing zone it is read against
+    // and the sheet is mapped from. The information is waited for 5 s at most (the attempts
+    // above) before the connection is given up: 700 samples of the 140-a-second stream. The
+    // bound holds 14 s of that stream, room for answers that a busy program takes late; past
+    // it events are dropped and the stroke ends where they were lost.
+    static constexpr int MaxHeldEvents = 2048;
 
     LUMETRAController();
     ~LUMETRAController() override;
@@ -131,6 +141,25 @@ private:
     void askAgain();
     void giveUpConnection();
 
+    // One event of the device's pen road, as it came.
+    struct PenEvent
+    {
+        enum Kind : quint8 { Sample, Gap, ObjectIn, ObjectOut, Handshake, Button1, Button2 };
+        explicit PenEvent(Kind k = Sample) : kind(k) {}
+        Kind kind;
+        char contact = 0;
+        int id = 0; // the object id of a handshake
+        float timestamp = 0;
+        QVector3D position;
+        QVector3D angle;
+    };
+    // Passes the event on, or holds it while the opened device has not described itself.
+    void deliver(const PenEvent &event);
+    void pass(const PenEvent &event);
+    void holdUntilDescribed();
+    void releaseHeld();
+    void dropHeld(const char *why);
+
     KanvoManager *discovery = nullptr;
     QPointer<Kanvo> kanvo;
     Updater *updater = nullptr;
@@ -155,4 +184,10 @@ private:
     int requestRounds = 0;         // how many times they have been sent
     int requestTimeoutMs = DefaultRequestTimeoutMs;
     int requestAttempts = DefaultRequestAttempts;
+    bool holding = false;    // from the connection until the device's information
+    QVector<PenEvent> held;  // in the device's order, MaxHeldEvents at most (and a gap)
+    int heldNext = 0;        // the next one to pass on while they go
+    int heldDropped = 0;     // events dropped past the bound
+    bool gapHeldLast = false; // the last held event stands for events dropped
+    quint32 holdRound = 0;    // one a connection, so a release stops at the next one's
 };

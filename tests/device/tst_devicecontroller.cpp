@@ -3,7 +3,8 @@
 // the zone's edges, a disconnection reported twice or a replugged device not taken again,
 // firmware bytes read from a released device, the empty stream mask not sent on shut-down,
 // a lost answer of the opening never asked again, a tablet that never describes itself left
-// dead without a word, a port busy at first never taken once freed.
+// dead without a word, a port busy at first never taken once freed, what the tablet streams
+// before it has described itself lost, passed on before its zone is known, or held without bound.
 #include "HeldSerialPort.h"
 #include "LogCapture.h"
 #include "LoopEngine.h"
@@ -14,11 +15,13 @@
 #include "device/Kanvo.h"
 #include "device/KanvoManager.h"
 #include "device/KanvoManagerUSB.h"
+#include "device/Kanvo_p.h"
 #include "device/LUMETRAController.h"
 #include "device/TrayNotifier.h"
 
 #include <QSignalSpy>
 #include <QtEndian>
+#include <memory>
 
 namespace {
 
@@ -235,6 +238,159 @@ private slots:
         QCOMPARE(c.getTrayNotifier()->lastText(), QStringLiteral("Kanvo Sim ") + tr_(87));
     }
 
+    // The pen stream starts with the connection, the drawing zone comes with the device's
+    // information: the first information request unanswered, every sample streamed meanwhile
+    // was lost (a pen over the tablet was never taken as in, the zone being unknown; an
+    // announced one was drawn through a mapping the device had not given). They wait for the
+    // information and go on after it, in order, each once, with the pen in.
+    void samplesBeforeTheDescriptionGoOnAfterIt_data()
+    {
+        QTest::addColumn<bool>("announced");
+        QTest::newRow("pen announced") << true;
+        QTest::newRow("pen already over the tablet") << false;
+    }
+
+    void samplesBeforeTheDescriptionGoOnAfterIt()
+    {
+        QFETCH(bool, announced);
+        PluggedDevice dev;
+        const QVector<PenSample> script = PenScript::strokes(3, 25);
+        dev.device.setScript(script);
+        dev.device.setSampleInterval(3);
+        dev.device.setAnnouncesPen(announced);
+        dev.device.unansweredRequests[2] = 1;
+        LUMETRAController c;
+        c.getKanvoManager()->usbManager()->setPollInterval(15);
+        // Asked again by hand once the drawing is over, so its answer follows every sample.
+        c.setRequestRetry(TestSupport::patience(60000), 2);
+        QStringList events;
+        connect(&c, &LUMETRAController::kanvoInfosAreAvailableSignal, this, [&events] { events << "info"; });
+        connect(&c, &LUMETRAController::objectInSignal, this, [&events] { events << "in"; });
+        connect(&c, &LUMETRAController::objectOutSignal, this, [&events] { events << "out"; });
+        connect(&c, &LUMETRAController::penStreamGapSignal, this, [&events] { events << "gap"; });
+        QVector<PenSample> relayed;
+        bool penIn = false;
+        int contactWithoutPen = 0;
+        connect(&c, &LUMETRAController::objectInSignal, this, [&penIn] { penIn = true; });
+        connect(&c, &LUMETRAController::objectOutSignal, this, [&penIn] { penIn = false; });
+        connect(&c, &LUMETRAController::pen3DSignal, this,
+                [&](QVector3D position, QVector3D, char contact, float timestamp) {
+                    if (events.isEmpty() || events.last() != QLatin1String("sample"))
+                        events << "sample";
+                    PenSample s;
+                    s.x = qint16(position.x());
+                    s.timestamp = quint16(timestamp);
+                    s.contact = quint8(contact);
+                    relayed << s;
+                    if (contact && !penIn)
+                        ++contactWithoutPen;
+                });
+        const int patience = TestSupport::patience(10000);
+        QTRY_VERIFY_WITH_TIMEOUT(c.getKanvo() && dev.device.requestsReceived(2) == 1, patience);
+        QTRY_VERIFY_WITH_TIMEOUT(dev.device.scriptFinished(), patience);
+        QCOMPARE(c.getKanvo()->sendRequest(2), int(Kanvo::Sent));
+        QTRY_VERIFY_WITH_TIMEOUT(events.contains("info") && relayed.size() >= script.size(), patience);
+
+        QCOMPARE(events.first(), QStringLiteral("info"));
+        QVERIFY(!events.contains("gap"));
+        for (int i = 0; i < script.size(); ++i) {
+            QCOMPARE(relayed.at(i).timestamp, script.at(i).timestamp);
+            QCOMPARE(relayed.at(i).x, script.at(i).x);
+            QCOMPARE(relayed.at(i).contact, script.at(i).contact);
+        }
+        QCOMPARE(contactWithoutPen, 0);
+        QVERIFY(events.contains("in"));
+    }
+
+    // Held samples of a connection that ends before the device has described itself are
+    // dropped, said once in the log, never relayed.
+    void heldSamplesDroppedWhenTheConnectionEnds_data()
+    {
+        QTest::addColumn<bool>("unplugged");
+        QTest::newRow("never described") << false;
+        QTest::newRow("unplugged before the description") << true;
+    }
+
+    void heldSamplesDroppedWhenTheConnectionEnds()
+    {
+        QFETCH(bool, unplugged);
+        std::unique_ptr<PluggedDevice> dev(new PluggedDevice);
+        dev->device.setScript(PenScript::strokes(2, 25));
+        dev->device.setSampleInterval(3);
+        const int attempts = 3;
+        dev->device.unansweredRequests[2] = attempts;
+        LogCapture log;
+        LUMETRAController c;
+        c.getKanvoManager()->usbManager()->setPollInterval(15);
+        c.setRequestRetry(unplugged ? TestSupport::patience(60000) : TestSupport::patience(300), attempts);
+        QSignalSpy pen(&c, &LUMETRAController::pen3DSignal);
+        QSignalSpy in(&c, &LUMETRAController::objectInSignal);
+        int penAtTheEnd = -1, inAtTheEnd = -1;
+        connect(&c, &LUMETRAController::kanvoIsDisconnectedSignal, this, [&] {
+            if (penAtTheEnd < 0) {
+                penAtTheEnd = pen.count();
+                inAtTheEnd = in.count();
+            }
+        });
+        const int patience = TestSupport::patience(10000);
+        QTRY_VERIFY_WITH_TIMEOUT(c.getKanvo(), patience);
+        QSignalSpy blocs(c.getKanvo()->getEngine(), &Kanvo_p::newBlocReceived_raw);
+        QTRY_VERIFY_WITH_TIMEOUT(blocs.count() >= 20, patience);
+        if (unplugged)
+            dev.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(penAtTheEnd >= 0, patience);
+        QCOMPARE(penAtTheEnd, 0);
+        QCOMPARE(inAtTheEnd, 0);
+        const QStringList dropped = log.lines(QtWarningMsg).filter(QStringLiteral("events held until the Kanvo described itself are dropped"));
+        QCOMPARE(dropped.size(), 1);
+        QVERIFY2(dropped.first().endsWith(unplugged ? QStringLiteral(": the Kanvo was lost") : QStringLiteral(": it never did")),
+                 qPrintable(dropped.first()));
+    }
+
+    // A flood before the description: the first MaxHeldEvents wait, the rest are dropped with
+    // one log line, and the stroke ends where they were lost, so no line is drawn across.
+    void heldEventsBounded()
+    {
+        LogCapture log;
+        LUMETRAController c;
+        LoopEngine engine;
+        c.openDiscoveredKanvo(engine.getHandle());
+        QStringList events;
+        int samples = 0;
+        connect(&c, &LUMETRAController::objectInSignal, this, [&events] { events << "in"; });
+        connect(&c, &LUMETRAController::penStreamGapSignal, this, [&events] { events << "gap"; });
+        connect(&c, &LUMETRAController::kanvoInfosAreAvailableSignal, this, [&events] { events << "info"; });
+        connect(&c, &LUMETRAController::pen3DSignal, this, [&](QVector3D, QVector3D, char, float timestamp) {
+            events << QStringLiteral("sample %1").arg(timestamp);
+            ++samples;
+        });
+        quint16 counter = 0;
+        auto sample = [&engine, &counter] {
+            QByteArray p(13, '\0');
+            qToLittleEndian<qint16>(500, p.data());
+            qToLittleEndian<qint16>(500, p.data() + 2);
+            qToLittleEndian<quint16>(counter, p.data() + 6);
+            p[12] = 1;
+            engine.feed(DATABLOC_PEN_3D, p);
+            counter = quint16(counter + 2);
+        };
+        const int lost = 300;
+        engine.feed(DATABLOC_OBJECT_EVENT, QByteArray("\x01\x01", 2));
+        for (int i = 0; i < LUMETRAController::MaxHeldEvents - 1 + lost; ++i)
+            sample();
+        QVERIFY(events.isEmpty());
+        engine.feed(DATABLOC_INFO, infoPayload(0, 0, 1000, 1000));
+        sample(); // live
+        QCOMPARE(samples, LUMETRAController::MaxHeldEvents);
+        QCOMPARE(events.size(), 1 + 1 + LUMETRAController::MaxHeldEvents + 1);
+        QCOMPARE(events.mid(0, 3), (QStringList{"info", "in", "sample 0"}));
+        const int kept = LUMETRAController::MaxHeldEvents - 1;
+        QCOMPARE(events.at(events.size() - 3), QStringLiteral("sample %1").arg(2 * (kept - 1)));
+        QCOMPARE(events.at(events.size() - 2), QStringLiteral("gap"));
+        QCOMPARE(events.last(), QStringLiteral("sample %1").arg(2 * (kept + lost)));
+        QCOMPARE(log.lines(QtWarningMsg).filter(QStringLiteral("the next ones are dropped")).size(), 1);
+    }
+
     // With a second copy of the program holding the port, the first open failed and the port
     // was kept as dealt with: the tablet never came back once the port was freed.
     void busyPortTakenOnceFreed()
@@ -314,11 +470,11 @@ private slots:
         };
         // Each connection is a new device object, as the discovery makes after an unplug.
         LoopEngine first, second, third;
-        for (LoopEngine *e : {&first, &second, &third}) {
-            e->clientZoneX = e->clientZoneY = 100;
-            e->clientZoneWidth = e->clientZoneHeight = 1000;
-        }
-        c.openDiscoveredKanvo(first.getHandle());
+        auto open = [&c](LoopEngine &engine) {
+            c.openDiscoveredKanvo(engine.getHandle());
+            engine.feed(DATABLOC_INFO, infoPayload(100, 100, 1000, 1000));
+        };
+        open(first);
         sample(first, 50, 50); // outside the zone: says nothing
         QCOMPARE(in.count(), 0);
         sample(first, 500, 500);
@@ -327,13 +483,13 @@ private slots:
         first.close();
 
         // Reconnected with the pen over it: learnt again.
-        c.openDiscoveredKanvo(second.getHandle());
+        open(second);
         sample(second, 500, 500);
         QCOMPARE(in.count(), 2);
         second.close();
 
         // A device that speaks of the pen is believed: its word stands.
-        c.openDiscoveredKanvo(third.getHandle());
+        open(third);
         third.feed(DATABLOC_OBJECT_EVENT, QByteArray("\x01\x02", 2));
         sample(third, 500, 500);
         QCOMPARE(in.count(), 2);
@@ -368,6 +524,8 @@ private slots:
         QCOMPARE(engine.written.last(), SimulatedKanvo::frame(DATABLOC_STREAM_MASK, QByteArray("\xD3\x00", 2)));
         c.setPen3DSubscribeCmd();
 
+        // Described: the device's events go on as they come.
+        engine.feed(DATABLOC_INFO, infoPayload(0, 0, 100, 100));
         QSignalSpy handshake(&c, &LUMETRAController::handshakeSignal);
         QSignalSpy objectIn(&c, &LUMETRAController::objectInSignal);
         QSignalSpy zoneIn(&c, &LUMETRAController::penInClientZoneSignal);
@@ -384,7 +542,6 @@ private slots:
         engine.feed(DATABLOC_ERROR, QByteArray("\xff\x00\x00\x00\x00", 5));
 
         // Firmware bytes are the controller's own copy.
-        engine.feed(DATABLOC_INFO, infoPayload(0, 0, 100, 100));
         const uchar *fw = c.getFirmwareVersion();
         QVERIFY(fw);
         QVERIFY(fw != engine.firmware);

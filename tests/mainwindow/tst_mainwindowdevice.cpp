@@ -9,7 +9,8 @@
 // makes the program drop an answering tablet, a returning tablet's pen or a pen gone during
 // a read-only period left unknown. And the pen stream's gaps: a stroke drawn across samples
 // lost (a jump of the device's counter, the device-event queue's cap), samples lost while
-// the window's thread is stuck in slow frames.
+// the window's thread is stuck in slow frames. And strokes drawn before the tablet has
+// described itself: lost, or drawn through a mapping it had not given.
 #include "DocumentTestSupport.h"
 #include "GlTestContext.h"
 #include "KanvoOnThread.h"
@@ -27,6 +28,7 @@
 #include "device/KanvoManagerUSB.h"
 #include "device/LUMETRAController.h"
 #include "device/SerialPortEnumerator.h"
+#include "device/Transform.h"
 #include "devicedialogs/HIDWindow.h"
 #include "devicedialogs/KanvoWindow.h"
 #include "devicedialogs/PerturbationWidget.h"
@@ -244,6 +246,7 @@ private slots:
             unplug();
         window->getRenderManager()->getDrawingSheet()->setAccess(1);
         controller()->getKanvoManager()->usbManager()->setDeviceWatchdog(-1, -1);
+        controller()->setRequestRetry(LUMETRAController::DefaultRequestTimeoutMs, LUMETRAController::DefaultRequestAttempts);
     }
 
     void capabilities_data()
@@ -599,6 +602,62 @@ private slots:
         unplug();
         QVERIFY(!this->window->getPerturbationWidget());
         QVERIFY(!button->isVisible());
+    }
+
+    // The pen stream starts with the connection, the drawing zone and the sheet's mapping
+    // come with the device's information. Its first request unanswered, strokes drawn at once
+    // were lost (a pen already over the tablet never counted as in) or drawn through a mapping
+    // the tablet had not given. Every stroke is drawn, where the tablet's zone puts it.
+    void strokesDrawnBeforeTheTabletDescribedItself_data()
+    {
+        QTest::addColumn<bool>("announced");
+        QTest::newRow("pen announced") << true;
+        QTest::newRow("pen already over the tablet") << false;
+    }
+
+    void strokesDrawnBeforeTheTabletDescribedItself()
+    {
+        QFETCH(bool, announced);
+        window->forceNewPage();
+        const int samplesPerStroke = 25;
+        const QVector<PenSample> script = PenScript::strokes(3, samplesPerStroke);
+        // Asked again by hand once the drawing is over, so that the answer follows every sample.
+        controller()->setRequestRetry(TestSupport::patience(60000), 2);
+        QSignalSpy infos(controller(), &LUMETRAController::kanvoInfosAreAvailableSignal);
+        plugged.reset(new Plugged(script));
+        plugged->device.setAnnouncesPen(announced);
+        plugged->device.unansweredRequests[2] = 1;
+        // Not the zone the window maps before it knows one.
+        plugged->device.zoneX = 1000;
+        plugged->device.zoneY = 1500;
+        plugged->device.zoneWidth = 18000;
+        plugged->device.zoneHeight = 26000;
+        const int patience = TestSupport::patience(10000);
+        QTRY_VERIFY_WITH_TIMEOUT(controller()->getKanvo() && plugged->device.requestsReceived(2) == 1, patience);
+        QTRY_VERIFY_WITH_TIMEOUT(plugged->device.scriptFinished(), patience);
+        QCOMPARE(infos.count(), 0);
+        QCOMPARE(controller()->getKanvo()->sendRequest(2), int(Kanvo::Sent));
+        QTRY_VERIFY_WITH_TIMEOUT(infos.count() == 1, patience);
+
+        DrawingLib::Layer *layer = window->getRenderManager()->getDrawingSheet()->currentLayer;
+        QVERIFY(layer);
+        QTRY_COMPARE_WITH_TIMEOUT(layer->strokes.size(), 3, patience);
+        Transform zone(1000, 1500, 1000 + 18000 - 1, 1500 + 26000 - 1, -1, -1, 0, 0, 0, 0);
+        QSignalSpy mapped(&zone, &Transform::pen3D);
+        for (int i = 0; i < 3; ++i) {
+            const DrawingLib::Stroke *stroke = layer->strokes.at(i);
+            QCOMPARE(stroke->dots.size(), samplesPerStroke);
+            const PenSample &first = script.at(i * (samplesPerStroke + 16) + 8); // after the approach
+            QVERIFY(first.contact);
+            zone.getPen3D(QVector3D(first.x, first.y, 0), QVector3D(), 1, 0);
+            const QVector3D at = mapped.last().at(0).value<QVector3D>();
+            const QPointF dot = xy(stroke->dots.first());
+            QVERIFY2(qAbs(dot.x() - at.x()) < 0.01 && qAbs(dot.y() - at.y()) < 0.01,
+                     qPrintable(QStringLiteral("stroke %1 begins at %2, %3 instead of %4, %5")
+                                    .arg(i).arg(dot.x()).arg(dot.y()).arg(at.x()).arg(at.y())));
+        }
+        for (int i = 0; i + 1 < 3; ++i)
+            verifyNothingDrawnAcross(window, layer->strokes.at(i), layer->strokes.at(i + 1));
     }
 
     // The device's counter jumps inside a stroke (samples it took were never received): the

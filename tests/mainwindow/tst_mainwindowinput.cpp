@@ -435,6 +435,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(controller->getKanvo(), 10000);
 
         const QVector<PenSample> script = PenScript::strokes(3, 25);
+        // The stream stopped first (once the connection's own subscription has reached the
+        // device): a script set while it runs starts playing at once, and on a busy machine
+        // that first play reached the strokes before the subscription below started it again,
+        // so the samples counted were partly the first play's.
+        QTRY_VERIFY_WITH_TIMEOUT(device.streamMask() & 0x08, TestSupport::patience(10000));
+        QCOMPARE(controller->getKanvo()->unsubscribeAll(true), int(Kanvo::Sent));
+        QTRY_COMPARE(device.streamMask(), quint16(0));
         device.setScript(script);
         device.setSampleInterval(2);
         const int before = strokeCount(window);
@@ -447,13 +454,14 @@ private slots:
         // Few frames while the samples stream: the simulator's timer shares this thread.
         window->getWindowGL()->setFrameInterval(5000);
         controller->sendSubscribeCmd(); // plays the script from its start
-        QTRY_VERIFY_WITH_TIMEOUT(samples.count() >= script.size(), 15000);
+        const int patience = TestSupport::patience(15000);
+        QTRY_VERIFY_WITH_TIMEOUT(device.scriptFinished() && samples.count() >= script.size(), patience);
+        // Once the drawing is over the pen is announced out.
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isPenIn(), patience);
         window->getWindowGL()->setFrameInterval(500);
         QCOMPARE(strokeCount(window), before + 3);
         QVERIFY(inkPixels(screenshot()) > inkBefore + 100);
         QVERIFY(penIn.count() >= 3); // once per stroke
-        // Once the drawing is over the pen is announced out.
-        QTRY_VERIFY(!window->isPenIn());
     }
 };
 

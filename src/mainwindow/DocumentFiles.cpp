@@ -49,9 +49,10 @@ QString droppedDrawingPath(const QMimeData *mime)
 
 QString autosaveFolder()
 {
-    QString base = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    if (base.isEmpty())
-        base = QDir::homePath() + QStringLiteral("/.lumetra");
+    // Named here, not after the running executable: a program started under another file name
+    // still finds the copy a crash left.
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    base = base.isEmpty() ? QDir::homePath() + QStringLiteral("/.lumetra") : base + QStringLiteral("/lumetra");
     const QString folder = base + QStringLiteral("/autosave");
     if (!QDir().mkpath(folder))
         qWarning() << "[Autosave] Cannot create the autosave folder" << folder;

@@ -28,8 +28,8 @@ QString withDrawingSuffix(const QString &name);
 // A drag carries one local file whose name ends with ".lmtr": its path; otherwise empty.
 QString droppedDrawingPath(const QMimeData *mime);
 
-// Folder of the autosave copies (AutosaveSlot names each running program's): in the user's own application data, readable by the user only,
-// created on demand. The shared temporary folder is not used: anyone could plant or read a file
+// Folder of the autosave copies (AutosaveSlot names each running program's): "lumetra/autosave"
+// in the user's own data folder, readable by the user only, created on demand. The shared temporary folder is not used: anyone could plant or read a file
 // there under a fixed name.
 QString autosaveFolder();
 

@@ -156,6 +156,8 @@ void TestAutosave::autosaveFileIsPrivate()
     QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("temp.lmtr"));
     QVERIFY2(QDir(folder) != QDir(QDir::tempPath()), qPrintable(folder));
     QVERIFY(folder.startsWith(QDir::homePath()));
+    // The same folder whatever the running executable is called (this one is a test's).
+    QCOMPARE(folder, qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/lumetra/autosave"));
     QVERIFY(QFileInfo(folder).isDir());
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
         | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;

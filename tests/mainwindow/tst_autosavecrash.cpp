@@ -137,6 +137,17 @@ struct DrawingChild
     }
 };
 
+// A start of the program as after a crash, which answers the restore offer with answer:
+// offered says whether it found a copy to offer back at construction.
+std::unique_ptr<MainWindow> startAnswering(ScriptedDialogs **dialogs, int answer, bool *offered)
+{
+    return std::unique_ptr<MainWindow>(DocumentTest::openWindow(dialogs, [answer, offered](MainWindow *w, ScriptedDialogs *d) {
+        *offered = w->getCrashRestoreTimer()->isActive();
+        w->setCrashRestoreDelay(10);
+        d->answers << answer;
+    }));
+}
+
 // Empties the autosave folder: no program of this test is running when it is called.
 void clearAutosaveFolder()
 {
@@ -180,11 +191,7 @@ void TestAutosaveCrash::killedWhileDrawingLosesAtMostTheLastInterval()
 
     ScriptedDialogs *dialogs = nullptr;
     bool offerStarted = false;
-    std::unique_ptr<MainWindow> window(DocumentTest::openWindow(&dialogs, [&offerStarted](MainWindow *w, ScriptedDialogs *d) {
-        offerStarted = w->getCrashRestoreTimer()->isActive(); // the copy was found at construction
-        w->setCrashRestoreDelay(10);
-        d->answers << NotificationButton::Yes;
-    }));
+    std::unique_ptr<MainWindow> window = startAnswering(&dialogs, NotificationButton::Yes, &offerStarted);
     QVERIFY(offerStarted);
     QVERIFY(window->isGLSceneReady());
     QCOMPARE(window->getTempFilePath(), child.copy);
@@ -241,11 +248,8 @@ void TestAutosaveCrash::secondProgramKeepsItsOwnCopy()
 
     ScriptedDialogs *dialogs = nullptr;
     bool offerStarted = true;
-    std::unique_ptr<MainWindow> second(DocumentTest::openWindow(&dialogs, [&offerStarted](MainWindow *w, ScriptedDialogs *d) {
-        offerStarted = w->getCrashRestoreTimer()->isActive();
-        w->setCrashRestoreDelay(10);
-        d->answers << NotificationButton::No; // what a user who wants no old drawing answers
-    }));
+    // No: what a user who wants no old drawing answers.
+    std::unique_ptr<MainWindow> second = startAnswering(&dialogs, NotificationButton::No, &offerStarted);
     QVERIFY(second->isGLSceneReady());
     QVERIFY(!offerStarted);
     QVERIFY(!second->getCrashRestoreTimer()->isActive());
@@ -275,11 +279,7 @@ void TestAutosaveCrash::secondProgramKeepsItsOwnCopy()
     second.reset();
 
     bool offered = false;
-    std::unique_ptr<MainWindow> next(DocumentTest::openWindow(&dialogs, [&offered](MainWindow *w, ScriptedDialogs *d) {
-        offered = w->getCrashRestoreTimer()->isActive();
-        w->setCrashRestoreDelay(10);
-        d->answers << NotificationButton::Yes;
-    }));
+    std::unique_ptr<MainWindow> next = startAnswering(&dialogs, NotificationButton::Yes, &offered);
     QVERIFY(offered);
     QCOMPARE(next->getTempFilePath(), child.copy);
     QVERIFY(!QFile::exists(liveScratch));
@@ -360,11 +360,7 @@ void TestAutosaveCrash::restoreQuestionClosedUnansweredKeepsTheCopy()
     window.reset();
 
     bool offered = false;
-    std::unique_ptr<MainWindow> next(DocumentTest::openWindow(&scripted, [&offered](MainWindow *w, ScriptedDialogs *d) {
-        offered = w->getCrashRestoreTimer()->isActive();
-        w->setCrashRestoreDelay(10);
-        d->answers << NotificationButton::Yes;
-    }));
+    std::unique_ptr<MainWindow> next = startAnswering(&scripted, NotificationButton::Yes, &offered);
     QVERIFY(offered);
     QCOMPARE(next->getTempFilePath(), left);
     QTRY_COMPARE_WITH_TIMEOUT(snapshot(next.get()).strokeCount(), LeftStrokes, TestSupport::patience(5000));

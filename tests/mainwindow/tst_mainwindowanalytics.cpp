@@ -29,7 +29,7 @@ void TestMainWindowAnalytics::constructionPostsTheDataRecord()
 
     QTest::ignoreMessage(QtInfoMsg, "[MainWindow] BrickBrother -- Initial call");
     MainWindow w;
-    QVERIFY(received.count() > 0 || received.wait(10000));
+    QVERIFY(received.count() > 0 || received.wait(TestSupport::patience(10000)));
     QCOMPARE(server.requests.size(), 1);
     QCOMPARE(server.requests.first().target, QByteArray("/api/send-data/"));
     QCOMPARE(server.requests.first().header("apikey"), QByteArray("start-up-key"));

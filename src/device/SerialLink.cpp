@@ -1,12 +1,58 @@
 #include "device/SerialLink.h"
 
+#include <QFile>
 #include <QMetaObject>
 #include <QMutexLocker>
 #include <cstdio>
+#include <cstring>
 #ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
 #include <poll.h>
 #include <unistd.h>
 #endif
+
+namespace {
+
+#ifdef Q_OS_UNIX
+// A program that does not use the serial library may still hold the port by the common
+// convention: a file "LCK..<name>" in the system's lock folder naming its process, as ten
+// characters of decimal text or, from older programs, the process id's four bytes. The serial
+// library takes such a file for a broken one of its own and replaces it, and both programs
+// would then read the tablet's bytes. The lock file that names a live process of another
+// program, or an empty string.
+QString foreignLock(const QString &portPath)
+{
+    QString name = portPath.startsWith(QLatin1String("/dev/")) ? portPath.mid(5) : portPath;
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    static const char *const folders[] = {"/var/lock", "/run/lock", "/var/spool/locks", "/var/spool/uucp",
+                                          "/etc/locks", "/var/lock/lockdev", "/tmp", "/var/tmp"};
+    for (const char *folder : folders) {
+        QFile file(QLatin1String(folder) + QLatin1String("/LCK..") + name);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray head = file.read(64);
+        qint64 pid = 0;
+        if (head.size() == 4) {
+            qint32 binary = 0;
+            std::memcpy(&binary, head.constData(), sizeof binary);
+            pid = binary;
+        } else {
+            const int end = head.indexOf('\n');
+            pid = head.left(end < 0 ? head.size() : end).trimmed().toLongLong();
+        }
+        // This program's own locks are the serial library's business; a dead owner's lock is
+        // stale, and the library removes it.
+        if (pid <= 0 || pid == ::getpid())
+            continue;
+        if (::kill(pid_t(pid), 0) == 0 || errno == EPERM)
+            return file.fileName();
+    }
+    return QString();
+}
+#endif
+
+} // namespace
 
 // The part of a link that lives on its thread: the serial port object itself, which Qt wants
 // used from one thread only, and the slots that drain it and write to it.
@@ -26,6 +72,18 @@ public:
             connect(port, &QSerialPort::errorOccurred, this, &SerialLinkReader::portError);
         }
         lostReported = false;
+#ifdef Q_OS_UNIX
+        if (!port->isOpen()) {
+            const QString lock = foreignLock(portName);
+            if (!lock.isEmpty()) {
+                // Told as the serial library tells a port locked by another of its users.
+                link->openFailure = QSerialPort::PermissionError;
+                link->openFailureText = QStringLiteral("held by another program, lock file %1").arg(lock);
+                dropPort();
+                return false;
+            }
+        }
+#endif
         if (!port->isOpen())
             port->open(QIODevice::ReadWrite);
         if (!port->isOpen()) {

@@ -17,6 +17,8 @@
 #include "device/KanvoUSB.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QSerialPort>
 #include <QSignalSpy>
@@ -65,6 +67,41 @@ struct PluggedDevice
 // beside others does, until stopped. Counts the opens refused for a lock file that this very
 // process wrote, found still there when read: one left by a port of its own already closed.
 // Locks of other programs on the machine are not counted.
+// A port held the way a program that does not use the serial library holds one: only by a
+// lock file in the system's lock folder that names its (live) process as ten characters of
+// text. Removed when it goes.
+class PlainLockFile
+{
+public:
+    explicit PlainLockFile(const QString &portPath)
+    {
+        QString name = portPath.startsWith(QLatin1String("/dev/")) ? portPath.mid(5) : portPath;
+        name.replace(QLatin1Char('/'), QLatin1Char('_'));
+        for (const char *folder : {"/var/lock", "/run/lock"}) {
+            const QFileInfo info{QString::fromLatin1(folder)};
+            if (info.isDir() && info.isWritable()) {
+                path = QLatin1String(folder) + QLatin1String("/LCK..") + name;
+                break;
+            }
+        }
+    }
+    ~PlainLockFile()
+    {
+        if (!path.isEmpty())
+            QFile::remove(path);
+    }
+    // Names the process that started this test, which lives as long as it does.
+    bool take()
+    {
+        QFile file(path);
+        return !path.isEmpty() && file.open(QIODevice::WriteOnly)
+            && file.write(QByteArray::number(qint64(::getppid())).rightJustified(10, ' ') + '\n') == 11;
+    }
+
+private:
+    QString path;
+};
+
 class FreshPortOpener : public QThread
 {
 public:
@@ -512,10 +549,13 @@ private slots:
     // not while another port is still to be tried, nor once a tablet opened.
     void unreachableOnlyWhenNoPortOpens_data()
     {
-        QTest::addColumn<QStringList>("kinds"); // in the system's order: held, free, gone
+        QTest::addColumn<QStringList>("kinds"); // in the system's order: held, locked, free, gone
         QTest::addColumn<int>("cause");         // -1: never unreachable
         QTest::newRow("the only port, held by another program") << QStringList{"held"} << int(KanvoConnectionFailure_Busy);
         QTest::newRow("two ports, both held") << QStringList{"held", "held"} << int(KanvoConnectionFailure_Busy);
+        // A program that takes only the lock file (no exclusive use): both would read the tablet.
+        QTest::newRow("the only port, locked by a program without the serial library")
+            << QStringList{"locked"} << int(KanvoConnectionFailure_Busy);
         QTest::newRow("a held port before a free tablet") << QStringList{"held", "free"} << -1;
         QTest::newRow("a free tablet before a held port") << QStringList{"free", "held"} << -1;
         QTest::newRow("a port gone before it opened") << QStringList{"gone"} << int(KanvoConnectionFailure_Unavailable);
@@ -531,6 +571,7 @@ private slots:
         manager.setPortEnumerator(std::unique_ptr<SerialPortEnumerator>(fake));
         std::vector<std::unique_ptr<PluggedDevice>> devices;
         std::vector<std::unique_ptr<HeldSerialPort>> otherPrograms;
+        std::vector<std::unique_ptr<PlainLockFile>> lockFiles;
         int failing = 0;
         for (int i = 0; i < kinds.size(); ++i) {
             QString name = QStringLiteral("/dev/lumetra-test-no-such-port-%1").arg(i);
@@ -541,6 +582,10 @@ private slots:
             if (kinds[i] == QLatin1String("held")) {
                 otherPrograms.emplace_back(new HeldSerialPort(name));
                 QVERIFY(otherPrograms.back()->hold());
+            } else if (kinds[i] == QLatin1String("locked")) {
+                lockFiles.emplace_back(new PlainLockFile(name));
+                if (!lockFiles.back()->take())
+                    QSKIP("no lock folder this test may write in");
             }
             failing += kinds[i] != QLatin1String("free");
             fake->ports << port(name, KanvoMakerVendorId, quint16(i + 1));

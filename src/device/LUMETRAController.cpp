@@ -496,11 +496,7 @@ void LUMETRAController::releaseHeld()
         if (!holding || holdRound != round)
             return; // the device was lost meanwhile: the rest went with it
     }
-    holding = false;
-    held = QVector<PenEvent>();
-    heldNext = 0;
-    heldDropped = 0;
-    gapHeldLast = false;
+    stopHolding();
 }
 
 void LUMETRAController::dropHeld(const char *why)
@@ -512,6 +508,11 @@ void LUMETRAController::dropHeld(const char *why)
         qWarning().noquote() << QStringLiteral("[LUMETRAController] %1 events held until the Kanvo described itself are dropped: %2")
                                     .arg(waiting)
                                     .arg(QLatin1String(why));
+    stopHolding();
+}
+
+void LUMETRAController::stopHolding()
+{
     holding = false;
     held = QVector<PenEvent>();
     heldNext = 0;

@@ -159,6 +159,8 @@ private:
     void holdUntilDescribed();
     void releaseHeld();
     void dropHeld(const char *why);
+    // Back to passing events straight on, with nothing held.
+    void stopHolding();
 
     KanvoManager *discovery = nullptr;
     QPointer<Kanvo> kanvo;

@@ -20,26 +20,27 @@ namespace {
 // characters of decimal text or, from older programs, the process id's four bytes. The serial
 // library takes such a file for a broken one of its own and replaces it, and both programs
 // would then read the tablet's bytes. The lock file that names a live process of another
-// program, or an empty string.
+// program, or an empty string. Only the system's lock folders count, as for the library: a
+// file of that name in a temporary folder is nobody's lock on the port.
 QString foreignLock(const QString &portPath)
 {
     QString name = portPath.startsWith(QLatin1String("/dev/")) ? portPath.mid(5) : portPath;
     name.replace(QLatin1Char('/'), QLatin1Char('_'));
     static const char *const folders[] = {"/var/lock", "/run/lock", "/var/spool/locks", "/var/spool/uucp",
-                                          "/etc/locks", "/var/lock/lockdev", "/tmp", "/var/tmp"};
+                                          "/etc/locks", "/var/lock/lockdev"};
     for (const char *folder : folders) {
         QFile file(QLatin1String(folder) + QLatin1String("/LCK..") + name);
         if (!file.open(QIODevice::ReadOnly))
             continue;
         const QByteArray head = file.read(64);
-        qint64 pid = 0;
-        if (head.size() == 4) {
+        const int end = head.indexOf('\n');
+        bool text = false;
+        qint64 pid = head.left(end < 0 ? head.size() : end).trimmed().toLongLong(&text);
+        // "123\n" is text too, though four bytes long.
+        if (!text && head.size() == 4) {
             qint32 binary = 0;
             std::memcpy(&binary, head.constData(), sizeof binary);
             pid = binary;
-        } else {
-            const int end = head.indexOf('\n');
-            pid = head.left(end < 0 ? head.size() : end).trimmed().toLongLong();
         }
         // This program's own locks are the serial library's business; a dead owner's lock is
         // stale, and the library removes it.

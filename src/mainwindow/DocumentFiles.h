@@ -29,8 +29,8 @@ QString withDrawingSuffix(const QString &name);
 QString droppedDrawingPath(const QMimeData *mime);
 
 // Folder of the autosave copies (AutosaveSlot names each running program's): "lumetra/autosave"
-// in the user's own data folder, readable by the user only, created on demand. The shared temporary folder is not used: anyone could plant or read a file
-// there under a fixed name.
+// in the user's own data folder, readable by the user only, created on demand. The shared
+// temporary folder is not used: anyone could plant or read a file there under a fixed name.
 QString autosaveFolder();
 
 // Writes the drawing with the drawing file writer; the previous file is replaced only by a

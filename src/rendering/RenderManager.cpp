@@ -312,7 +312,6 @@ void RenderManager::drawStrokeBegin(DrawingLib::Dot3D *dot, QPointer<DrawingLib:
     setDefaultBrushHardness(stroke);
     strokeInProgress = true;
     liveStroke.clear(); // a redrawn stroke; beginPenStroke marks a new one
-
     road.begin(*dot, stroke->brush, stroke->smoothingWindow, sheetRatio());
     // Only the flag: this also redraws strokes the document already holds (a load, a replay, an
     // undo), which is no change to it. A new stroke moves the revision where it is added.

@@ -66,25 +66,31 @@ QString AutosaveSlot::copyName(int number)
 void AutosaveSlot::release()
 {
     lock.reset();
-    leftBehind = false;
+    path.clear();
+    offeredLock.reset();
+    offered.clear();
+}
+
+void AutosaveSlot::takeOffered()
+{
+    if (offered.isEmpty())
+        return;
+    lock = std::move(offeredLock);
+    path = offered;
+    offered.clear();
+}
+
+void AutosaveSlot::letOfferGo()
+{
+    if (offered.isEmpty())
+        return;
+    if (path.isEmpty() && !QFileInfo::exists(offered))
+        takeOffered();
+    offeredLock.reset();
+    offered.clear();
 }
 
 bool AutosaveSlot::claim(const QString &folder)
-{
-    return take(folder, true);
-}
-
-bool AutosaveSlot::leaveForLaterStart()
-{
-    if (path.isEmpty())
-        return false;
-    // Held while the new name is chosen, so that the copy cannot be chosen again; given back
-    // when this returns, so that the next start finds it left behind.
-    const std::unique_ptr<QLockFile> kept = std::move(lock);
-    return take(QFileInfo(path).absolutePath(), false);
-}
-
-bool AutosaveSlot::take(const QString &folder, bool takeLeftBehind)
 {
     release();
     QSet<int> seen{1};
@@ -112,8 +118,7 @@ bool AutosaveSlot::take(const QString &folder, bool takeLeftBehind)
     std::vector<Candidate> leftovers;
     Candidate firstFree;
     // Every name in use is looked at, and beyond them until a free one is found.
-    for (int number = 1; number <= MaxCopies && (number <= last || (!firstFree.lock && leftovers.empty()));
-         ++number) {
+    for (int number = 1; number <= MaxCopies && (number <= last || !firstFree.lock); ++number) {
         const QString copy = folder + QLatin1Char('/') + copyName(number);
         std::unique_ptr<QLockFile> taken = takeLock(copy);
         if (!taken)
@@ -122,39 +127,39 @@ bool AutosaveSlot::take(const QString &folder, bool takeLeftBehind)
             if (QFile::remove(folder + QLatin1Char('/') + name))
                 qInfo().noquote() << "[Autosave] Removed the scratch file of an interrupted autosave: " + name;
         }
-        if (QFileInfo::exists(copy)) {
-            if (takeLeftBehind)
-                leftovers.push_back({number, std::move(taken)});
-        } else if (!firstFree.lock)
+        if (QFileInfo::exists(copy))
+            leftovers.push_back({number, std::move(taken)});
+        else if (!firstFree.lock)
             firstFree = {number, std::move(taken)};
     }
 
-    Candidate *chosen = firstFree.lock ? &firstFree : nullptr;
     if (!leftovers.empty()) {
         // The newest is the work most likely wanted back; the others keep their files and come
         // up at later starts, once their locks are given back below.
-        chosen = &leftovers.front();
-        QDateTime newest = QFileInfo(folder + QLatin1Char('/') + copyName(chosen->number)).lastModified();
+        Candidate *newest = &leftovers.front();
+        QDateTime newestTime = QFileInfo(folder + QLatin1Char('/') + copyName(newest->number)).lastModified();
         for (Candidate &candidate : leftovers) {
             const QDateTime written = QFileInfo(folder + QLatin1Char('/') + copyName(candidate.number)).lastModified();
-            if (written > newest) {
-                newest = written;
-                chosen = &candidate;
+            if (written > newestTime) {
+                newestTime = written;
+                newest = &candidate;
             }
         }
         if (leftovers.size() > 1)
             qInfo() << "[Autosave]" << leftovers.size() - 1 << "more autosave copies left behind, offered at later starts";
+        offered = folder + QLatin1Char('/') + copyName(newest->number);
+        offeredLock = std::move(newest->lock);
     }
 
-    if (!chosen) {
+    if (!firstFree.lock) {
         qWarning().noquote() << "[Autosave] No autosave copy could be claimed in " + folder;
-        // A first claim that finds no lock works unguarded; a program that must keep off the
-        // copies beside it has none.
-        path = takeLeftBehind ? folder + QLatin1Char('/') + copyName(1) : QString();
+        // A folder where no lock can be taken at all is worked in unguarded; a program that must
+        // keep off the copies beside it has none.
+        if (offered.isEmpty())
+            path = folder + QLatin1Char('/') + copyName(1);
         return false;
     }
-    path = folder + QLatin1Char('/') + copyName(chosen->number);
-    lock = std::move(chosen->lock);
-    leftBehind = !leftovers.empty();
+    path = folder + QLatin1Char('/') + copyName(firstFree.number);
+    lock = std::move(firstFree.lock);
     return true;
 }

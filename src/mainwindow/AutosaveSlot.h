@@ -18,22 +18,32 @@ public:
     AutosaveSlot(const AutosaveSlot &) = delete;
     AutosaveSlot &operator=(const AutosaveSlot &) = delete;
 
-    // Takes a copy for this program in folder: a copy left behind if there is one (the newest
-    // of several; the others wait for later starts), otherwise the first name that nobody holds,
-    // "temp.lmtr", then "temp-2.lmtr" and so on. On the way it removes the scratch files that an
-    // interrupted write left beside copies no running program holds. False when no lock could be
-    // taken (a folder that cannot be written): the copy is then "temp.lmtr", unguarded.
+    // Takes a copy for this program in folder: the first name that nobody holds and that holds
+    // no copy, "temp.lmtr", then "temp-2.lmtr" and so on. A copy left behind is held beside it
+    // to be offered back (the newest of several; the others wait for later starts): the program
+    // never writes over it, so what is drawn while the offer waits has a copy of its own. On the
+    // way it removes the scratch files that an interrupted write left beside copies no running
+    // program holds. False when this program has no copy of its own under a lock: none could be
+    // taken (a folder that cannot be written: the copy is then "temp.lmtr", unguarded, and
+    // nothing is offered) or every name is held (no copy until an offered one is taken back or
+    // declined).
     bool claim(const QString &folder);
-    // Leaves the copy it holds on disk, untouched, for a later start to offer, and takes a new
-    // name beside it that holds no copy. False when none could be taken: the path is then empty
-    // and the program has no copy.
-    bool leaveForLaterStart();
-    // Gives the copy up; another program may take it from then on.
+    // The offered copy was taken back: it becomes this program's copy, and the name held until
+    // now is given up (the caller has removed what it held).
+    void takeOffered();
+    // The offer ends without the copy being taken back: its lock is let go, so that a copy still
+    // on disk (the offer was closed unanswered, or the program ends before asking) is offered
+    // at the next start. A program that found no name of its own takes the offered one once its
+    // file is gone (the offer was declined).
+    void letOfferGo();
+    // Gives the copies up; another program may take them from then on.
     void release();
 
+    // This program's copy; empty when it has none.
     QString copyPath() const { return path; }
-    // The copy was on disk when it was claimed: a drawing to offer back.
-    bool foundLeftBehind() const { return leftBehind; }
+    // The copy left behind that is offered back; empty when there is none (any more).
+    QString offeredPath() const { return offered; }
+    bool foundLeftBehind() const { return !offered.isEmpty(); }
 
     // The copy's file name for a number from 1: "temp.lmtr", "temp-2.lmtr", ...
     static QString copyName(int number);
@@ -41,10 +51,8 @@ public:
     static constexpr int MaxCopies = 999;
 
 private:
-    // takeLeftBehind: a copy left behind is taken before a free name.
-    bool take(const QString &folder, bool takeLeftBehind);
-
     std::unique_ptr<QLockFile> lock;
     QString path;
-    bool leftBehind = false;
+    std::unique_ptr<QLockFile> offeredLock;
+    QString offered;
 };

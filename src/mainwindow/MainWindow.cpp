@@ -35,6 +35,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -217,6 +218,11 @@ MainWindow::MainWindow(QString startupFile, QWidget *parent)
 MainWindow::~MainWindow()
 {
     qInfo() << "[System] Closing Lumetra app...";
+    // Ended before the restore question was answered (a quit, a save and quit): the copy offered
+    // is the next start's, as it is.
+    if (restoreOfferPending)
+        qInfo().noquote() << "[System] Last drawing kept for a later start: "
+                                 + QFileInfo(autosaveSlot.offeredPath()).fileName();
     deleteDrawingView();
     renderManager.setTrackRecorder(nullptr);
     toolTree.reset();

@@ -17,9 +17,8 @@
 void MainWindow::saveTempFile()
 {
     autosaveAfterStroke = false;
-    // Until the offer is answered the copy is the drawing offered back, not this one's; and a
-    // program that kept it for a later start and found no other name has no copy.
-    if (restoreOfferPending || tempFilePath.isEmpty())
+    // A program that found every name held has no copy; the one offered back is never written.
+    if (tempFilePath.isEmpty())
         return;
     if (!UserInfo::getEnableTempSave()) {
         removeAutosaveCopy();
@@ -86,39 +85,60 @@ bool MainWindow::restoreAfterCrash()
         crashRestoreTimer.start(crashRestoreDelay);
         return false;
     }
-    qInfo() << "[System] Lumetra crashed: restoring last drawing...";
     crashRestoreTimer.stop();
+    if (!restoreOfferPending)
+        return false;
+    qInfo() << "[System] Lumetra crashed: restoring last drawing...";
+    const QString offered = autosaveSlot.offeredPath();
 
+    // The tablet draws on while the question waits; what it draws goes to this program's own
+    // copy, never to the one offered.
     const int answer = dialogs->ask(this, NotificationType::Info, tr_(104),
                                     NotificationButton::Yes | NotificationButton::No, NotificationButton::Yes);
     restoreOfferPending = false;
     if (answer == NotificationButton::Yes) {
-        if (!loadFile(tempFilePath, false)) {
-            qInfo().noquote() << "[MainWindow::restoreAfterCrash] Failed to load the file " + tempFilePath;
+        // Taking the copy back replaces what was drawn since the start: asked as before any
+        // open. Cancelled, or the load failed: nothing is replaced and the copy waits for a
+        // later start.
+        if (!askToSaveDrawing()) {
+            keepOfferForLaterStart(offered);
             return false;
         }
+        if (!loadFile(offered, false)) {
+            qInfo().noquote() << "[MainWindow::restoreAfterCrash] Failed to load the file " + offered;
+            keepOfferForLaterStart(offered);
+            return false;
+        }
+        // What was drawn since the start is saved or given up: the offered copy becomes this
+        // program's, and it holds what was just read from it.
+        removeAutosaveCopy();
+        autosaveSlot.takeOffered();
+        tempFilePath = autosaveSlot.copyPath();
         renderManager.markModified();
-        // The copy holds what was just read from it.
         autosave.recordDone(renderManager.changeRevision());
         qInfo() << "[System] Last drawing restored";
         return true;
     }
     if (answer == NotificationButton::No) {
-        if (!removeAutosaveCopy()) {
-            qInfo().noquote() << "[MainWindow::restoreAfterCrash] Failed to remove temporary file " + tempFilePath;
+        const bool removed = QFile::remove(offered);
+        autosaveSlot.letOfferGo();
+        if (tempFilePath.isEmpty())
+            tempFilePath = autosaveSlot.copyPath();
+        if (!removed) {
+            qInfo().noquote() << "[MainWindow::restoreAfterCrash] Failed to remove temporary file " + offered;
             return false;
         }
-        qInfo() << "[System] Last drawing restored";
+        qInfo() << "[System] Last drawing discarded";
         return true;
     }
-    // Closed without an answer: neither taken back nor given up. The copy stays as it is for a
-    // later start, and this program writes a copy of its own from now on.
-    const QString kept = tempFilePath;
-    autosave.forgetCopy();
-    autosaveSlot.leaveForLaterStart();
-    tempFilePath = autosaveSlot.copyPath();
-    if (tempFilePath.isEmpty())
-        qWarning() << "[Autosave] No autosave copy of its own could be taken: this drawing is not autosaved";
-    qInfo().noquote() << "[System] Last drawing kept for a later start: " + QFileInfo(kept).fileName();
+    // Closed without an answer: neither taken back nor given up.
+    keepOfferForLaterStart(offered);
     return true;
+}
+
+void MainWindow::keepOfferForLaterStart(const QString &offered)
+{
+    restoreOfferPending = false;
+    autosaveSlot.letOfferGo();
+    qInfo().noquote() << "[System] Last drawing kept for a later start: " + QFileInfo(offered).fileName();
 }

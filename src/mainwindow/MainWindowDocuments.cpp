@@ -95,7 +95,8 @@ void MainWindow::initDocumentCommands()
     updateRecentFilesMenu(UserInfo::getRecentFiles());
 
     // Another program running beside this one keeps its own copy: this one neither offers nor
-    // deletes it, and the two do not write over each other.
+    // deletes it, and the two do not write over each other. A copy left behind is offered, and
+    // this program writes beside it until the offer is answered.
     autosaveSlot.claim(DocumentFiles::autosaveFolder());
     tempFilePath = autosaveSlot.copyPath();
     crashRestoreTimer.setSingleShot(true);
@@ -349,7 +350,8 @@ bool MainWindow::loadFile(QString path, bool isLoadedOnStartup)
     // and the copy, gone once the drawing is saved, never enters the recent files. A drawing
     // read with strokes left out is not the whole file: saved under the file's name it would
     // replace the original, strokes left out included, for good. It opens untitled too.
-    if (QFileInfo(path) == QFileInfo(tempFilePath)) {
+    const QString offered = autosaveSlot.offeredPath();
+    if (QFileInfo(path) == QFileInfo(tempFilePath) || (!offered.isEmpty() && QFileInfo(path) == QFileInfo(offered))) {
         currentFilePath.clear();
     } else {
         if (leftOut > 0) {

@@ -14,12 +14,15 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 using Step = AutosaveBookkeeping::Step;
 Q_DECLARE_METATYPE(AutosaveBookkeeping::Step)
@@ -70,7 +73,8 @@ private slots:
     void runningProgramsKeepTheirOwnCopies();
     void killedProgramsCopyIsOfferedAndItsScratchRemoved();
     void twoCopiesLeftBehindAreOfferedNewestFirst();
-    void copyLeftForALaterStartIsNeitherTakenNorTouched();
+    void offeredCopyIsKeptApartFromTheProgramsOwn();
+    void programWithoutANameOfItsOwnTakesTheDeclinedOne();
 };
 
 // The copy was last written at revision copyAt (-1: never; removed: written, then removed when
@@ -201,12 +205,14 @@ void TestAutosave::runningProgramsKeepTheirOwnCopies()
     QVERIFY(QFileInfo::exists(first.copyPath()));
     QVERIFY(QFileInfo::exists(second.copyPath()));
 
-    // The second program ends without saving or discarding: its copy is the next start's.
+    // The second program ends without saving or discarding: its copy is the next start's, which
+    // writes its own beside it.
     second.release();
     AutosaveSlot next;
     QVERIFY(next.claim(folder));
-    QCOMPARE(next.copyPath(), folder + QStringLiteral("/temp-2.lmtr"));
+    QCOMPARE(next.offeredPath(), folder + QStringLiteral("/temp-2.lmtr"));
     QVERIFY(next.foundLeftBehind());
+    QCOMPARE(next.copyPath(), folder + QStringLiteral("/temp-4.lmtr"));
 }
 
 void TestAutosave::killedProgramsCopyIsOfferedAndItsScratchRemoved()
@@ -232,6 +238,7 @@ void TestAutosave::killedProgramsCopyIsOfferedAndItsScratchRemoved()
         QVERIFY(beside.claim(folder));
         QCOMPARE(beside.copyPath(), folder + QStringLiteral("/temp-2.lmtr"));
         QVERIFY(!beside.foundLeftBehind());
+        QVERIFY(beside.offeredPath().isEmpty());
         QVERIFY(QFileInfo::exists(childScratch));
     }
 
@@ -240,8 +247,9 @@ void TestAutosave::killedProgramsCopyIsOfferedAndItsScratchRemoved()
 
     AutosaveSlot afterwards;
     QVERIFY(afterwards.claim(folder));
-    QCOMPARE(afterwards.copyPath(), childCopy);
+    QCOMPARE(afterwards.offeredPath(), childCopy);
     QVERIFY(afterwards.foundLeftBehind());
+    QCOMPARE(afterwards.copyPath(), folder + QStringLiteral("/temp-2.lmtr"));
     QVERIFY(!QFileInfo::exists(childScratch));
     QFile copy(childCopy);
     QVERIFY(copy.open(QIODevice::ReadOnly));
@@ -271,25 +279,26 @@ void TestAutosave::twoCopiesLeftBehindAreOfferedNewestFirst()
 
     AutosaveSlot first;
     QVERIFY(first.claim(folder));
-    QCOMPARE(first.copyPath(), newer);
-    QVERIFY(first.foundLeftBehind());
+    QCOMPARE(first.offeredPath(), newer);
+    QCOMPARE(first.copyPath(), folder + QStringLiteral("/temp-3.lmtr"));
     QVERIFY(!QFileInfo::exists(newer + QStringLiteral(".XyZabc")));
 
     AutosaveSlot second;
     QVERIFY(second.claim(folder));
-    QCOMPARE(second.copyPath(), older);
-    QVERIFY(second.foundLeftBehind());
+    QCOMPARE(second.offeredPath(), older);
+    QCOMPARE(second.copyPath(), folder + QStringLiteral("/temp-4.lmtr"));
 
     AutosaveSlot third;
     QVERIFY(third.claim(folder));
-    QCOMPARE(third.copyPath(), folder + QStringLiteral("/temp-3.lmtr"));
+    QCOMPARE(third.copyPath(), folder + QStringLiteral("/temp-5.lmtr"));
     QVERIFY(!third.foundLeftBehind());
 }
 
-// A restore offer closed without an answer: the program lets the offered copy go as it is and
-// takes a name of its own that holds no copy, neither the one it let go nor another left
-// behind; the next start offers the copy it let go.
-void TestAutosave::copyLeftForALaterStartIsNeitherTakenNorTouched()
+// While the restore offer waits, the program writes a copy of its own beside the offered one.
+// Let go unanswered, the offered copy is neither taken nor touched and the next start offers it;
+// taken back, it becomes the program's copy and its own name is free again; declined by a program
+// that found every other name held, its name becomes that program's copy.
+void TestAutosave::offeredCopyIsKeptApartFromTheProgramsOwn()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -305,11 +314,12 @@ void TestAutosave::copyLeftForALaterStartIsNeitherTakenNorTouched()
 
     AutosaveSlot first;
     QVERIFY(first.claim(folder));
-    QCOMPARE(first.copyPath(), newer);
-    QVERIFY(first.leaveForLaterStart());
+    QCOMPARE(first.offeredPath(), newer);
     QCOMPARE(first.copyPath(), folder + QStringLiteral("/temp-3.lmtr"));
+    writeFile(first.copyPath(), "drawn while the offer waits");
+    first.letOfferGo();
     QVERIFY(!first.foundLeftBehind());
-    QVERIFY(!QFileInfo::exists(first.copyPath()));
+    QCOMPARE(first.copyPath(), folder + QStringLiteral("/temp-3.lmtr"));
     for (const auto &copy : {qMakePair(older, QByteArray("older drawing")), qMakePair(newer, QByteArray("newer drawing"))}) {
         QFile file(copy.first);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -319,8 +329,43 @@ void TestAutosave::copyLeftForALaterStartIsNeitherTakenNorTouched()
     // The next start, with the first program still running, is offered the copy let go.
     AutosaveSlot next;
     QVERIFY(next.claim(folder));
+    QCOMPARE(next.offeredPath(), newer);
+    QCOMPARE(next.copyPath(), folder + QStringLiteral("/temp-4.lmtr"));
+    next.takeOffered();
     QCOMPARE(next.copyPath(), newer);
-    QVERIFY(next.foundLeftBehind());
+    QVERIFY(!next.foundLeftBehind());
+    // Its own name was given up: a third program takes it, and is offered the older copy.
+    AutosaveSlot third;
+    QVERIFY(third.claim(folder));
+    QCOMPARE(third.offeredPath(), older);
+    QCOMPARE(third.copyPath(), folder + QStringLiteral("/temp-4.lmtr"));
+}
+
+void TestAutosave::programWithoutANameOfItsOwnTakesTheDeclinedOne()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.path();
+    // Every name is held by a running program but the one left behind.
+    std::vector<std::unique_ptr<QLockFile>> held;
+    for (int number = 2; number <= AutosaveSlot::MaxCopies; ++number) {
+        held.push_back(std::make_unique<QLockFile>(folder + QLatin1Char('/') + AutosaveSlot::copyName(number) + ".lock"));
+        QVERIFY(held.back()->tryLock(0));
+    }
+    const QString left = folder + QStringLiteral("/temp.lmtr");
+    writeFile(left, "left behind");
+
+    AutosaveSlot slot;
+    QVERIFY(!slot.claim(folder));
+    QCOMPARE(slot.offeredPath(), left);
+    QVERIFY(slot.copyPath().isEmpty());
+    // Declined: the file goes, and its name is this program's copy.
+    QVERIFY(QFile::remove(left));
+    slot.letOfferGo();
+    QCOMPARE(slot.copyPath(), left);
+    AutosaveSlot other;
+    QVERIFY(!other.claim(folder));
+    QVERIFY(!other.foundLeftBehind());
 }
 
 int main(int argc, char **argv)

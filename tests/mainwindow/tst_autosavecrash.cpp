@@ -2,8 +2,10 @@
 // clean-up) while the user draws, the next start offers the copy back and it holds every stroke
 // of the last autosave that completed (as the child reads it back), whatever the machine's load.
 // A second program running beside the first keeps its own copy and neither offers, deletes nor
-// overwrites the first one's; stale scratch files of interrupted writes go at start. The restore
-// question closed without an answer leaves the copy as it is for a later start.
+// overwrites the first one's; stale scratch files of interrupted writes go at start. While the
+// restore question waits, what is drawn goes to a copy of the program's own; taking the old drawing
+// back asks before it replaces those strokes; the question closed without an answer, or a quit or
+// a save before it, leaves the offered copy as it is for a later start.
 #include "DocumentSheets.h"
 #include "DocumentTestSupport.h"
 #include "LogCapture.h"
@@ -19,7 +21,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -44,6 +48,8 @@ QVector2D strokeEnd(int i) { return strokeStart(i) + QVector2D(0.3f, 0.2f); }
 int runDrawingChild(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // No first-launch tutorial over the window, whatever settings the parent left.
+    UserInfo::setFirstLaunchFunnel(false);
     const int limit = argc > 2 ? std::atoi(argv[2]) : -1;
     ScriptedDialogs *dialogs = nullptr;
     MainWindow *window = DocumentTest::openWindow(&dialogs, [](MainWindow *w, ScriptedDialogs *) {
@@ -148,6 +154,27 @@ std::unique_ptr<MainWindow> startAnswering(ScriptedDialogs **dialogs, int answer
     }));
 }
 
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The restore question is the real message box; the other questions and choosers are scripted.
+class RealRestoreQuestion : public ScriptedDialogs
+{
+public:
+    int ask(QWidget *parent, int type, const QString &text, int buttons, int defaultButton) override
+    {
+        if (text == tr_(104))
+            return real.ask(parent, type, text, buttons, defaultButton);
+        return ScriptedDialogs::ask(parent, type, text, buttons, defaultButton);
+    }
+
+private:
+    NotificationDocumentDialogs real;
+};
+
 // Empties the autosave folder: no program of this test is running when it is called.
 void clearAutosaveFolder()
 {
@@ -162,11 +189,22 @@ class TestAutosaveCrash : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { clearAutosaveFolder(); }
+    void init()
+    {
+        clearAutosaveFolder();
+        // A test run alone starts with the settings of a first launch, whose tutorial would be
+        // the modal window the restore question is looked for in.
+        UserInfo::setFirstLaunchFunnel(false);
+    }
     void killedWhileDrawingLosesAtMostTheLastInterval();
     void secondProgramKeepsItsOwnCopy();
     void restoreQuestionClosedUnansweredKeepsTheCopy_data();
     void restoreQuestionClosedUnansweredKeepsTheCopy();
+    void strokesDrawnWhileTheQuestionWaitsAreKept_data();
+    void strokesDrawnWhileTheQuestionWaitsAreKept();
+    void quitOrSaveBeforeTheQuestionKeepsTheCopy_data();
+    void quitOrSaveBeforeTheQuestionKeepsTheCopy();
+    void restoredDrawingSavesThroughSaveAs();
 };
 
 void TestAutosaveCrash::killedWhileDrawingLosesAtMostTheLastInterval()
@@ -194,11 +232,12 @@ void TestAutosaveCrash::killedWhileDrawingLosesAtMostTheLastInterval()
     std::unique_ptr<MainWindow> window = startAnswering(&dialogs, NotificationButton::Yes, &offerStarted);
     QVERIFY(offerStarted);
     QVERIFY(window->isGLSceneReady());
-    QCOMPARE(window->getTempFilePath(), child.copy);
-    QTRY_COMPARE_WITH_TIMEOUT(dialogs->asked.size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs->asked.size(), 1, TestSupport::patience(5000));
     QCOMPARE(dialogs->asked.first().first, int(NotificationType::Info));
     QCOMPARE(dialogs->asked.first().second, tr_(104));
-    QTRY_VERIFY_WITH_TIMEOUT(window->getRenderManager()->modified, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->getRenderManager()->modified, TestSupport::patience(5000));
+    // Taken back, the copy is this program's from now on.
+    QCOMPARE(window->getTempFilePath(), child.copy);
     // The restored drawing is untitled and the copy no recent file.
     QVERIFY(window->getCurrentFilePath().isEmpty());
     QVERIFY(!UserInfo::getRecentFiles().contains(window->getTempFilePath()));
@@ -281,10 +320,10 @@ void TestAutosaveCrash::secondProgramKeepsItsOwnCopy()
     bool offered = false;
     std::unique_ptr<MainWindow> next = startAnswering(&dialogs, NotificationButton::Yes, &offered);
     QVERIFY(offered);
-    QCOMPARE(next->getTempFilePath(), child.copy);
     QVERIFY(!QFile::exists(liveScratch));
     QTRY_COMPARE_WITH_TIMEOUT(dialogs->asked.size(), 1, TestSupport::patience(5000));
     QTRY_COMPARE_WITH_TIMEOUT(snapshot(next.get()).strokeCount(), ChildStrokes, TestSupport::patience(5000));
+    QCOMPARE(next->getTempFilePath(), child.copy);
     QFile::remove(next->getTempFilePath());
 }
 
@@ -308,20 +347,20 @@ void TestAutosaveCrash::restoreQuestionClosedUnansweredKeepsTheCopy()
         DocumentSheets::fill(sheet, 1, LeftStrokes, 20);
         QVERIFY(DocumentFiles::writeDrawing(&sheet, left, true));
     }
-    auto bytesOf = [](const QString &path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
     const QByteArray leftBytes = bytesOf(left);
     QVERIFY(!leftBytes.isEmpty());
 
     LogCapture log;
     MainWindow *opened = nullptr;
-    TestSupport::NextModalAnswer closed("Notification", [escape, &opened](QWidget *box) {
-        // The tablet draws on while the question waits, and a tick falls: the offered copy is
-        // not this drawing's to write.
+    int ownStrokesMeanwhile = 0;
+    TestSupport::NextModalAnswer closed("Notification", [escape, &opened, &ownStrokesMeanwhile](QWidget *box) {
+        // The tablet draws on while the question waits, and a tick falls: the stroke is in this
+        // program's own copy, and the offered copy is not this drawing's to write.
         mouseStroke(opened, QVector2D(-0.5f, -0.2f), QVector2D(0.4f, -0.3f));
         opened->saveTempFile();
+        // Looked at once the box is closed: a failure here would leave it waiting.
+        const auto own = DocumentTest::readDrawing(opened->getTempFilePath());
+        ownStrokesMeanwhile = own ? snapshot(own.get()).strokeCount() : -1;
         if (escape) {
             QTest::keyClick(box, Qt::Key_Escape);
         } else {
@@ -338,6 +377,7 @@ void TestAutosaveCrash::restoreQuestionClosedUnansweredKeepsTheCopy()
     }));
     QVERIFY(window->isGLSceneReady());
     QTRY_VERIFY_WITH_TIMEOUT(closed.seen() && !QApplication::activeModalWidget(), TestSupport::patience(10000));
+    QCOMPARE(ownStrokesMeanwhile, 1);
     QCOMPARE(bytesOf(left), leftBytes);
     QCOMPARE(snapshot(window.get()).strokeCount(), 1);
 
@@ -362,9 +402,231 @@ void TestAutosaveCrash::restoreQuestionClosedUnansweredKeepsTheCopy()
     bool offered = false;
     std::unique_ptr<MainWindow> next = startAnswering(&scripted, NotificationButton::Yes, &offered);
     QVERIFY(offered);
+    QTRY_COMPARE_WITH_TIMEOUT(snapshot(next.get()).strokeCount(), LeftStrokes, TestSupport::patience(5000));
     QCOMPARE(next->getTempFilePath(), left);
+    QFile::remove(left);
+}
+
+void TestAutosaveCrash::strokesDrawnWhileTheQuestionWaitsAreKept_data()
+{
+    QTest::addColumn<int>("restore");    // the answer to the restore question
+    QTest::addColumn<int>("saveAnswer"); // the answer to the save question that Yes brings, if any
+    QTest::addColumn<bool>("restored");  // the sheet shows the drawing offered back
+    QTest::newRow("restored, new strokes saved") << int(NotificationButton::Yes) << int(NotificationButton::Yes) << true;
+    QTest::newRow("restored, new strokes given up") << int(NotificationButton::Yes) << int(NotificationButton::No) << true;
+    QTest::newRow("restore cancelled at the save question")
+        << int(NotificationButton::Yes) << int(NotificationButton::Cancel) << false;
+    QTest::newRow("restore closed at the save question") << int(NotificationButton::Yes) << 0 << false;
+    QTest::newRow("declined") << int(NotificationButton::No) << -1 << false;
+}
+
+// The real restore question waits while the tablet draws: every tick writes those strokes to a
+// copy of the program's own, never to the offered one. Yes replaces them only once the user has
+// said what becomes of them (saved, given up); cancelled, they stay on the sheet and in their own
+// copy, and the offered copy waits untouched for a later start. No removes only the offered copy.
+void TestAutosaveCrash::strokesDrawnWhileTheQuestionWaitsAreKept()
+{
+    QFETCH(int, restore);
+    QFETCH(int, saveAnswer);
+    QFETCH(bool, restored);
+    constexpr int LeftStrokes = 3;
+    constexpr int NewStrokes = 2;
+    const QString left = DocumentFiles::autosaveFolder() + QStringLiteral("/temp.lmtr");
+    {
+        DrawingLib::DrawingSheet sheet;
+        DocumentSheets::fill(sheet, 1, LeftStrokes, 20);
+        QVERIFY(DocumentFiles::writeDrawing(&sheet, left, true));
+    }
+    const QByteArray leftBytes = bytesOf(left);
+    QTemporaryDir saved;
+    QVERIFY(saved.isValid());
+    const QString savedPath = saved.filePath(QStringLiteral("drawn meanwhile.lmtr"));
+
+    LogCapture log;
+    MainWindow *opened = nullptr;
+    QString ownCopy;
+    Snapshot drawnMeanwhile;
+    // Per stroke drawn while the question waits: the strokes of the program's copy after a tick,
+    // and whether the offered copy was still as it was. Looked at once the box is closed: a
+    // failure while it is up would leave it waiting.
+    QList<int> ownStrokes;
+    QList<bool> offeredUntouched;
+    TestSupport::NextModalAnswer question("Notification", [&](QWidget *box) {
+        for (int i = 0; i < NewStrokes; ++i) {
+            mouseStroke(opened, QVector2D(-0.5f, -0.2f + 0.2f * i), QVector2D(0.4f, -0.3f + 0.2f * i));
+            opened->saveTempFile();
+            ownCopy = opened->getTempFilePath();
+            const auto own = ownCopy == left ? nullptr : DocumentTest::readDrawing(ownCopy);
+            ownStrokes << (own ? snapshot(own.get()).strokeCount() : -1);
+            offeredUntouched << (bytesOf(left) == leftBytes);
+        }
+        drawnMeanwhile = snapshot(opened);
+        if (auto *b = box->findChild<QPushButton *>(restore == NotificationButton::Yes ? "YesButton" : "NoButton"))
+            b->click();
+    });
+    ScriptedDialogs *scripted = nullptr;
+    std::unique_ptr<MainWindow> window(DocumentTest::openWindow(&scripted, [&](MainWindow *w, ScriptedDialogs *) {
+        opened = w;
+        auto *dialogs = new RealRestoreQuestion;
+        if (saveAnswer >= 0)
+            dialogs->answers << saveAnswer;
+        dialogs->saveNames << savedPath;
+        w->setDocumentDialogs(dialogs);
+        scripted = dialogs;
+        w->setCrashRestoreDelay(10);
+    }));
+    QVERIFY(window->isGLSceneReady());
+    QTRY_VERIFY_WITH_TIMEOUT(question.seen() && !QApplication::activeModalWidget(), TestSupport::patience(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->getRenderManager()->isDrawingSheetLoading(), TestSupport::patience(10000));
+    QCOMPARE(drawnMeanwhile.strokeCount(), NewStrokes);
+    // A tick after each stroke put it in the program's own copy at once.
+    QCOMPARE(ownStrokes, QList<int>({1, 2}));
+    QCOMPARE(offeredUntouched, QList<bool>({true, true}));
+
+    // Yes never replaces strokes drawn since the start without the save question.
+    QCOMPARE(scripted->asked.size(), restore == NotificationButton::Yes ? 1 : 0);
+    if (restore == NotificationButton::Yes)
+        QCOMPARE(scripted->asked.first().second, tr_(26));
+
+    if (restored) {
+        QCOMPARE(snapshot(window.get()).strokeCount(), LeftStrokes);
+        // The offered copy is this program's now; the copy of the strokes drawn meanwhile went
+        // with them, saved or given up.
+        QCOMPARE(window->getTempFilePath(), left);
+        QVERIFY(!QFile::exists(ownCopy));
+        QVERIFY(log.contains(QtInfoMsg, QStringLiteral("[System] Last drawing restored")));
+        if (saveAnswer == NotificationButton::Yes) {
+            const auto file = DocumentTest::readDrawing(savedPath);
+            QVERIFY(file);
+            QCOMPARE(snapshot(file.get()), drawnMeanwhile);
+        }
+        QFile::remove(left);
+        return;
+    }
+
+    // Not restored: the strokes drawn meanwhile stay on the sheet and in their own copy.
+    QCOMPARE(snapshot(window.get()), drawnMeanwhile);
+    QCOMPARE(window->getTempFilePath(), ownCopy);
+    {
+        const auto own = DocumentTest::readDrawing(ownCopy);
+        QVERIFY(own);
+        QCOMPARE(snapshot(own.get()), drawnMeanwhile);
+    }
+    QVERIFY(!log.contains(QtInfoMsg, QStringLiteral("[System] Last drawing restored")));
+    if (restore == NotificationButton::No) {
+        QVERIFY(!QFile::exists(left));
+        QVERIFY(log.contains(QtInfoMsg, QStringLiteral("[System] Last drawing discarded")));
+        return;
+    }
+    QCOMPARE(bytesOf(left), leftBytes);
+    QVERIFY(log.contains(QtInfoMsg, QStringLiteral("[System] Last drawing kept for a later start: temp.lmtr")));
+    // Drawing on writes the program's own copy, never the offered one.
+    mouseStroke(window.get(), QVector2D(-0.5f, 0.5f), QVector2D(0.4f, 0.6f));
+    window->saveTempFile();
+    QCOMPARE(bytesOf(left), leftBytes);
+    QCOMPARE(snapshot(DocumentTest::readDrawing(ownCopy).get()).strokeCount(), NewStrokes + 1);
+    // The program quits with its drawing given up: the next start offers the copy kept.
+    QVERIFY(QFile::remove(ownCopy));
+    window.reset();
+    bool offered = false;
+    std::unique_ptr<MainWindow> next = startAnswering(&scripted, NotificationButton::Yes, &offered);
+    QVERIFY(offered);
     QTRY_COMPARE_WITH_TIMEOUT(snapshot(next.get()).strokeCount(), LeftStrokes, TestSupport::patience(5000));
     QFile::remove(left);
+}
+
+void TestAutosaveCrash::quitOrSaveBeforeTheQuestionKeepsTheCopy_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::newRow("quit") << false;
+    QTest::newRow("save, then quit") << true;
+}
+
+// The program ends before the restore question was shown, with or without saving the drawing
+// first: the offered copy is neither removed nor written, and the next start offers it again.
+void TestAutosaveCrash::quitOrSaveBeforeTheQuestionKeepsTheCopy()
+{
+    QFETCH(bool, save);
+    constexpr int LeftStrokes = 3;
+    const QString left = DocumentFiles::autosaveFolder() + QStringLiteral("/temp.lmtr");
+    {
+        DrawingLib::DrawingSheet sheet;
+        DocumentSheets::fill(sheet, 1, LeftStrokes, 20);
+        QVERIFY(DocumentFiles::writeDrawing(&sheet, left, true));
+    }
+    const QByteArray leftBytes = bytesOf(left);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+
+    LogCapture log;
+    ScriptedDialogs *dialogs = nullptr;
+    std::unique_ptr<MainWindow> window(DocumentTest::openWindow(&dialogs, [](MainWindow *w, ScriptedDialogs *) {
+        // The question is not shown before the program ends.
+        w->setCrashRestoreDelay(24 * 3600 * 1000);
+    }));
+    QVERIFY(window->isGLSceneReady());
+    QVERIFY(window->getCrashRestoreTimer()->isActive());
+    mouseStroke(window.get(), QVector2D(-0.5f, -0.2f), QVector2D(0.4f, -0.3f));
+    window->saveTempFile();
+    QVERIFY(QFile::exists(window->getTempFilePath()));
+    if (save) {
+        dialogs->saveNames << folder.filePath(QStringLiteral("saved.lmtr"));
+        window->on_actionSave_triggered();
+        QVERIFY(QFile::exists(folder.filePath(QStringLiteral("saved.lmtr"))));
+    } else {
+        dialogs->answers << NotificationButton::No; // the drawing is given up
+    }
+    window->catchAboutToQuit();
+    QVERIFY(!QFile::exists(window->getTempFilePath()));
+    QCOMPARE(bytesOf(left), leftBytes);
+    QCOMPARE(dialogs->asked.size(), save ? 0 : 1);
+    window.reset();
+    QVERIFY(log.contains(QtInfoMsg, QStringLiteral("[System] Last drawing kept for a later start: temp.lmtr")));
+    QCOMPARE(bytesOf(left), leftBytes);
+
+    bool offered = false;
+    std::unique_ptr<MainWindow> next = startAnswering(&dialogs, NotificationButton::Yes, &offered);
+    QVERIFY(offered);
+    QTRY_COMPARE_WITH_TIMEOUT(snapshot(next.get()).strokeCount(), LeftStrokes, TestSupport::patience(5000));
+    QFile::remove(left);
+}
+
+// A drawing taken back is untitled: its first save asks for a name instead of writing over the
+// copy, and neither the copy nor its name becomes a recent file.
+void TestAutosaveCrash::restoredDrawingSavesThroughSaveAs()
+{
+    const QString left = DocumentFiles::autosaveFolder() + QStringLiteral("/temp.lmtr");
+    Snapshot drawn;
+    {
+        DrawingLib::DrawingSheet sheet;
+        DocumentSheets::fill(sheet, 1, 2, 20);
+        QVERIFY(DocumentFiles::writeDrawing(&sheet, left, true));
+        drawn = snapshot(&sheet);
+    }
+    ScriptedDialogs *dialogs = nullptr;
+    bool offered = false;
+    std::unique_ptr<MainWindow> window = startAnswering(&dialogs, NotificationButton::Yes, &offered);
+    QVERIFY(offered);
+    QTRY_COMPARE_WITH_TIMEOUT(snapshot(window.get()), drawn, TestSupport::patience(5000));
+    QCOMPARE(dialogs->asked.first().second, tr_(104));
+    QVERIFY(window->getRenderManager()->modified);
+    QVERIFY(window->getCurrentFilePath().isEmpty());
+    QVERIFY(!UserInfo::getRecentFiles().contains(left));
+    QMenu *recent = window->findChild<QAction *>(QStringLiteral("actionRecent"))->menu();
+    QVERIFY(recent);
+    for (QAction *entry : recent->actions())
+        QVERIFY2(entry->text() != left, qPrintable(entry->text()));
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("restored.lmtr"));
+    dialogs->saveNames << path;
+    window->on_actionSave_triggered();
+    QCOMPARE(dialogs->saveDirs.size(), 1); // the save-as dialog, not a write over the copy
+    QVERIFY(QFile::exists(path));
+    QVERIFY(!QFile::exists(left));
+    QCOMPARE(window->getCurrentFilePath(), path);
+    QVERIFY(!UserInfo::getRecentFiles().contains(left));
 }
 
 int main(int argc, char **argv)

@@ -104,7 +104,6 @@ private slots:
     void newLayerNamesAndLocks();
     void lockedSheetKeepsLayersAndPapersShut();
     void quitKeepsTheAutosaveCopyUnlessItQuits();
-    void restoredDrawingSavesThroughSaveAs();
 };
 
 void TestDocuments::initTestCase()
@@ -744,38 +743,6 @@ void TestDocuments::quitKeepsTheAutosaveCopyUnlessItQuits()
     window->catchAboutToQuit();
     QCOMPARE(dialogs->asked.size(), 2);
     QVERIFY(!QFile::exists(window->getTempFilePath()));
-}
-
-void TestDocuments::restoredDrawingSavesThroughSaveAs()
-{
-    drawSomething(2);
-    window->saveTempFile();
-    QVERIFY(QFile::exists(window->getTempFilePath()));
-    const Snapshot drawn = snapshot(window);
-    window->forceNewPage();
-
-    dialogs->answers << NotificationButton::Yes;
-    QVERIFY(window->restoreAfterCrash());
-    QCOMPARE(dialogs->asked.first().second, tr_(104));
-    QCOMPARE(snapshot(window), drawn);
-    QVERIFY(engine()->modified);
-    // Untitled, and the autosave copy is no recent file: it would answer "moved or deleted" once
-    // the drawing is saved.
-    QVERIFY(window->getCurrentFilePath().isEmpty());
-    QVERIFY(!UserInfo::getRecentFiles().contains(window->getTempFilePath()));
-    QMenu *recent = window->findChild<QAction *>(QStringLiteral("actionRecent"))->menu();
-    QVERIFY(recent);
-    for (QAction *entry : recent->actions())
-        QVERIFY2(entry->text() != window->getTempFilePath(), qPrintable(entry->text()));
-
-    const QString path = files.filePath("restored.lmtr");
-    dialogs->saveNames << path;
-    window->on_actionSave_triggered();
-    QCOMPARE(dialogs->saveDirs.size(), 1); // the save-as dialog, not a write over the copy
-    QVERIFY(QFile::exists(path));
-    QVERIFY(!QFile::exists(window->getTempFilePath()));
-    QCOMPARE(window->getCurrentFilePath(), path);
-    QVERIFY(!UserInfo::getRecentFiles().contains(window->getTempFilePath()));
 }
 
 LUMETRA_TEST_MAIN(TestDocuments)

@@ -798,11 +798,13 @@ private slots:
 
     // A port held by another program was told as an unplugged tablet: discovery dropped the
     // device it could not open and said nothing, so Connect waited for its own time-out. It
-    // now says when no port that looks like a tablet would open, and whether all were busy;
-    // not while another port is still to be tried, nor once a tablet opened.
+    // now says when no port that looks like a tablet would open, and whether all were busy, or
+    // which lock file stands in the way (told before all else: it is what the user can remove,
+    // and no program holds the port); not while another port is still to be tried, nor once a
+    // tablet opened.
     void unreachableOnlyWhenNoPortOpens_data()
     {
-        QTest::addColumn<QStringList>("kinds"); // in the system's order: held, locked, free, gone
+        QTest::addColumn<QStringList>("kinds"); // in the system's order: held, locked, piped, free, gone
         QTest::addColumn<int>("cause");         // -1: never unreachable
         QTest::newRow("the only port, held by another program") << QStringList{"held"} << int(KanvoConnectionFailure_Busy);
         QTest::newRow("two ports, both held") << QStringList{"held", "held"} << int(KanvoConnectionFailure_Busy);
@@ -813,6 +815,11 @@ private slots:
         QTest::newRow("a free tablet before a held port") << QStringList{"free", "held"} << -1;
         QTest::newRow("a port gone before it opened") << QStringList{"gone"} << int(KanvoConnectionFailure_Unavailable);
         QTest::newRow("a held port and a gone one") << QStringList{"held", "gone"} << int(KanvoConnectionFailure_Unavailable);
+        QTest::newRow("the only port, a named pipe in its lock's place")
+            << QStringList{"piped"} << int(KanvoConnectionFailure_LockFile);
+        QTest::newRow("a held port and one with a named pipe for a lock")
+            << QStringList{"held", "piped"} << int(KanvoConnectionFailure_LockFile);
+        QTest::newRow("a named pipe for a lock before a free tablet") << QStringList{"piped", "free"} << -1;
     }
 
     void unreachableOnlyWhenNoPortOpens()
@@ -825,6 +832,7 @@ private slots:
         std::vector<std::unique_ptr<PluggedDevice>> devices;
         std::vector<std::unique_ptr<HeldSerialPort>> otherPrograms;
         std::vector<std::unique_ptr<PlainLockFile>> lockFiles;
+        std::vector<std::unique_ptr<ClearedPath>> pipes;
         int failing = 0;
         for (int i = 0; i < kinds.size(); ++i) {
             QString name = QStringLiteral("/dev/lumetra-test-no-such-port-%1").arg(i);
@@ -839,6 +847,11 @@ private slots:
                 lockFiles.emplace_back(new PlainLockFile(name));
                 if (!lockFiles.back()->take())
                     QSKIP("no lock folder this test may write in");
+            } else if (kinds[i] == QLatin1String("piped")) {
+                pipes.emplace_back(new ClearedPath(systemLockPath(name)));
+                if (pipes.back()->path.isEmpty())
+                    QSKIP("no lock folder this test may write in");
+                QCOMPARE(::mkfifo(QFile::encodeName(pipes.back()->path).constData(), 0644), 0);
             }
             failing += kinds[i] != QLatin1String("free");
             fake->ports << port(name, KanvoMakerVendorId, quint16(i + 1));
@@ -863,8 +876,11 @@ private slots:
             QCOMPARE(unreachable.count(), 0);
         } else {
             QVERIFY(unreachable.count() >= 1);
-            for (const QList<QVariant> &args : qAsConst(unreachable))
+            for (const QList<QVariant> &args : qAsConst(unreachable)) {
                 QCOMPARE(int(args.at(0).value<KanvoConnectionFailure>()), cause);
+                // The file to remove, named.
+                QCOMPARE(args.at(1).toString(), pipes.empty() ? QString() : pipes.front()->path);
+            }
         }
         manager.deleteAllKanvos();
     }

@@ -194,18 +194,35 @@ bool possibleProcess(qint64 pid)
     return pid >= 2 && pid <= highest;
 }
 
-// A zombie has ended: it answers kill() until its parent collects it, but holds nothing.
-bool running(qint64 pid)
+// What /proc tells of a live process: whether it has ended (a zombie answers kill() until its
+// parent collects it, but holds nothing) and its short name (the first 15 bytes of its
+// program's file name), which other users may read.
+struct ProcessState
 {
+    bool running = false;
+    QByteArray shortName;
+};
+
+ProcessState processState(qint64 pid)
+{
+    ProcessState state;
     if (::kill(pid_t(pid), 0) != 0 && errno != EPERM)
-        return false;
+        return state;
     const QByteArray stat = readProcFile("/proc/" + QByteArray::number(pid) + "/stat", 512);
+    const int nameStart = stat.indexOf('(');
     const int nameEnd = stat.lastIndexOf(')'); // the name may hold ')' itself
-    return !(nameEnd > 0 && stat.size() > nameEnd + 2 && (stat[nameEnd + 2] == 'Z' || stat[nameEnd + 2] == 'X'));
+    if (nameStart < 0 || nameEnd < nameStart || stat.size() <= nameEnd + 2) {
+        state.running = true; // no /proc to ask: alive as far as can be told
+        return state;
+    }
+    const char letter = stat.at(nameEnd + 2);
+    state.running = letter != 'Z' && letter != 'X';
+    state.shortName = stat.mid(nameStart + 1, nameEnd - nameStart - 1);
+    return state;
 }
 
 // The file name of the process's program, as the serial library compares it with the name in
-// its lock; empty when it cannot be told (another user's process, a zombie).
+// its lock; empty when it cannot be read (another user's process, a zombie).
 QString programOf(qint64 pid)
 {
     char target[4096];
@@ -218,6 +235,16 @@ QString programOf(qint64 pid)
     if (path.endsWith(deleted))
         path.chop(deleted.size());
     return QFileInfo(QFile::decodeName(path)).fileName();
+}
+
+// Text of the file as the log may show it: any local user wrote it.
+QString shown(const QString &text)
+{
+    QString out = text.left(64);
+    for (QChar &c : out)
+        if (!c.isPrint())
+            c = QLatin1Char('?');
+    return out;
 }
 
 SerialPortLock judge(const QByteArray &head, const Place &place)
@@ -255,7 +282,7 @@ SerialPortLock judge(const QByteArray &head, const Place &place)
             sameHost = ours.isEmpty() || machine == ours;
         }
         if (!sameHost) {
-            lock.reason = QStringLiteral("was written on another machine (%1)").arg(QString::fromUtf8(host));
+            lock.reason = QStringLiteral("was written on another machine (%1)").arg(shown(QString::fromUtf8(host)));
             return lock;
         }
         if (!boot.isEmpty() && boot != QSysInfo::bootUniqueId()) {
@@ -275,22 +302,30 @@ SerialPortLock judge(const QByteArray &head, const Place &place)
         lock.reason = QStringLiteral("names process %1, which no program can be").arg(pid);
         return lock;
     }
-    if (!running(pid)) {
+    const ProcessState process = processState(pid);
+    if (!process.running) {
         lock.reason = QStringLiteral("names process %1, which has ended").arg(pid);
         return lock;
     }
     if (libraryForm) {
         const QString named = QFileInfo(QString::fromUtf8(lines.at(1))).fileName();
-        const QString actual = programOf(pid);
-        if (actual != named) {
-            lock.reason = actual.isEmpty()
-                              ? QStringLiteral("names process %1 of %2, which cannot be told to be that program")
-                                    .arg(pid)
-                                    .arg(named)
-                              : QStringLiteral("names process %1 of %2, now %3").arg(pid).arg(named, actual);
+        QString actual = programOf(pid);
+        bool same = actual == named;
+        // Another user's program cannot be read, only its short name: the serial library
+        // takes such a lock for stale but may not remove it (the lock folder keeps each
+        // user's files), and that user's program does hold the port.
+        if (actual.isEmpty() && !process.shortName.isEmpty()) {
+            actual = QString::fromUtf8(process.shortName);
+            same = named.toUtf8().left(process.shortName.size()) == process.shortName
+                   && (process.shortName.size() >= 15 || named.toUtf8().size() == process.shortName.size());
+        }
+        if (!same) {
+            lock.reason = QStringLiteral("names process %1 of %2, now %3")
+                              .arg(pid)
+                              .arg(shown(named), actual.isEmpty() ? QStringLiteral("a program that cannot be told") : shown(actual));
             return lock;
         }
-        lock.reason = QStringLiteral("names process %1 of %2").arg(pid).arg(named);
+        lock.reason = QStringLiteral("names process %1 of %2").arg(pid).arg(shown(named));
     } else {
         lock.reason = QStringLiteral("names process %1").arg(pid);
     }

@@ -627,6 +627,8 @@ private slots:
         QTest::newRow("lock of a live process of that name from an earlier boot") << "killed, boot" << opens;
         QTest::newRow("lock of a live process of that name on another machine") << "killed, host" << inTheWay;
         QTest::newRow("lock of a live holder") << "held" << busy;
+        // Whose program the opener may not read: only its short name tells it.
+        QTest::newRow("lock of another user's live holder") << "held, by another user" << busy;
         // Programs that do not use the serial library: the process id alone.
         QTest::newRow("plain lock of a live process of another program") << "plain, sleep" << busy;
         QTest::newRow("four-byte lock of a live process of another program") << "binary, sleep" << busy;
@@ -755,7 +757,17 @@ private slots:
         }
 
         QProcess opener;
-        opener.start(probe, {QStringLiteral("open"), pty.slaveName()});
+        if (variant == QLatin1String("by another user")) {
+            const QString asUser = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+            if (::geteuid() != 0 || asUser.isEmpty())
+                QSKIP("needs root and setpriv to open the port as another user");
+            QVERIFY(QFile::setPermissions(pty.slaveName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                               | QFileDevice::ReadOther | QFileDevice::WriteOther));
+            opener.start(asUser, {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                  QStringLiteral("--clear-groups"), probe, QStringLiteral("open"), pty.slaveName()});
+        } else {
+            opener.start(probe, {QStringLiteral("open"), pty.slaveName()});
+        }
         QVERIFY(opener.waitForStarted(TestSupport::patience(10000)));
         if (!opener.waitForFinished(TestSupport::patience(10000))) {
             opener.kill();

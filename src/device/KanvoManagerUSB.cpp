@@ -164,8 +164,8 @@ void KanvoManagerUSB::checkUSBDevices()
             // failed open gives the port back. Dealt with once the opener has returned.
             const QPointer<KanvoUSB> failed(engine);
             connect(engine, &Kanvo_p::openFailed, this, [this, failed, name] {
-                failedOpens[name] = failed ? FailedOpen{failed->openFailure(), failed->openFailureLockFile()}
-                                           : FailedOpen{};
+                failedOpens[name] =
+                    failed ? FailedOpen{failed->openFailure(), failed->openFailureLockFile()} : FailedOpen{};
                 QMetaObject::invokeMethod(
                     this,
                     [this, failed] {
@@ -235,7 +235,8 @@ void KanvoManagerUSB::reportIfUnreachable()
     if (!lockFile.isEmpty())
         emit kanvoUnreachable(KanvoConnectionFailure_LockFile, lockFile);
     else
-        emit kanvoUnreachable(allBusy ? KanvoConnectionFailure_Busy : KanvoConnectionFailure_Unavailable, QString());
+        emit kanvoUnreachable(allBusy ? KanvoConnectionFailure_Busy : KanvoConnectionFailure_Unavailable,
+                              QString());
 }
 
 void KanvoManagerUSB::removeKanvo(Kanvo *kanvo)

@@ -64,11 +64,13 @@ public:
         if (lock.state == SerialPortLock::Unusable) {
             link->openFailure = QSerialPort::PermissionError;
             link->lockInTheWay = lock.path;
-            link->openFailureText = QStringLiteral("lock file %1 %2; it must be removed").arg(lock.path, lock.reason);
+            link->openFailureText =
+                QStringLiteral("lock file %1 %2; it must be removed").arg(lock.path, lock.reason);
         } else if (lock.state == SerialPortLock::Claimed && lock.pid != qint64(::getpid())) {
             // Told as the serial library tells a port locked by another of its users.
             link->openFailure = QSerialPort::PermissionError;
-            link->openFailureText = QStringLiteral("held by another program, lock file %1 %2").arg(lock.path, lock.reason);
+            link->openFailureText =
+                QStringLiteral("held by another program, lock file %1 %2").arg(lock.path, lock.reason);
         } else {
             return false;
         }
@@ -79,14 +81,16 @@ public:
     void explainRefusal(const SerialPortLock &lock)
     {
         if (lock.state == SerialPortLock::Claimed) {
-            link->openFailureText = QStringLiteral("held by %1, lock file %2 %3")
-                                        .arg(lock.pid == qint64(::getpid()) ? QStringLiteral("this program")
-                                                                            : QStringLiteral("another program"),
-                                             lock.path, lock.reason);
+            link->openFailureText =
+                QStringLiteral("held by %1, lock file %2 %3")
+                    .arg(lock.pid == qint64(::getpid()) ? QStringLiteral("this program")
+                                                        : QStringLiteral("another program"),
+                         lock.path, lock.reason);
         } else if (lock.state != SerialPortLock::Free) {
             link->lockInTheWay = lock.path;
-            link->openFailureText = QStringLiteral("the serial library refused the lock file %1, which %2; it must be removed")
-                                        .arg(lock.path, lock.reason);
+            link->openFailureText =
+                QStringLiteral("the serial library refused the lock file %1, which %2; it must be removed")
+                    .arg(lock.path, lock.reason);
         }
     }
 #endif

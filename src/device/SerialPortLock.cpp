@@ -23,8 +23,8 @@ namespace {
 constexpr int HeadBytes = 4096;
 
 // The system's own lock folders: there any program's lock of the port counts.
-const char *const SystemFolders[] = {"/var/lock", "/run/lock", "/var/spool/locks", "/var/spool/uucp", "/etc/locks",
-                                     "/var/lock/lockdev"};
+const char *const SystemFolders[] = {"/var/lock",       "/run/lock",  "/var/spool/locks",
+                                     "/var/spool/uucp", "/etc/locks", "/var/lock/lockdev"};
 
 struct Place
 {
@@ -104,7 +104,13 @@ QString kindOf(mode_t mode)
 
 struct Reading
 {
-    enum Kind { Absent, Unusable, Unreadable, Read } kind = Absent;
+    enum Kind
+    {
+        Absent,
+        Unusable,
+        Unreadable,
+        Read
+    } kind = Absent;
     QByteArray head;
     QString what;
 };
@@ -140,8 +146,9 @@ Reading readLock(const QString &path)
     }
     if (!S_ISREG(st.st_mode) || st.st_size > SerialPortLock::MaxLockFileBytes) {
         r.kind = Reading::Unusable;
-        r.what = S_ISREG(st.st_mode) ? QStringLiteral("%1 bytes long, too long for a lock").arg(qint64(st.st_size))
-                                     : kindOf(st.st_mode);
+        r.what = S_ISREG(st.st_mode)
+                     ? QStringLiteral("%1 bytes long, too long for a lock").arg(qint64(st.st_size))
+                     : kindOf(st.st_mode);
         ::close(fd);
         return r;
     }
@@ -282,7 +289,8 @@ SerialPortLock judge(const QByteArray &head, const Place &place)
             sameHost = ours.isEmpty() || machine == ours;
         }
         if (!sameHost) {
-            lock.reason = QStringLiteral("was written on another machine (%1)").arg(shown(QString::fromUtf8(host)));
+            lock.reason =
+                QStringLiteral("was written on another machine (%1)").arg(shown(QString::fromUtf8(host)));
             return lock;
         }
         if (!boot.isEmpty() && boot != QSysInfo::bootUniqueId()) {
@@ -316,13 +324,15 @@ SerialPortLock judge(const QByteArray &head, const Place &place)
         // user's files), and that user's program does hold the port.
         if (actual.isEmpty() && !process.shortName.isEmpty()) {
             actual = QString::fromUtf8(process.shortName);
-            same = named.toUtf8().left(process.shortName.size()) == process.shortName
-                   && (process.shortName.size() >= 15 || named.toUtf8().size() == process.shortName.size());
+            same = named.toUtf8().left(process.shortName.size()) == process.shortName &&
+                   (process.shortName.size() >= 15 || named.toUtf8().size() == process.shortName.size());
         }
         if (!same) {
-            lock.reason = QStringLiteral("names process %1 of %2, now %3")
-                              .arg(pid)
-                              .arg(shown(named), actual.isEmpty() ? QStringLiteral("a program that cannot be told") : shown(actual));
+            lock.reason =
+                QStringLiteral("names process %1 of %2, now %3")
+                    .arg(pid)
+                    .arg(shown(named),
+                         actual.isEmpty() ? QStringLiteral("a program that cannot be told") : shown(actual));
             return lock;
         }
         lock.reason = QStringLiteral("names process %1 of %2").arg(pid).arg(shown(named));

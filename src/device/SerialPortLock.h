@@ -11,7 +11,8 @@
 
 struct SerialPortLock
 {
-    enum State {
+    enum State
+    {
         // No lock file of the port anywhere.
         Free,
         // A lock that names a live process which is really its holder: the port is busy.

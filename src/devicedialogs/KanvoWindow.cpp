@@ -234,9 +234,10 @@ QString KanvoWindow::connectionFailureText(KanvoConnectionFailure cause, const Q
         return QCoreApplication::translate(
             "KanvoWindow", "Your Kanvo is being used by another program. Please close that program and try again.");
     if (cause == KanvoConnectionFailure_LockFile)
-        return QCoreApplication::translate("KanvoWindow",
-                                           "Your Kanvo cannot be opened: the lock file %1 belongs to no running program "
-                                           "or is damaged. Remove that file and try again.")
+        return QCoreApplication::translate(
+                   "KanvoWindow",
+                   "Your Kanvo cannot be opened: the lock file %1 belongs to no running program "
+                   "or is damaged. Remove that file and try again.")
             .arg(lockFile);
     return tr_(69);
 }

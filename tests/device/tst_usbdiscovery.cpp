@@ -695,7 +695,8 @@ private slots:
                     // Named as the zombie's program, so that only its having ended tells.
                     lines[1] = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
                 } else if (variant == QLatin1String("boot") || variant == QLatin1String("host")) {
-                    QProcess *idle = others.start(probe, {QStringLiteral("idle"), QStringLiteral("-")}, "idle");
+                    QProcess *idle =
+                        others.start(probe, {QStringLiteral("idle"), QStringLiteral("-")}, "idle");
                     pid = idle ? idle->processId() : 0;
                     if (variant == QLatin1String("boot")) {
                         lines[4] = "0badb007-0000-4000-8000-000000000000";
@@ -735,7 +736,8 @@ private slots:
                 target = scratch.filePath(QStringLiteral("pipe"));
                 QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0644), 0);
             }
-            QCOMPARE(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()), 0);
+            QCOMPARE(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()),
+                     0);
         } else if (form == QLatin1String("folder")) {
             QVERIFY(QDir().mkdir(path));
         } else if (form == QLatin1String("random")) {
@@ -761,10 +763,12 @@ private slots:
             const QString asUser = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
             if (::geteuid() != 0 || asUser.isEmpty())
                 QSKIP("needs root and setpriv to open the port as another user");
-            QVERIFY(QFile::setPermissions(pty.slaveName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                               | QFileDevice::ReadOther | QFileDevice::WriteOther));
-            opener.start(asUser, {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                  QStringLiteral("--clear-groups"), probe, QStringLiteral("open"), pty.slaveName()});
+            QVERIFY(QFile::setPermissions(pty.slaveName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                               QFileDevice::ReadOther |
+                                                               QFileDevice::WriteOther));
+            opener.start(asUser,
+                         {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                          QStringLiteral("--clear-groups"), probe, QStringLiteral("open"), pty.slaveName()});
         } else {
             opener.start(probe, {QStringLiteral("open"), pty.slaveName()});
         }
@@ -775,7 +779,8 @@ private slots:
             QFAIL("the open never returned");
         }
         const QString log = QString::fromLocal8Bit(opener.readAllStandardError());
-        const QStringList said = QString::fromLocal8Bit(opener.readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
+        const QStringList said =
+            QString::fromLocal8Bit(opener.readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
         QVERIFY2(opener.exitStatus() == QProcess::NormalExit && opener.exitCode() == 0 && said.size() >= 2,
                  qPrintable(log));
         QVERIFY2(said.at(0) == QLatin1String(cause < 0 ? "1" : "0"), qPrintable(log));
@@ -784,8 +789,9 @@ private slots:
             QCOMPARE(said.value(2), path);
         // The log names the file to remove, or the holder's (by any of its folder's names).
         if (cause >= 0)
-            QVERIFY2(log.contains(cause == int(KanvoConnectionFailure_Busy) ? QFileInfo(path).fileName() : path),
-                     qPrintable(log));
+            QVERIFY2(
+                log.contains(cause == int(KanvoConnectionFailure_Busy) ? QFileInfo(path).fileName() : path),
+                qPrintable(log));
     }
 
     // Identification opens the device itself: a port that would not open (another program

@@ -251,7 +251,8 @@ private slots:
             for (const char *folder : {"/var/lock", "/run/lock"}) {
                 const QFileInfo info{QString::fromLatin1(folder)};
                 if (pipe.isEmpty() && info.isDir() && info.isWritable())
-                    pipe = info.canonicalFilePath() + QLatin1String("/LCK..") + card->pty.slaveName().mid(5).replace('/', '_');
+                    pipe = info.canonicalFilePath() + QLatin1String("/LCK..") +
+                           card->pty.slaveName().mid(5).replace('/', '_');
             }
             if (pipe.isEmpty())
                 QSKIP("no lock folder this test may write in");

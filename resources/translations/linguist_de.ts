@@ -958,6 +958,10 @@ und werden Sie zum Kanvo-Profi!</translation>
         <source>Your Kanvo is being used by another program. Please close that program and try again.</source>
         <translation>Ihr Kanvo wird von einem anderen Programm verwendet. Bitte schließen Sie dieses Programm und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>Your Kanvo cannot be opened: the lock file %1 belongs to no running program or is damaged. Remove that file and try again.</source>
+        <translation>Ihr Kanvo kann nicht geöffnet werden: Die Sperrdatei %1 gehört zu keinem laufenden Programm oder ist beschädigt. Bitte löschen Sie diese Datei und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>

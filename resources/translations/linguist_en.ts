@@ -958,6 +958,10 @@ and become a Kanvo expert!</translation>
         <source>Your Kanvo is being used by another program. Please close that program and try again.</source>
         <translation>Your Kanvo is being used by another program. Please close that program and try again.</translation>
     </message>
+    <message>
+        <source>Your Kanvo cannot be opened: the lock file %1 belongs to no running program or is damaged. Remove that file and try again.</source>
+        <translation>Your Kanvo cannot be opened: the lock file %1 belongs to no running program or is damaged. Remove that file and try again.</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>

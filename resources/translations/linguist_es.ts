@@ -958,6 +958,10 @@ y conviértete en un experto del Kanvo.</translation>
         <source>Your Kanvo is being used by another program. Please close that program and try again.</source>
         <translation>Otro programa está usando tu Kanvo. Cierra ese programa y vuelve a intentarlo.</translation>
     </message>
+    <message>
+        <source>Your Kanvo cannot be opened: the lock file %1 belongs to no running program or is damaged. Remove that file and try again.</source>
+        <translation>No se puede abrir tu Kanvo: el archivo de bloqueo %1 no pertenece a ningún programa en ejecución o está dañado. Elimina ese archivo y vuelve a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>

@@ -958,6 +958,10 @@ et devenez un expert du Kanvo !</translation>
         <source>Your Kanvo is being used by another program. Please close that program and try again.</source>
         <translation>Votre Kanvo est utilisé par un autre programme. Fermez ce programme, puis réessayez.</translation>
     </message>
+    <message>
+        <source>Your Kanvo cannot be opened: the lock file %1 belongs to no running program or is damaged. Remove that file and try again.</source>
+        <translation>Impossible d&apos;ouvrir votre Kanvo : le fichier de verrouillage %1 n&apos;appartient à aucun programme en cours d&apos;exécution ou est endommagé. Supprimez ce fichier, puis réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>

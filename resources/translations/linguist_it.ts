@@ -958,6 +958,10 @@ e diventa un esperto del Kanvo!</translation>
         <source>Your Kanvo is being used by another program. Please close that program and try again.</source>
         <translation>Un altro programma sta usando il tuo Kanvo. Chiudi quel programma e riprova.</translation>
     </message>
+    <message>
+        <source>Your Kanvo cannot be opened: the lock file %1 belongs to no running program or is damaged. Remove that file and try again.</source>
+        <translation>Impossibile aprire il tuo Kanvo: il file di blocco %1 non appartiene a nessun programma in esecuzione o è danneggiato. Elimina quel file e riprova.</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>

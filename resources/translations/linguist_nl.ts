@@ -958,6 +958,10 @@ en word een Kanvo-expert!</translation>
         <source>Your Kanvo is being used by another program. Please close that program and try again.</source>
         <translation>Uw Kanvo wordt door een ander programma gebruikt. Sluit dat programma en probeer het opnieuw.</translation>
     </message>
+    <message>
+        <source>Your Kanvo cannot be opened: the lock file %1 belongs to no running program or is damaged. Remove that file and try again.</source>
+        <translation>Uw Kanvo kan niet worden geopend: het vergrendelingsbestand %1 hoort bij geen actief programma of is beschadigd. Verwijder dat bestand en probeer het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>

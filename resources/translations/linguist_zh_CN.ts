@@ -956,6 +956,10 @@ and become a Kanvo expert!</source>
         <source>Your Kanvo is being used by another program. Please close that program and try again.</source>
         <translation>您的 Kanvo 正被其他程序占用。请关闭该程序后重试。</translation>
     </message>
+    <message>
+        <source>Your Kanvo cannot be opened: the lock file %1 belongs to no running program or is damaged. Remove that file and try again.</source>
+        <translation>无法打开您的 Kanvo：锁文件 %1 不属于任何正在运行的程序，或已损坏。请删除该文件后重试。</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>

@@ -164,7 +164,8 @@ void KanvoManagerUSB::checkUSBDevices()
             // failed open gives the port back. Dealt with once the opener has returned.
             const QPointer<KanvoUSB> failed(engine);
             connect(engine, &Kanvo_p::openFailed, this, [this, failed, name] {
-                failedOpens[name] = failed && failed->openFailedAsBusy();
+                failedOpens[name] =
+                    failed ? FailedOpen{failed->openFailure(), failed->openFailureLockFile()} : FailedOpen{};
                 QMetaObject::invokeMethod(
                     this,
                     [this, failed] {
@@ -209,7 +210,9 @@ void KanvoManagerUSB::dropUnopened(KanvoUSB *engine)
 }
 
 // A port that opened, and one not tried since Connect (another new port still in the
-// debounce), keep the discovery from giving up: a tablet may yet come from it.
+// debounce), keep the discovery from giving up: a tablet may yet come from it. A lock file in
+// the way of any port is told before all else: removing it is what the user can do, and no
+// other program may be blamed for it.
 void KanvoManagerUSB::reportIfUnreachable()
 {
     for (Kanvo *k : qAsConst(kanvos))
@@ -217,15 +220,23 @@ void KanvoManagerUSB::reportIfUnreachable()
             return;
     int failed = 0;
     bool allBusy = true;
+    QString lockFile;
     for (const QString &name : qAsConst(acceptedPorts)) {
         const auto found = failedOpens.constFind(name);
         if (found == failedOpens.cend())
             return;
         ++failed;
-        allBusy = allBusy && found.value();
+        allBusy = allBusy && found->cause == KanvoConnectionFailure_Busy;
+        if (found->cause == KanvoConnectionFailure_LockFile && lockFile.isEmpty())
+            lockFile = found->lockFile;
     }
-    if (failed > 0)
-        emit kanvoUnreachable(allBusy ? KanvoConnectionFailure_Busy : KanvoConnectionFailure_Unavailable);
+    if (failed == 0)
+        return;
+    if (!lockFile.isEmpty())
+        emit kanvoUnreachable(KanvoConnectionFailure_LockFile, lockFile);
+    else
+        emit kanvoUnreachable(allBusy ? KanvoConnectionFailure_Busy : KanvoConnectionFailure_Unavailable,
+                              QString());
 }
 
 void KanvoManagerUSB::removeKanvo(Kanvo *kanvo)

@@ -2,7 +2,8 @@
 // 100 ms, and after a debounce of five polls creates a KanvoUSB for each accepted new port.
 // Owns the engines of the devices it created; drops a device whose port vanished, and one
 // that could not be opened, whose port is then tried again. Says when every accepted port
-// has been tried and none would open (kanvoUnreachable), and whether they were all busy.
+// has been tried and none would open (kanvoUnreachable), and why: all busy, or a lock file in
+// the way of one of them.
 #pragma once
 
 #include "device/KanvoManager_p.h"
@@ -83,7 +84,12 @@ private:
     QHash<QString, int> retryWait;  // current wait of a port, in polls
     QHash<QString, int> retryLeft;  // polls left before the port is looked at again
     QStringList acceptedPorts;      // present ports the filter accepts, as of the last poll
-    // Ports whose last open failed, and whether another program held them; a port leaves when
-    // it opens or goes, and all leave when Connect has every port tried again.
-    QHash<QString, bool> failedOpens;
+    // Ports whose last open failed, and why; a port leaves when it opens or goes, and all leave
+    // when Connect has every port tried again.
+    struct FailedOpen
+    {
+        KanvoConnectionFailure cause = KanvoConnectionFailure_Unavailable;
+        QString lockFile; // for KanvoConnectionFailure_LockFile
+    };
+    QHash<QString, FailedOpen> failedOpens;
 };

@@ -45,8 +45,9 @@ signals:
     void availableKanvosListIsUpdated();
     void debugText(QString str);
     // Every device found was tried and none could be opened, for this cause, and none is
-    // connected. The discovery goes on looking.
-    void kanvoUnreachable(KanvoConnectionFailure cause);
+    // connected; lockFile is the file in the way for KanvoConnectionFailure_LockFile, empty
+    // otherwise. The discovery goes on looking.
+    void kanvoUnreachable(KanvoConnectionFailure cause, const QString &lockFile);
 
 public slots:
     bool recordKanvo(Kanvo *kanvo);

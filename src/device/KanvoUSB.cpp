@@ -61,8 +61,25 @@ bool KanvoUSB::openFailedAsBusy() const
     return openFailureCause() == QLatin1String("busy");
 }
 
+KanvoConnectionFailure KanvoUSB::openFailure() const
+{
+    if (openFailedAsBusy())
+        return KanvoConnectionFailure_Busy;
+    if (!link->lockFileInTheWay().isEmpty())
+        return KanvoConnectionFailure_LockFile;
+    return KanvoConnectionFailure_Unavailable;
+}
+
+QString KanvoUSB::openFailureLockFile() const
+{
+    return link->lockFileInTheWay();
+}
+
 QString KanvoUSB::openFailureCause() const
 {
+    // Refused for its lock file: no other program holds the port.
+    if (!link->lockFileInTheWay().isEmpty())
+        return QStringLiteral("lock file in the way");
     switch (link->openError()) {
     case QSerialPort::DeviceNotFoundError:
         return QStringLiteral("gone");

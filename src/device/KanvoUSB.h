@@ -42,6 +42,9 @@ public:
     bool isPortOpen() const;
     // The last open failed because another program holds the port.
     bool openFailedAsBusy() const;
+    // Why the last open failed, as the user is told it; for a lock file in the way, that file.
+    KanvoConnectionFailure openFailure() const;
+    QString openFailureLockFile() const;
 
     void setReadInterval(int ms) { readIntervalMs = ms; }
     // Bytes the link holds for the GUI thread at most (SerialLink); from the next open.
@@ -60,7 +63,7 @@ private:
     bool takeFromLink();
     // The link is lost: parses everything it received, then ends the stream.
     void parseUntilLoss();
-    // Why the port did not open, in a word: busy, no permission, gone.
+    // Why the port did not open, in a few words: busy, lock file in the way, no permission, gone.
     QString openFailureCause() const;
 
     SerialPortEntry portInfo;

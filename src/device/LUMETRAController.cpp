@@ -327,7 +327,7 @@ void LUMETRAController::giveUpConnection()
     disconnectionTold = true;
     if (Kanvo_p *engine = kanvo->getEngine())
         engine->reportLinkLost();
-    emit connectionFailedSignal(KanvoConnectionFailure_Unavailable);
+    emit connectionFailedSignal(KanvoConnectionFailure_Unavailable, QString());
 }
 
 void LUMETRAController::notify(const QString &text)

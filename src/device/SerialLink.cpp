@@ -1,59 +1,14 @@
 #include "device/SerialLink.h"
 
-#include <QFile>
+#include "device/SerialPortLock.h"
+
 #include <QMetaObject>
 #include <QMutexLocker>
 #include <cstdio>
-#include <cstring>
 #ifdef Q_OS_UNIX
-#include <cerrno>
-#include <csignal>
 #include <poll.h>
 #include <unistd.h>
 #endif
-
-namespace {
-
-#ifdef Q_OS_UNIX
-// A program that does not use the serial library may still hold the port by the common
-// convention: a file "LCK..<name>" in the system's lock folder naming its process, as ten
-// characters of decimal text or, from older programs, the process id's four bytes. The serial
-// library takes such a file for a broken one of its own and replaces it, and both programs
-// would then read the tablet's bytes. The lock file that names a live process of another
-// program, or an empty string. Only the system's lock folders count, as for the library: a
-// file of that name in a temporary folder is nobody's lock on the port.
-QString foreignLock(const QString &portPath)
-{
-    QString name = portPath.startsWith(QLatin1String("/dev/")) ? portPath.mid(5) : portPath;
-    name.replace(QLatin1Char('/'), QLatin1Char('_'));
-    static const char *const folders[] = {"/var/lock", "/run/lock", "/var/spool/locks", "/var/spool/uucp",
-                                          "/etc/locks", "/var/lock/lockdev"};
-    for (const char *folder : folders) {
-        QFile file(QLatin1String(folder) + QLatin1String("/LCK..") + name);
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray head = file.read(64);
-        const int end = head.indexOf('\n');
-        bool text = false;
-        qint64 pid = head.left(end < 0 ? head.size() : end).trimmed().toLongLong(&text);
-        // "123\n" is text too, though four bytes long.
-        if (!text && head.size() == 4) {
-            qint32 binary = 0;
-            std::memcpy(&binary, head.constData(), sizeof binary);
-            pid = binary;
-        }
-        // This program's own locks are the serial library's business; a dead owner's lock is
-        // stale, and the library removes it.
-        if (pid <= 0 || pid == ::getpid())
-            continue;
-        if (::kill(pid_t(pid), 0) == 0 || errno == EPERM)
-            return file.fileName();
-    }
-    return QString();
-}
-#endif
-
-} // namespace
 
 // The part of a link that lives on its thread: the serial port object itself, which Qt wants
 // used from one thread only, and the slots that drain it and write to it.
@@ -74,22 +29,23 @@ public:
         }
         lostReported = false;
 #ifdef Q_OS_UNIX
-        if (!port->isOpen()) {
-            const QString lock = foreignLock(portName);
-            if (!lock.isEmpty()) {
-                // Told as the serial library tells a port locked by another of its users.
-                link->openFailure = QSerialPort::PermissionError;
-                link->openFailureText = QStringLiteral("held by another program, lock file %1").arg(lock);
-                dropPort();
-                return false;
-            }
-        }
+        // Looked at just before the serial library takes the lock, to keep the time between
+        // this look and its own as short as can be.
+        if (!port->isOpen() && refusedForItsLock(SerialPortLock::inspect(portName)))
+            return false;
 #endif
         if (!port->isOpen())
             port->open(QIODevice::ReadWrite);
         if (!port->isOpen()) {
             link->openFailure = port->error();
             link->openFailureText = port->errorString();
+#ifdef Q_OS_UNIX
+            // The library refuses a port for its lock file (one it takes for live, or cannot
+            // read, while the file is young) as it refuses one another user holds: read again,
+            // the lock tells which. A holder that took the port meanwhile makes it busy.
+            if (port->error() == QSerialPort::PermissionError)
+                explainRefusal(SerialPortLock::inspect(portName));
+#endif
             dropPort();
             return false;
         }
@@ -97,6 +53,47 @@ public:
         link->discardHeld();
         return true;
     }
+
+#ifdef Q_OS_UNIX
+    // A lock file the serial library must not be handed (it would wait on it for ever, or
+    // read it without end) keeps the port closed, as does the live lock of a program that does
+    // not use the library, which would otherwise replace it and read the tablet beside that
+    // program. This process's own lock is the library's business.
+    bool refusedForItsLock(const SerialPortLock &lock)
+    {
+        if (lock.state == SerialPortLock::Unusable) {
+            link->openFailure = QSerialPort::PermissionError;
+            link->lockInTheWay = lock.path;
+            link->openFailureText =
+                QStringLiteral("lock file %1 %2; it must be removed").arg(lock.path, lock.reason);
+        } else if (lock.state == SerialPortLock::Claimed && lock.pid != qint64(::getpid())) {
+            // Told as the serial library tells a port locked by another of its users.
+            link->openFailure = QSerialPort::PermissionError;
+            link->openFailureText =
+                QStringLiteral("held by another program, lock file %1 %2").arg(lock.path, lock.reason);
+        } else {
+            return false;
+        }
+        dropPort();
+        return true;
+    }
+
+    void explainRefusal(const SerialPortLock &lock)
+    {
+        if (lock.state == SerialPortLock::Claimed) {
+            link->openFailureText =
+                QStringLiteral("held by %1, lock file %2 %3")
+                    .arg(lock.pid == qint64(::getpid()) ? QStringLiteral("this program")
+                                                        : QStringLiteral("another program"),
+                         lock.path, lock.reason);
+        } else if (lock.state != SerialPortLock::Free) {
+            link->lockInTheWay = lock.path;
+            link->openFailureText =
+                QStringLiteral("the serial library refused the lock file %1, which %2; it must be removed")
+                    .arg(lock.path, lock.reason);
+        }
+    }
+#endif
 
     bool closePort()
     {
@@ -257,6 +254,7 @@ bool SerialLink::open()
     }
     openFailure = QSerialPort::NoError;
     openFailureText.clear();
+    lockInTheWay.clear();
     bool ok = false;
     SerialLinkReader *r = reader;
     QMetaObject::invokeMethod(reader, [r, &ok] { ok = r->openPort(); }, Qt::BlockingQueuedConnection);

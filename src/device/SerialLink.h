@@ -31,7 +31,8 @@ public:
     ~SerialLink() override;
 
     // Opens the port read-write on the link's thread, which starts first; on a port already
-    // open only the buffers are emptied. False when the port cannot be opened (busy, missing).
+    // open only the buffers are emptied. False when the port cannot be opened (busy, missing,
+    // its lock file in the way).
     bool open();
     // Lets what was written go out, discards what was not read, closes the port and ends the
     // thread. True when the link was open (its thread may have let go of a lost port already).
@@ -40,6 +41,9 @@ public:
     // Why the last open failed, as the serial library said it.
     QSerialPort::SerialPortError openError() const { return openFailure; }
     QString openErrorString() const { return openFailureText; }
+    // The lock file that kept the port closed at the last open though it names no live holder
+    // (stale, damaged, or not a file at all), or empty: the file the user is told to remove.
+    QString lockFileInTheWay() const { return lockInTheWay; }
     // Queued to the link's thread; dropped while the port is closed.
     void write(const QByteArray &data);
 
@@ -79,6 +83,7 @@ private:
     // Written by the link's thread during a blocking open, read after it.
     QSerialPort::SerialPortError openFailure = QSerialPort::NoError;
     QString openFailureText;
+    QString lockInTheWay;
 
     QMutex heldMutex; // guards the three below
     std::vector<char> held;

@@ -228,11 +228,17 @@ QString KanvoWindow::memoryText(int kilobytes)
         .arg(QString::number(kilobytes / 1000.0, 'f', 2));
 }
 
-QString KanvoWindow::connectionFailureText(KanvoConnectionFailure cause)
+QString KanvoWindow::connectionFailureText(KanvoConnectionFailure cause, const QString &lockFile)
 {
     if (cause == KanvoConnectionFailure_Busy)
         return QCoreApplication::translate(
             "KanvoWindow", "Your Kanvo is being used by another program. Please close that program and try again.");
+    if (cause == KanvoConnectionFailure_LockFile)
+        return QCoreApplication::translate(
+                   "KanvoWindow",
+                   "Your Kanvo cannot be opened: the lock file %1 belongs to no running program "
+                   "or is damaged. Remove that file and try again.")
+            .arg(lockFile);
     return tr_(69);
 }
 
@@ -400,7 +406,7 @@ void KanvoWindow::connectionTimerTimeout()
     Notification::warning(tr_(69), this);
 }
 
-void KanvoWindow::catchConnectionFailed(KanvoConnectionFailure cause)
+void KanvoWindow::catchConnectionFailed(KanvoConnectionFailure cause, const QString &lockFile)
 {
     // Only the user's own attempt is answered: the discovery's tries in the background, while
     // nobody waits for them, show nothing.
@@ -412,7 +418,7 @@ void KanvoWindow::catchConnectionFailed(KanvoConnectionFailure cause)
     // Sent from inside the device layer (the discovery's handling of a failed open, the
     // controller's wait for an answer): the box, which waits for a click in an event loop of
     // its own, opens once that has returned.
-    const QString text = connectionFailureText(cause);
+    const QString text = connectionFailureText(cause, lockFile);
     QMetaObject::invokeMethod(
         this, [this, text] { Notification::warning(text, this); }, Qt::QueuedConnection);
 }

@@ -20,14 +20,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QProcess>
 #include <QSerialPort>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <atomic>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -63,33 +69,44 @@ struct PluggedDevice
     MemoryCardKanvo device;
 };
 
-// Makes pseudo-terminals and opens each through the serial library, as a program starting
-// beside others does, until stopped. Counts the opens refused for a lock file that this very
-// process wrote, found still there when read: one left by a port of its own already closed.
-// Locks of other programs on the machine are not counted.
+// The path of a port's lock in the system's lock folder, in that folder's real place (where
+// the serial library keeps its own lock when the test may write there), or empty.
+QString systemLockPath(const QString &portPath)
+{
+    QString name = portPath.startsWith(QLatin1String("/dev/")) ? portPath.mid(5) : portPath;
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    for (const char *folder : {"/var/lock", "/run/lock"}) {
+        const QFileInfo info{QString::fromLatin1(folder)};
+        if (info.isDir() && info.isWritable())
+            return info.canonicalFilePath() + QLatin1String("/LCK..") + name;
+    }
+    return QString();
+}
+
+// Whatever lies at a path (a file, a link, a named pipe, an empty folder) goes when this is
+// made and when it goes: a fresh terminal's number may come with a lock an earlier holder left.
+struct ClearedPath
+{
+    explicit ClearedPath(const QString &p) : path(p) { clear(); }
+    ~ClearedPath() { clear(); }
+    void clear() const
+    {
+        if (path.isEmpty())
+            return;
+        const QByteArray native = QFile::encodeName(path);
+        if (::rmdir(native.constData()) != 0)
+            ::unlink(native.constData());
+    }
+    QString path;
+};
+
 // A port held the way a program that does not use the serial library holds one: only by a
 // lock file in the system's lock folder that names its (live) process as ten characters of
 // text. Removed when it goes.
 class PlainLockFile
 {
 public:
-    explicit PlainLockFile(const QString &portPath)
-    {
-        QString name = portPath.startsWith(QLatin1String("/dev/")) ? portPath.mid(5) : portPath;
-        name.replace(QLatin1Char('/'), QLatin1Char('_'));
-        for (const char *folder : {"/var/lock", "/run/lock"}) {
-            const QFileInfo info{QString::fromLatin1(folder)};
-            if (info.isDir() && info.isWritable()) {
-                path = QLatin1String(folder) + QLatin1String("/LCK..") + name;
-                break;
-            }
-        }
-    }
-    ~PlainLockFile()
-    {
-        if (!path.isEmpty())
-            QFile::remove(path);
-    }
+    explicit PlainLockFile(const QString &portPath) : path(systemLockPath(portPath)), removed(path) {}
     // Names the process that started this test, which lives as long as it does.
     bool take()
     {
@@ -100,8 +117,70 @@ public:
 
 private:
     QString path;
+    ClearedPath removed;
 };
 
+// Other processes a test starts: each is killed and collected when this goes.
+class OtherProcesses
+{
+public:
+    ~OtherProcesses()
+    {
+        for (auto &p : processes) {
+            p->kill();
+            p->waitForFinished(TestSupport::patience(10000));
+        }
+        for (qint64 pid : forked)
+            ::waitpid(pid_t(pid), nullptr, 0);
+    }
+    // Started, and once it has printed `ready` (when given) running.
+    QProcess *start(const QString &program, const QStringList &args, const QByteArray &ready = QByteArray())
+    {
+        processes.emplace_back(new QProcess);
+        QProcess *p = processes.back().get();
+        p->start(program, args);
+        if (!p->waitForStarted(TestSupport::patience(10000)))
+            return nullptr;
+        while (!ready.isEmpty() && !p->canReadLine()) {
+            if (!p->waitForReadyRead(TestSupport::patience(10000)))
+                return nullptr;
+        }
+        if (!ready.isEmpty() && p->readLine().trimmed() != ready)
+            return nullptr;
+        return p;
+    }
+    // Ended, and not collected until this goes: a zombie. 0 when the system would not fork.
+    qint64 zombie()
+    {
+        const pid_t pid = ::fork();
+        if (pid == 0)
+            ::_exit(0);
+        if (pid < 0)
+            return 0;
+        forked << pid;
+        return pid;
+    }
+
+private:
+    std::vector<std::unique_ptr<QProcess>> processes;
+    QList<qint64> forked;
+};
+
+// The state letter of a process in /proc (R, S, Z...), or 0.
+char processState(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    const int nameEnd = line.lastIndexOf(')');
+    return nameEnd > 0 && line.size() > nameEnd + 2 ? line.at(nameEnd + 2) : 0;
+}
+
+// Makes pseudo-terminals and opens each through the serial library, as a program starting
+// beside others does, until stopped. Counts the opens refused for a lock file that this very
+// process wrote, found still there when read: one left by a port of its own already closed.
+// Locks of other programs on the machine are not counted.
 class FreshPortOpener : public QThread
 {
 public:
@@ -523,6 +602,198 @@ private slots:
         QCOMPARE(disconnected.count(), 1);
     }
 
+    // What lies at a port's lock path decides the open, and only as it should. The serial
+    // library's lock of a program killed while it held the tablet outlives it; once its number
+    // went to another process, every open was refused as "held by another program", and so it
+    // was for numbers no process can have (4294967295 became kill(-1), 4294967297 process 1),
+    // for process 1 and for a zombie. A named pipe in the lock's place, or a link to one or to
+    // /dev/zero, froze the opener for good; a file nobody could read was told as another
+    // program's. Each row makes its lock at the real path of a real pseudo-terminal's port and
+    // opens the port in a second process, whose wait is bounded: a freeze fails the row.
+    void lockFileDecidesTheOpenWithoutBlocking_data()
+    {
+        QTest::addColumn<QString>("lock");
+        QTest::addColumn<int>("cause"); // -1: the port opens
+        const int opens = -1;
+        const int busy = int(KanvoConnectionFailure_Busy);
+        const int inTheWay = int(KanvoConnectionFailure_LockFile);
+        // The serial library's own lock, left by a holder killed with it, then edited.
+        QTest::newRow("killed holder's lock, its number now a live sleep") << "killed, sleep" << opens;
+        QTest::newRow("killed holder's lock") << "killed" << opens;
+        QTest::newRow("killed holder's lock, number 4294967295") << "killed, 4294967295" << opens;
+        QTest::newRow("killed holder's lock, number 4294967297") << "killed, 4294967297" << opens;
+        QTest::newRow("killed holder's lock, process 1") << "killed, 1" << opens;
+        QTest::newRow("killed holder's lock, number of a zombie") << "killed, zombie" << opens;
+        QTest::newRow("lock of a live process of that name from an earlier boot") << "killed, boot" << opens;
+        QTest::newRow("lock of a live process of that name on another machine") << "killed, host" << inTheWay;
+        QTest::newRow("lock of a live holder") << "held" << busy;
+        // Whose program the opener may not read: only its short name tells it.
+        QTest::newRow("lock of another user's live holder") << "held, by another user" << busy;
+        // Programs that do not use the serial library: the process id alone.
+        QTest::newRow("plain lock of a live process of another program") << "plain, sleep" << busy;
+        QTest::newRow("four-byte lock of a live process of another program") << "binary, sleep" << busy;
+        QTest::newRow("plain lock of an ended process") << "plain, ended" << opens;
+        QTest::newRow("plain lock of process 1") << "plain, 1" << opens;
+        // Nothing the serial library could read.
+        QTest::newRow("named pipe") << "pipe" << inTheWay;
+        QTest::newRow("link to a named pipe") << "link, pipe" << inTheWay;
+        QTest::newRow("link to /dev/zero") << "link, /dev/zero" << inTheWay;
+        QTest::newRow("folder") << "folder" << inTheWay;
+        QTest::newRow("link to itself") << "link, itself" << inTheWay;
+        QTest::newRow("random bytes") << "random" << inTheWay;
+        QTest::newRow("empty file") << "empty" << inTheWay;
+        QTest::newRow("sparse file of 64 MiB") << "sparse" << inTheWay;
+    }
+
+    void lockFileDecidesTheOpenWithoutBlocking()
+    {
+        QFETCH(QString, lock);
+        QFETCH(int, cause);
+        PtyPort pty;
+        QVERIFY(pty.open());
+        const QString path = systemLockPath(pty.slaveName());
+        if (path.isEmpty())
+            QSKIP("no lock folder this test may write in");
+        const QString probe = QStringLiteral(SERIAL_PORT_PROBE);
+        const QString sleep = QStandardPaths::findExecutable(QStringLiteral("sleep"));
+        QVERIFY(!sleep.isEmpty());
+        ClearedPath removed(path);
+        OtherProcesses others;
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QStringList words = lock.split(QStringLiteral(", "));
+        const QString form = words.at(0);
+        const QString variant = words.value(1);
+        auto write = [&path](const QByteArray &bytes) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+        };
+        auto liveSleep = [&]() -> qint64 {
+            QProcess *p = others.start(sleep, {QStringLiteral("1000")});
+            return p ? p->processId() : 0;
+        };
+
+        if (form == QLatin1String("killed") || form == QLatin1String("held")) {
+            QProcess *holder = others.start(probe, {QStringLiteral("hold"), pty.slaveName()}, "held");
+            QVERIFY(holder);
+            QFile held(path);
+            QVERIFY2(held.open(QIODevice::ReadOnly), qPrintable(path));
+            QList<QByteArray> lines = held.readAll().split('\n');
+            held.close();
+            QVERIFY2(lines.size() >= 6 && lines.at(0).toLongLong() == holder->processId(),
+                     qPrintable(lines.join('|')));
+            if (form == QLatin1String("killed")) {
+                holder->kill(); // as a crash would: the lock stays
+                QVERIFY(holder->waitForFinished(TestSupport::patience(10000)));
+                QVERIFY(QFileInfo::exists(path));
+                qint64 pid = 0;
+                if (variant == QLatin1String("sleep")) {
+                    pid = liveSleep();
+                } else if (variant == QLatin1String("zombie")) {
+                    pid = others.zombie();
+                    QTRY_COMPARE(processState(pid), 'Z');
+                    // Named as the zombie's program, so that only its having ended tells.
+                    lines[1] = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
+                } else if (variant == QLatin1String("boot") || variant == QLatin1String("host")) {
+                    QProcess *idle =
+                        others.start(probe, {QStringLiteral("idle"), QStringLiteral("-")}, "idle");
+                    pid = idle ? idle->processId() : 0;
+                    if (variant == QLatin1String("boot")) {
+                        lines[4] = "0badb007-0000-4000-8000-000000000000";
+                    } else {
+                        lines[2] = "elsewhere";
+                        lines[3] = "0123456789abcdef0123456789abcdef";
+                    }
+                } else if (!variant.isEmpty()) {
+                    pid = variant.toLongLong();
+                }
+                if (!variant.isEmpty()) {
+                    QVERIFY(pid != 0);
+                    lines[0] = QByteArray::number(pid);
+                }
+                QVERIFY(write(lines.join('\n')));
+            }
+        } else if (form == QLatin1String("plain") || form == QLatin1String("binary")) {
+            qint64 pid = variant.toLongLong();
+            if (variant == QLatin1String("sleep") || variant == QLatin1String("ended"))
+                pid = liveSleep();
+            QVERIFY(pid != 0);
+            if (variant == QLatin1String("ended")) {
+                QVERIFY(::kill(pid_t(pid), SIGKILL) == 0);
+                QTRY_VERIFY(::kill(pid_t(pid), 0) != 0 || processState(pid) == 'Z');
+            }
+            if (form == QLatin1String("plain")) {
+                QVERIFY(write(QByteArray::number(pid).rightJustified(10, ' ') + '\n'));
+            } else {
+                const qint32 number = qint32(pid);
+                QVERIFY(write(QByteArray(reinterpret_cast<const char *>(&number), sizeof number)));
+            }
+        } else if (form == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        } else if (form == QLatin1String("link")) {
+            QString target = variant == QLatin1String("itself") ? path : variant;
+            if (variant == QLatin1String("pipe")) {
+                target = scratch.filePath(QStringLiteral("pipe"));
+                QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0644), 0);
+            }
+            QCOMPARE(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()),
+                     0);
+        } else if (form == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(path));
+        } else if (form == QLatin1String("random")) {
+            QByteArray bytes(256, '\0');
+            quint32 x = 2463534242u;
+            for (char &c : bytes) {
+                x ^= x << 13;
+                x ^= x >> 17;
+                x ^= x << 5;
+                c = char(x >> 24);
+            }
+            bytes[0] = char(0xFF); // no number to read in it
+            QVERIFY(write(bytes));
+        } else if (form == QLatin1String("empty")) {
+            QVERIFY(write(QByteArray()));
+        } else if (form == QLatin1String("sparse")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64(64) << 20));
+        }
+
+        QProcess opener;
+        if (variant == QLatin1String("by another user")) {
+            const QString asUser = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+            if (::geteuid() != 0 || asUser.isEmpty())
+                QSKIP("needs root and setpriv to open the port as another user");
+            QVERIFY(QFile::setPermissions(pty.slaveName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                               QFileDevice::ReadOther |
+                                                               QFileDevice::WriteOther));
+            opener.start(asUser,
+                         {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                          QStringLiteral("--clear-groups"), probe, QStringLiteral("open"), pty.slaveName()});
+        } else {
+            opener.start(probe, {QStringLiteral("open"), pty.slaveName()});
+        }
+        QVERIFY(opener.waitForStarted(TestSupport::patience(10000)));
+        if (!opener.waitForFinished(TestSupport::patience(10000))) {
+            opener.kill();
+            opener.waitForFinished(TestSupport::patience(10000));
+            QFAIL("the open never returned");
+        }
+        const QString log = QString::fromLocal8Bit(opener.readAllStandardError());
+        const QStringList said =
+            QString::fromLocal8Bit(opener.readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
+        QVERIFY2(opener.exitStatus() == QProcess::NormalExit && opener.exitCode() == 0 && said.size() >= 2,
+                 qPrintable(log));
+        QVERIFY2(said.at(0) == QLatin1String(cause < 0 ? "1" : "0"), qPrintable(log));
+        QCOMPARE(said.at(1).toInt(), cause);
+        if (cause == int(KanvoConnectionFailure_LockFile))
+            QCOMPARE(said.value(2), path);
+        // The log names the file to remove, or the holder's (by any of its folder's names).
+        if (cause >= 0)
+            QVERIFY2(
+                log.contains(cause == int(KanvoConnectionFailure_Busy) ? QFileInfo(path).fileName() : path),
+                qPrintable(log));
+    }
+
     // Identification opens the device itself: a port that would not open (another program
     // held it) was released but kept as known, and so never tried again while it stayed.
     void busyPortIdentifiedOnceFreed()
@@ -545,11 +816,13 @@ private slots:
 
     // A port held by another program was told as an unplugged tablet: discovery dropped the
     // device it could not open and said nothing, so Connect waited for its own time-out. It
-    // now says when no port that looks like a tablet would open, and whether all were busy;
-    // not while another port is still to be tried, nor once a tablet opened.
+    // now says when no port that looks like a tablet would open, and whether all were busy, or
+    // which lock file stands in the way (told before all else: it is what the user can remove,
+    // and no program holds the port); not while another port is still to be tried, nor once a
+    // tablet opened.
     void unreachableOnlyWhenNoPortOpens_data()
     {
-        QTest::addColumn<QStringList>("kinds"); // in the system's order: held, locked, free, gone
+        QTest::addColumn<QStringList>("kinds"); // in the system's order: held, locked, piped, free, gone
         QTest::addColumn<int>("cause");         // -1: never unreachable
         QTest::newRow("the only port, held by another program") << QStringList{"held"} << int(KanvoConnectionFailure_Busy);
         QTest::newRow("two ports, both held") << QStringList{"held", "held"} << int(KanvoConnectionFailure_Busy);
@@ -560,6 +833,11 @@ private slots:
         QTest::newRow("a free tablet before a held port") << QStringList{"free", "held"} << -1;
         QTest::newRow("a port gone before it opened") << QStringList{"gone"} << int(KanvoConnectionFailure_Unavailable);
         QTest::newRow("a held port and a gone one") << QStringList{"held", "gone"} << int(KanvoConnectionFailure_Unavailable);
+        QTest::newRow("the only port, a named pipe in its lock's place")
+            << QStringList{"piped"} << int(KanvoConnectionFailure_LockFile);
+        QTest::newRow("a held port and one with a named pipe for a lock")
+            << QStringList{"held", "piped"} << int(KanvoConnectionFailure_LockFile);
+        QTest::newRow("a named pipe for a lock before a free tablet") << QStringList{"piped", "free"} << -1;
     }
 
     void unreachableOnlyWhenNoPortOpens()
@@ -572,6 +850,7 @@ private slots:
         std::vector<std::unique_ptr<PluggedDevice>> devices;
         std::vector<std::unique_ptr<HeldSerialPort>> otherPrograms;
         std::vector<std::unique_ptr<PlainLockFile>> lockFiles;
+        std::vector<std::unique_ptr<ClearedPath>> pipes;
         int failing = 0;
         for (int i = 0; i < kinds.size(); ++i) {
             QString name = QStringLiteral("/dev/lumetra-test-no-such-port-%1").arg(i);
@@ -586,6 +865,11 @@ private slots:
                 lockFiles.emplace_back(new PlainLockFile(name));
                 if (!lockFiles.back()->take())
                     QSKIP("no lock folder this test may write in");
+            } else if (kinds[i] == QLatin1String("piped")) {
+                pipes.emplace_back(new ClearedPath(systemLockPath(name)));
+                if (pipes.back()->path.isEmpty())
+                    QSKIP("no lock folder this test may write in");
+                QCOMPARE(::mkfifo(QFile::encodeName(pipes.back()->path).constData(), 0644), 0);
             }
             failing += kinds[i] != QLatin1String("free");
             fake->ports << port(name, KanvoMakerVendorId, quint16(i + 1));
@@ -610,8 +894,11 @@ private slots:
             QCOMPARE(unreachable.count(), 0);
         } else {
             QVERIFY(unreachable.count() >= 1);
-            for (const QList<QVariant> &args : qAsConst(unreachable))
+            for (const QList<QVariant> &args : qAsConst(unreachable)) {
                 QCOMPARE(int(args.at(0).value<KanvoConnectionFailure>()), cause);
+                // The file to remove, named.
+                QCOMPARE(args.at(1).toString(), pipes.empty() ? QString() : pipes.front()->path);
+            }
         }
         manager.deleteAllKanvos();
     }

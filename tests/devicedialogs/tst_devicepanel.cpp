@@ -7,7 +7,8 @@
 // controls left enabled once the device is gone, a firmware update started from the panel
 // that does not reach "Updated", a forced update without an update server blamed on the
 // network, a port freed by another program that Connect does not try again at once, a port
-// held by another program told as an unplugged tablet.
+// held by another program told as an unplugged tablet, a lock file in the port's way told as
+// another program.
 #include "DeviceWindowsFixture.h"
 #include "HeldSerialPort.h"
 #include "LoopbackServers.h"
@@ -19,12 +20,16 @@
 #include <QAbstractAnimation>
 #include <QDataStream>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTranslator>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // Text typed as an input method commits it: the way accented and non-Latin letters arrive.
@@ -212,6 +217,8 @@ private slots:
             << "held" << never << KanvoWindow::connectionFailureText(KanvoConnectionFailure_Busy);
         QTest::newRow("tablet that never describes itself") << "silent" << never << tr_(69);
         QTest::newRow("no tablet plugged in") << "none" << 300 << tr_(69);
+        // Said with the file's path, which the test knows once the port is made.
+        QTest::newRow("a named pipe in the place of the port's lock") << "piped" << never << QString();
     }
 
     void connectSaysWhyItFailed()
@@ -225,11 +232,34 @@ private slots:
         std::unique_ptr<HeldSerialPort> otherProgram;
         if (tablet != QLatin1String("none"))
             card.reset(new PluggedCard);
+        QString pipe;
+        struct Removed
+        {
+            QString *path;
+            ~Removed()
+            {
+                if (!path->isEmpty())
+                    ::unlink(QFile::encodeName(*path).constData());
+            }
+        } removed{&pipe};
         if (tablet == QLatin1String("held")) {
             otherProgram.reset(new HeldSerialPort(card->pty.slaveName()));
             QVERIFY(otherProgram->hold());
         } else if (tablet == QLatin1String("silent")) {
             card->device.unansweredRequests[2] = 1000000;
+        } else if (tablet == QLatin1String("piped")) {
+            for (const char *folder : {"/var/lock", "/run/lock"}) {
+                const QFileInfo info{QString::fromLatin1(folder)};
+                if (pipe.isEmpty() && info.isDir() && info.isWritable())
+                    pipe = info.canonicalFilePath() + QLatin1String("/LCK..") +
+                           card->pty.slaveName().mid(5).replace('/', '_');
+            }
+            if (pipe.isEmpty())
+                QSKIP("no lock folder this test may write in");
+            ::unlink(QFile::encodeName(pipe).constData()); // an earlier holder's lock of this number
+            QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+            expected = KanvoWindow::connectionFailureText(KanvoConnectionFailure_LockFile, pipe);
+            QVERIFY(expected.contains(pipe));
         }
         controller.reset(new LUMETRAController);
         controller->getKanvoManager()->usbManager()->setPollInterval(15);

@@ -230,6 +230,14 @@ private slots:
             return new Notification(NotificationType::Warning, KanvoWindow::connectionFailureText(KanvoConnectionFailure_Busy),
                                     NotificationButton::Ok, h);
         });
+        // Told when a lock file that names no running program keeps the tablet's port closed.
+        row("device panel, lock file in the way", "KanvoWindow", [](QWidget *h, QPushButton *) {
+            return new Notification(
+                NotificationType::Warning,
+                KanvoWindow::connectionFailureText(KanvoConnectionFailure_LockFile,
+                                                   QStringLiteral("/run/lock/LCK..ttyACM0")),
+                NotificationButton::Ok, h);
+        });
         row("application update", "UpdateAppWindow", [](QWidget *h, QPushButton *) { return new UpdateAppWindow(h); });
         row("waiting", "WaitingWindow", [](QWidget *h, QPushButton *) { return new WaitingWindow(QStringLiteral("…"), h); });
         row("splash screen", "SplashScreen", [](QWidget *h, QPushButton *) { return new SplashScreen(h); });
@@ -472,9 +480,13 @@ private slots:
         }
         {
             // The device panel's answers to a failed Connect.
-            for (KanvoConnectionFailure cause : {KanvoConnectionFailure_Unavailable, KanvoConnectionFailure_Busy}) {
-                Notification box(NotificationType::Warning, KanvoWindow::connectionFailureText(cause), NotificationButton::Ok,
-                                 &host);
+            for (KanvoConnectionFailure cause :
+                 {KanvoConnectionFailure_Unavailable, KanvoConnectionFailure_Busy,
+                  KanvoConnectionFailure_LockFile}) {
+                Notification box(
+                    NotificationType::Warning,
+                    KanvoWindow::connectionFailureText(cause, QStringLiteral("/run/lock/LCK..ttyACM0")),
+                    NotificationButton::Ok, &host);
                 check(&box, QStringLiteral("connectionfailure%1_%2").arg(int(cause)).arg(language));
             }
         }
@@ -507,6 +519,10 @@ private slots:
         texts << chinese->translate("KanvoWindow", "No update server is configured, so the Kanvo cannot be updated.");
         texts << chinese->translate("KanvoWindow",
                                     "Your Kanvo is being used by another program. Please close that program and try again.");
+        texts << chinese->translate(
+            "KanvoWindow",
+            "Your Kanvo cannot be opened: the lock file %1 belongs to no running program or is "
+            "damaged. Remove that file and try again.");
         for (const QString &text : qAsConst(texts)) {
             QVERIFY(!text.isEmpty());
             QTextLayout layout(text, QFont(QStringLiteral("Lato")));

@@ -115,6 +115,23 @@ struct Reading
     QString what;
 };
 
+// The first `most` bytes of an open file, or fewer where it ends or fails.
+QByteArray readAtMost(int fd, int most)
+{
+    QByteArray bytes(most, '\0');
+    int got = 0;
+    while (got < most) {
+        const ssize_t n = ::read(fd, bytes.data() + got, size_t(most - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += int(n);
+    }
+    bytes.truncate(got);
+    return bytes;
+}
+
 // The file is looked at before it is opened, and opened so that neither a link nor a named
 // pipe swapped in meanwhile is followed or waited on; a device is never opened at all.
 Reading readLock(const QString &path)
@@ -152,39 +169,19 @@ Reading readLock(const QString &path)
         ::close(fd);
         return r;
     }
-    r.head.resize(HeadBytes);
-    int got = 0;
-    while (got < HeadBytes) {
-        const ssize_t n = ::read(fd, r.head.data() + got, size_t(HeadBytes - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        got += int(n);
-    }
+    r.head = readAtMost(fd, HeadBytes);
     ::close(fd);
-    r.head.truncate(got);
     r.kind = Reading::Read;
     return r;
 }
 
 QByteArray readProcFile(const QByteArray &path, int most)
 {
-    QByteArray bytes(most, '\0');
     const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return QByteArray();
-    int got = 0;
-    while (got < most) {
-        const ssize_t n = ::read(fd, bytes.data() + got, size_t(most - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        got += int(n);
-    }
+    const QByteArray bytes = readAtMost(fd, most);
     ::close(fd);
-    bytes.truncate(got);
     return bytes;
 }
 

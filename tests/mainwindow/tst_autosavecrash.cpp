@@ -160,6 +160,20 @@ QByteArray bytesOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A copy left behind in the autosave folder as "temp.lmtr" by a program that ended without
+// saving: one layer of `strokes` strokes. Its path; drawn, when given, receives what it holds.
+QString leaveCopyBehind(int strokes, Snapshot *drawn = nullptr)
+{
+    const QString left = DocumentFiles::autosaveFolder() + QStringLiteral("/temp.lmtr");
+    DrawingLib::DrawingSheet sheet;
+    DocumentSheets::fill(sheet, 1, strokes, 20);
+    if (!DocumentFiles::writeDrawing(&sheet, left, true))
+        return QString();
+    if (drawn)
+        *drawn = snapshot(&sheet);
+    return left;
+}
+
 // The restore question is the real message box; the other questions and choosers are scripted.
 class RealRestoreQuestion : public ScriptedDialogs
 {
@@ -341,12 +355,8 @@ void TestAutosaveCrash::restoreQuestionClosedUnansweredKeepsTheCopy()
 {
     QFETCH(bool, escape);
     constexpr int LeftStrokes = 3;
-    const QString left = DocumentFiles::autosaveFolder() + QStringLiteral("/temp.lmtr");
-    {
-        DrawingLib::DrawingSheet sheet;
-        DocumentSheets::fill(sheet, 1, LeftStrokes, 20);
-        QVERIFY(DocumentFiles::writeDrawing(&sheet, left, true));
-    }
+    const QString left = leaveCopyBehind(LeftStrokes);
+    QVERIFY(!left.isEmpty());
     const QByteArray leftBytes = bytesOf(left);
     QVERIFY(!leftBytes.isEmpty());
 
@@ -431,12 +441,8 @@ void TestAutosaveCrash::strokesDrawnWhileTheQuestionWaitsAreKept()
     QFETCH(bool, restored);
     constexpr int LeftStrokes = 3;
     constexpr int NewStrokes = 2;
-    const QString left = DocumentFiles::autosaveFolder() + QStringLiteral("/temp.lmtr");
-    {
-        DrawingLib::DrawingSheet sheet;
-        DocumentSheets::fill(sheet, 1, LeftStrokes, 20);
-        QVERIFY(DocumentFiles::writeDrawing(&sheet, left, true));
-    }
+    const QString left = leaveCopyBehind(LeftStrokes);
+    QVERIFY(!left.isEmpty());
     const QByteArray leftBytes = bytesOf(left);
     QTemporaryDir saved;
     QVERIFY(saved.isValid());
@@ -548,12 +554,8 @@ void TestAutosaveCrash::quitOrSaveBeforeTheQuestionKeepsTheCopy()
 {
     QFETCH(bool, save);
     constexpr int LeftStrokes = 3;
-    const QString left = DocumentFiles::autosaveFolder() + QStringLiteral("/temp.lmtr");
-    {
-        DrawingLib::DrawingSheet sheet;
-        DocumentSheets::fill(sheet, 1, LeftStrokes, 20);
-        QVERIFY(DocumentFiles::writeDrawing(&sheet, left, true));
-    }
+    const QString left = leaveCopyBehind(LeftStrokes);
+    QVERIFY(!left.isEmpty());
     const QByteArray leftBytes = bytesOf(left);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -595,14 +597,9 @@ void TestAutosaveCrash::quitOrSaveBeforeTheQuestionKeepsTheCopy()
 // copy, and neither the copy nor its name becomes a recent file.
 void TestAutosaveCrash::restoredDrawingSavesThroughSaveAs()
 {
-    const QString left = DocumentFiles::autosaveFolder() + QStringLiteral("/temp.lmtr");
     Snapshot drawn;
-    {
-        DrawingLib::DrawingSheet sheet;
-        DocumentSheets::fill(sheet, 1, 2, 20);
-        QVERIFY(DocumentFiles::writeDrawing(&sheet, left, true));
-        drawn = snapshot(&sheet);
-    }
+    const QString left = leaveCopyBehind(2, &drawn);
+    QVERIFY(!left.isEmpty());
     ScriptedDialogs *dialogs = nullptr;
     bool offered = false;
     std::unique_ptr<MainWindow> window = startAnswering(&dialogs, NotificationButton::Yes, &offered);

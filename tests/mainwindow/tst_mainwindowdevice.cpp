@@ -221,7 +221,8 @@ private slots:
         window->setGeometry(0, 0, 1326, 780);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QTRY_VERIFY_WITH_TIMEOUT(window->isGLSceneReady(), 10000);
+        // Building the OpenGL scene in software takes seconds, many more on a busy machine.
+        QTRY_VERIFY_WITH_TIMEOUT(window->isGLSceneReady(), TestSupport::patience(60000));
         QVERIFY(controller());
         controller()->getKanvoManager()->usbManager()->setPollInterval(15);
         window->getWindowGL()->setFrameInterval(500);

@@ -42,9 +42,7 @@ bool passesInOwnProcess()
     QProcess child;
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(QTest::currentTestFunction())});
-    // The child's log grows as it starts and runs: it has stopped only when that stands still.
-    const bool ended = TestSupport::waitWhileAdvancing([&] { return child.state() == QProcess::NotRunning; },
-                                                       [&] { return child.bytesAvailable(); }, "the child's output");
+    const bool ended = TestSupport::waitForProcessWhileAdvancing(child);
     if (!ended) {
         child.kill();
         child.waitForFinished();
@@ -54,6 +52,7 @@ bool passesInOwnProcess()
         qWarning().noquote() << child.readAll();
     return passed;
 }
+
 // How far the start-up has gone: what the splash shows, and whether the main window is built.
 QVariant startUpProgress()
 {

@@ -345,7 +345,8 @@ private slots:
         renderer()->validImportImage();
         commands->pdfPath = dir.filePath(QStringLiteral("print.pdf"));
         window->form()->actionPrint->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(commands->prints == 1, 20000);
+        // The page is rendered in software before the print dialog is asked for.
+        QTRY_VERIFY_WITH_TIMEOUT(commands->prints == 1, TestSupport::patience(60000));
         QCOMPARE(commands->printTitle, tr_(2));
         QTRY_VERIFY(QFileInfo(commands->pdfPath).size() > 0);
         const QString info = QString::fromLatin1(runTool(QStringLiteral("pdfinfo"), {commands->pdfPath}));
@@ -378,7 +379,7 @@ private slots:
         // One picture per request: a second print prints once more, not twice.
         QFile::remove(commands->pdfPath);
         window->on_actionPrint_triggered();
-        QTRY_VERIFY_WITH_TIMEOUT(commands->prints == 2, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(commands->prints == 2, TestSupport::patience(60000));
         QTest::qWait(0);
         QCOMPARE(commands->prints, 2);
     }
@@ -616,7 +617,7 @@ private slots:
         commands->filter = filter;
         QSignalSpy ended(window, &MainWindow::exportDrawingEnded);
         window->form()->actionExport->trigger();
-        QVERIFY(!ended.isEmpty() || ended.wait(20000));
+        QVERIFY(!ended.isEmpty() || ended.wait(TestSupport::patience(60000)));
         QCOMPARE(ended.first().first().toString(), QString());
         QVERIFY(!window->getCurrentExporter());
         QTRY_COMPARE(dialogs->told.size(), 1);

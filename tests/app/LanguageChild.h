@@ -5,6 +5,7 @@
 #pragma once
 
 #include "LumetraApp.h"
+#include "ProgressWait.h"
 #include "Startup.h"
 #include "TestEnvironment.h"
 
@@ -34,8 +35,9 @@ inline void say(const QString &line)
     std::fflush(stdout);
 }
 
-// In the child: runs the event loop until done() holds, for ms at most.
-inline void waitFor(const std::function<bool()> &done, int ms = 8000)
+// In the child: runs the event loop until done() holds, for ms at most (a window the program
+// opens by itself, which a busy machine delays).
+inline void waitFor(const std::function<bool()> &done, int ms = TestSupport::patience(30000))
 {
     QElapsedTimer waited;
     waited.start();
@@ -107,7 +109,8 @@ inline Run run(const QString &flag, const QString &locale)
     QProcess child;
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {flag});
-    if (!child.waitForFinished(TestSupport::patience(90000))) {
+    // A start-up on a busy machine is slow, but its log keeps growing until it ends.
+    if (!TestSupport::waitForProcessWhileAdvancing(child, {config + QStringLiteral("/orvoLogReport.csv")})) {
         child.kill();
         child.waitForFinished();
     }

@@ -5,6 +5,7 @@
 
 #include "FakeMaintenanceTool.h"
 #include "LumetraApp.h"
+#include "ProgressWait.h"
 #include "SmtpSink.h"
 #include "Startup.h"
 #include "TestEnvironment.h"
@@ -133,7 +134,9 @@ public:
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--startup-child")} + extraArgs);
         ChildRun result;
-        if (!child.waitForFinished(TestSupport::patience(90000))) {
+        // A start-up on a busy machine is slow, but its log keeps growing until it ends.
+        const QString log = env.value(QStringLiteral("XDG_CONFIG_HOME")) + QStringLiteral("/orvoLogReport.csv");
+        if (!TestSupport::waitForProcessWhileAdvancing(child, {log})) {
             child.kill();
             child.waitForFinished();
         }

@@ -3,9 +3,11 @@
 // the main window centred on the screen, which then tells that the drawing it was started
 // with cannot be read.
 #include "LumetraApp.h"
+#include "ProgressWait.h"
 #include "TestEnvironment.h"
 
 #include "core/KeyboardWatcher.h"
+#include "core/UserInfo.h"
 #include "dialogs/Notification.h"
 #include "core/ui/SplashScreen.h"
 #include "drawing/DrawingSheet.h"
@@ -15,6 +17,7 @@
 #include <QFileOpenEvent>
 #include <QLabel>
 #include <QMainWindow>
+#include <QProcess>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -30,12 +33,46 @@ public:
     }
 };
 LumetraApp *app() { return static_cast<LumetraApp *>(QCoreApplication::instance()); }
+
+// The application keeps the main window it has built for the rest of the process: a function
+// about the time before it, once a function run earlier has built it, runs again alone in a
+// process of its own. Answers whether it passed there; its output is shown when it did not.
+bool passesInOwnProcess()
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(QTest::currentTestFunction())});
+    const bool ended = TestSupport::waitForProcessWhileAdvancing(child);
+    if (!ended) {
+        child.kill();
+        child.waitForFinished();
+    }
+    const bool passed = ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+    if (!passed)
+        qWarning().noquote() << child.readAll();
+    return passed;
+}
+
+// How far the start-up has gone: what the splash shows, and whether the main window is built.
+QVariant startUpProgress()
+{
+    SplashScreen *splash = app()->splashScreen();
+    return QVariantList{splash ? splash->statusText() : QString(), splash ? splash->progressBar()->value() : -1,
+                        bool(app()->mainWindow())};
+}
 } // namespace
 
 class TestLumetraApp : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        // Not a first launch: the main window's tutorial, a modal window that comes up on a
+        // timer, has nothing to do here and would sit over the messages the functions answer.
+        UserInfo::setFirstLaunchFunnel(false);
+    }
+
     void registeredForLowerCode()
     {
         QCOMPARE(AppServices::instance(), static_cast<AppServices *>(app()));
@@ -50,7 +87,10 @@ private slots:
 
     void relaysAreSafeBeforeTheMainWindow()
     {
-        QVERIFY(!app()->mainWindow());
+        if (app()->mainWindow()) {
+            QVERIFY(passesInOwnProcess());
+            return;
+        }
         AppServices *services = AppServices::instance();
         services->UpdateContainerGL();
         services->stopContainerGLUpdate();
@@ -63,6 +103,10 @@ private slots:
 
     void fileOpenBeforeTheMainWindowIsStored()
     {
+        if (app()->mainWindow()) {
+            QVERIFY(passesInOwnProcess());
+            return;
+        }
         QFileOpenEvent open(QStringLiteral("/drawings/first.lmtr"));
         QVERIFY(QCoreApplication::sendEvent(app(), &open));
         QCOMPARE(app()->startupPath(), QStringLiteral("/drawings/first.lmtr"));
@@ -71,6 +115,10 @@ private slots:
 
     void splashThenCentredMainWindow()
     {
+        if (app()->mainWindow()) {
+            QVERIFY(passesInOwnProcess());
+            return;
+        }
         app()->setMainWindowDelay(300);
         app()->startSplash(QStringLiteral("/drawings/start.lmtr"));
         QPointer<SplashScreen> splash = app()->splashScreen();
@@ -102,7 +150,9 @@ private slots:
         });
         answer.start();
         QSignalSpy shown(app(), &LumetraApp::mainWindowShown);
-        QVERIFY(shown.wait(5000));
+        // Building the main window takes long on a busy machine: the splash shows it going on.
+        QVERIFY2(TestSupport::waitWhileAdvancing([&] { return !shown.isEmpty(); }, startUpProgress, "the start-up"),
+                 "the main window was never shown");
         QMainWindow *window = app()->mainWindow();
         QVERIFY(window);
         QVERIFY(window->isVisible());
@@ -116,7 +166,9 @@ private slots:
         if (screen.size() == QSize(1920, 1080))
             QCOMPARE(window->pos(), QPoint(297, 150));
 
-        QTRY_VERIFY(!told.isEmpty());
+        // The start-up drawing is opened once the drawing view has started, which software
+        // OpenGL on a busy machine makes slow.
+        QTRY_VERIFY_WITH_TIMEOUT(!told.isEmpty(), TestSupport::patience(60000));
         QCOMPARE(told, QStringLiteral("/drawings/start.lmtr could not be read: the file is missing or you are not "
                                       "allowed to open it."));
         QVERIFY(windowShownFirst);
@@ -128,6 +180,14 @@ private slots:
 
     void fileOpenWhileRunningShowsAndOpens()
     {
+        if (!app()->mainWindow()) {
+            // Running alone or first: the program starts as it does without a drawing named.
+            QSignalSpy shown(app(), &LumetraApp::mainWindowShown);
+            app()->setMainWindowDelay(0);
+            app()->startSplash(QString());
+            QVERIFY2(TestSupport::waitWhileAdvancing([&] { return !shown.isEmpty(); }, startUpProgress, "the start-up"),
+                     "the main window was never shown");
+        }
         auto *window = qobject_cast<MainWindow *>(app()->mainWindow());
         QVERIFY(window);
         QTemporaryDir dir;

@@ -8,6 +8,7 @@
 #include "LumetraApp.h"
 #include "Startup.h"
 #include "GlTestContext.h"
+#include "ProgressWait.h"
 #include "TestEnvironment.h"
 
 #include "core/UserInfo.h"
@@ -206,7 +207,8 @@ private slots:
         QProcess child;
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--mainwindow-child"), drawing});
-        if (!child.waitForFinished(TestSupport::patience(90000))) {
+        // A start-up on a busy machine is slow, but its log keeps growing until it ends.
+        if (!TestSupport::waitForProcessWhileAdvancing(child, {config + QStringLiteral("/orvoLogReport.csv")})) {
             child.kill();
             child.waitForFinished();
         }

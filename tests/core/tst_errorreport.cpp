@@ -67,12 +67,14 @@ private slots:
                              "Sat - 10:00:00; Info ;[Main] Starting Application;(;:0;, )\r\n"
                              ".a line starting with a dot\n\x01\xFE\xFF binary tail");
         const QString path = writeLog(log);
+        // The sink serves the whole run: other functions may have sent before this one.
+        const int before = m_sink.messages().size();
         QVERIFY(ErrorReport::sendEmail(path, QStringLiteral("Empty comment"), config()));
         QVERIFY(!QFile::exists(path));
 
         const QList<QJsonObject> mails = m_sink.messages();
-        QCOMPARE(mails.size(), 1);
-        const QJsonObject mail = mails.first();
+        QCOMPARE(mails.size(), before + 1);
+        const QJsonObject mail = mails.last();
         QCOMPARE(mail.value(QLatin1String("auth_login")).toString(), QStringLiteral("reporter@example.org"));
         QCOMPARE(mail.value(QLatin1String("mail_from")).toString(), QStringLiteral("reporter@example.org"));
         QCOMPARE(mail.value(QLatin1String("rcpt_tos")).toArray().toVariantList(), QVariantList{QStringLiteral("team@example.org")});

@@ -60,68 +60,93 @@ QMap<QString, QString> runProbe(const QStringList &args)
 class TestUserInfo : public QObject
 {
     Q_OBJECT
+
+    // What the store gave at its first use, with what a first run must give.
+    struct FirstRunValue
+    {
+        QByteArray name;
+        QVector<QVariant> actualAndExpected;
+        FirstRunValue &operator<<(const QVariant &value)
+        {
+            actualAndExpected << value;
+            return *this;
+        }
+    };
+    QList<FirstRunValue> firstRun;
+    FirstRunValue &row(const QByteArray &name)
+    {
+        firstRun.append(FirstRunValue{name, {}});
+        return firstRun.last();
+    }
+
+    // The store reads the (absent) file when it is first used: read everything then, before
+    // any function writes a setting or a second process makes the file, whatever runs first.
+    void readFirstRunValues()
+    {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        row("lastExitStatus") << QVariant(UserInfo::getLastExitStatus()) << QVariant(1);
+        row("platform") << QVariant(UserInfo::getAppPlatform()) << QVariant("desktop");
+        row("status") << QVariant(UserInfo::getAppStatus()) << QVariant("stable");
+        row("version") << QVariant(UserInfo::getAppVersion()) << QVariant("10");
+        row("serial") << QVariant(UserInfo::getKanvoSerialNumber()) << QVariant("unknown");
+        row("firmware") << QVariant(UserInfo::getKanvoFirmwareVersion()) << QVariant("unknown");
+        row("gpu") << QVariant(UserInfo::getGpuModel()) << QVariant("unknown");
+        row("opengl") << QVariant(UserInfo::getOpenGLVersion()) << QVariant("unknown");
+        row("device id") << QVariant(UserInfo::getDeviceId()) << QVariant(QString());
+        row("localization") << QVariant(UserInfo::getLocalization()) << QVariant("en");
+        row("localized") << QVariant(UserInfo::isAppLocalized()) << QVariant(false);
+        row("undo on load") << QVariant(UserInfo::getGenerateUndoOnLoad()) << QVariant(false);
+        row("3D pen") << QVariant(UserInfo::getShow3DPen()) << QVariant(true);
+        row("mouse draw") << QVariant(UserInfo::getEnableMouseDraw()) << QVariant(true);
+        row("temp save") << QVariant(UserInfo::getEnableTempSave()) << QVariant(true);
+        row("perturbation") << QVariant(UserInfo::isPerturbationWidgetEnabled()) << QVariant(true);
+        row("autopopup off") << QVariant(UserInfo::isPerturbationAutopopupDisabled()) << QVariant(false);
+        row("HID window") << QVariant(UserInfo::isHIDWindowVisible()) << QVariant(true);
+        row("airbrush tips") << QVariant(UserInfo::needToShowAirbrushTips()) << QVariant(true);
+        row("layers tips") << QVariant(UserInfo::needToShowLayersTips()) << QVariant(true);
+        row("first launch") << QVariant(UserInfo::getFirstLaunchFunnel()) << QVariant(true);
+        row("replay fps") << QVariant(UserInfo::getReplayFPS()) << QVariant(24);
+        row("replay extra") << QVariant(UserInfo::getReplayAdditionalTime()) << QVariant(2);
+        row("media name") << QVariant(UserInfo::getMediaExportName()) << QVariant("undefined");
+        row("media state") << QVariant(UserInfo::getMediaExportParametersState()) << QVariant(false);
+        row("gif name") << QVariant(UserInfo::getGIFExportName()) << QVariant("undefined");
+        row("gif state") << QVariant(UserInfo::getGIFExportParametersState()) << QVariant(false);
+        row("save path") << QVariant(UserInfo::getSavePath()) << QVariant(documents);
+        row("load path") << QVariant(UserInfo::getLoadPath()) << QVariant(documents);
+        row("device name") << QVariant(UserInfo::getKanvoName()) << QVariant("UNKNOWN");
+        row("recent files")
+            << QVariant(UserInfo::getRecentFiles()) << QVariant(QStringList(QVector<QString>(10).toList()));
+        row("history") << QVariant(UserInfo::getColorHistory().size()) << QVariant(0);
+        row("grid 1,0") << QVariant(UserInfo::getColorFromGrid(1, 0)) << QVariant(QColor(255, 83, 83));
+        row("grid 2,6") << QVariant(UserInfo::getColorFromGrid(2, 6)) << QVariant(QColor(0, 0, 0));
+        row("palettes") << QVariant(UserInfo::paletteCount()) << QVariant(1);
+        row("pencil hardness") << QVariant(int(UserInfo::getPencilHardness())) << QVariant(2);
+        const double sizes[] = {0, 1.25, 3.0, 0.4, 0.3, 6.0, 5.0, 0.5, 0};
+        for (int kind = 0; kind <= 8; ++kind)
+            row("size of kind " + QByteArray::number(kind))
+                << QVariant(UserInfo::getBrushSize(kind)) << QVariant(sizes[kind]);
+        for (int kind = 1; kind <= 7; ++kind)
+            row("smoothing of kind " + QByteArray::number(kind))
+                << QVariant(UserInfo::getBrushSmoothingLevel(kind)) << QVariant(1u);
+        row("slot of kind 1") << QVariant(UserInfo::getBrushColorSlot(1).slotIndex) << QVariant(3);
+        row("slot of kind 3") << QVariant(UserInfo::getBrushColorSlot(3).slotIndex) << QVariant(0);
+    }
+
 private slots:
     void initTestCase()
     {
         QCoreApplication::setApplicationVersion(QStringLiteral("10"));
         QVERIFY(!QFile::exists(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + "/orvo/Lumetra.ini"));
+        readFirstRunValues();
     }
 
-    // Must run first: the store reads the (absent) file when it is first used.
     void firstRunDefaults_data()
     {
         QTest::addColumn<QVariant>("actual");
         QTest::addColumn<QVariant>("expected");
-        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        QTest::newRow("lastExitStatus") << QVariant(UserInfo::getLastExitStatus()) << QVariant(1);
-        QTest::newRow("platform") << QVariant(UserInfo::getAppPlatform()) << QVariant("desktop");
-        QTest::newRow("status") << QVariant(UserInfo::getAppStatus()) << QVariant("stable");
-        QTest::newRow("version") << QVariant(UserInfo::getAppVersion()) << QVariant("10");
-        QTest::newRow("serial") << QVariant(UserInfo::getKanvoSerialNumber()) << QVariant("unknown");
-        QTest::newRow("firmware") << QVariant(UserInfo::getKanvoFirmwareVersion()) << QVariant("unknown");
-        QTest::newRow("gpu") << QVariant(UserInfo::getGpuModel()) << QVariant("unknown");
-        QTest::newRow("opengl") << QVariant(UserInfo::getOpenGLVersion()) << QVariant("unknown");
-        QTest::newRow("device id") << QVariant(UserInfo::getDeviceId()) << QVariant(QString());
-        QTest::newRow("localization") << QVariant(UserInfo::getLocalization()) << QVariant("en");
-        QTest::newRow("localized") << QVariant(UserInfo::isAppLocalized()) << QVariant(false);
-        QTest::newRow("undo on load") << QVariant(UserInfo::getGenerateUndoOnLoad()) << QVariant(false);
-        QTest::newRow("3D pen") << QVariant(UserInfo::getShow3DPen()) << QVariant(true);
-        QTest::newRow("mouse draw") << QVariant(UserInfo::getEnableMouseDraw()) << QVariant(true);
-        QTest::newRow("temp save") << QVariant(UserInfo::getEnableTempSave()) << QVariant(true);
-        QTest::newRow("perturbation") << QVariant(UserInfo::isPerturbationWidgetEnabled()) << QVariant(true);
-        QTest::newRow("autopopup off")
-            << QVariant(UserInfo::isPerturbationAutopopupDisabled()) << QVariant(false);
-        QTest::newRow("HID window") << QVariant(UserInfo::isHIDWindowVisible()) << QVariant(true);
-        QTest::newRow("airbrush tips") << QVariant(UserInfo::needToShowAirbrushTips()) << QVariant(true);
-        QTest::newRow("layers tips") << QVariant(UserInfo::needToShowLayersTips()) << QVariant(true);
-        QTest::newRow("first launch") << QVariant(UserInfo::getFirstLaunchFunnel()) << QVariant(true);
-        QTest::newRow("replay fps") << QVariant(UserInfo::getReplayFPS()) << QVariant(24);
-        QTest::newRow("replay extra") << QVariant(UserInfo::getReplayAdditionalTime()) << QVariant(2);
-        QTest::newRow("media name") << QVariant(UserInfo::getMediaExportName()) << QVariant("undefined");
-        QTest::newRow("media state") << QVariant(UserInfo::getMediaExportParametersState())
-                                     << QVariant(false);
-        QTest::newRow("gif name") << QVariant(UserInfo::getGIFExportName()) << QVariant("undefined");
-        QTest::newRow("gif state") << QVariant(UserInfo::getGIFExportParametersState()) << QVariant(false);
-        QTest::newRow("save path") << QVariant(UserInfo::getSavePath()) << QVariant(documents);
-        QTest::newRow("load path") << QVariant(UserInfo::getLoadPath()) << QVariant(documents);
-        QTest::newRow("device name") << QVariant(UserInfo::getKanvoName()) << QVariant("UNKNOWN");
-        QTest::newRow("recent files")
-            << QVariant(UserInfo::getRecentFiles()) << QVariant(QStringList(QVector<QString>(10).toList()));
-        QTest::newRow("history") << QVariant(UserInfo::getColorHistory().size()) << QVariant(0);
-        QTest::newRow("grid 1,0") << QVariant(UserInfo::getColorFromGrid(1, 0))
-                                  << QVariant(QColor(255, 83, 83));
-        QTest::newRow("grid 2,6") << QVariant(UserInfo::getColorFromGrid(2, 6)) << QVariant(QColor(0, 0, 0));
-        QTest::newRow("palettes") << QVariant(UserInfo::paletteCount()) << QVariant(1);
-        QTest::newRow("pencil hardness") << QVariant(int(UserInfo::getPencilHardness())) << QVariant(2);
-        const double sizes[] = {0, 1.25, 3.0, 0.4, 0.3, 6.0, 5.0, 0.5, 0};
-        for (int kind = 0; kind <= 8; ++kind)
-            QTest::addRow("size of kind %d", kind)
-                << QVariant(UserInfo::getBrushSize(kind)) << QVariant(sizes[kind]);
-        for (int kind = 1; kind <= 7; ++kind)
-            QTest::addRow("smoothing of kind %d", kind)
-                << QVariant(UserInfo::getBrushSmoothingLevel(kind)) << QVariant(1u);
-        QTest::newRow("slot of kind 1") << QVariant(UserInfo::getBrushColorSlot(1).slotIndex) << QVariant(3);
-        QTest::newRow("slot of kind 3") << QVariant(UserInfo::getBrushColorSlot(3).slotIndex) << QVariant(0);
+        for (const FirstRunValue &value : qAsConst(firstRun))
+            QTest::newRow(value.name.constData())
+                << value.actualAndExpected.value(0) << value.actualAndExpected.value(1);
     }
     void firstRunDefaults()
     {
@@ -269,13 +294,18 @@ private slots:
 
     void colorHistory()
     {
+        // Colours another function used may be there already: the newest come first.
+        const int before = UserInfo::getColorHistory().size();
         UserInfo::addColorToHistory(QColor(1, 0, 0));
         UserInfo::addColorToHistory(QColor(2, 0, 0));
         UserInfo::addColorToHistory(QColor(3, 0, 0));
-        QCOMPARE(UserInfo::getColorHistory(), (QVector<QString>{"#030000", "#020000", "#010000"}));
+        const int grown = qMin(before + 3, 48);
+        QCOMPARE(UserInfo::getColorHistory().size(), grown);
+        QCOMPARE(UserInfo::getColorHistory().mid(0, 3), (QVector<QString>{"#030000", "#020000", "#010000"}));
         // Re-using the third colour moves it to the front without growing the list.
         UserInfo::addColorToHistory(QColor(1, 0, 0));
-        QCOMPARE(UserInfo::getColorHistory(), (QVector<QString>{"#010000", "#030000", "#020000"}));
+        QCOMPARE(UserInfo::getColorHistory().size(), grown);
+        QCOMPARE(UserInfo::getColorHistory().mid(0, 3), (QVector<QString>{"#010000", "#030000", "#020000"}));
         for (int i = 0; i < 48; ++i)
             UserInfo::addColorToHistory(QColor(0, i, 255));
         const QVector<QString> history = UserInfo::getColorHistory();
@@ -410,10 +440,20 @@ private slots:
         QCOMPARE(onDisk("eraserHardness").toUInt(), 1u);
     }
 
-    // Everything above, read back by a fresh process from the same file.
+    // What the setters keep, read back by a fresh process from the same file.
     void secondProcessReadsValuesBack()
     {
+        UserInfo::setOpenGLVersion(QStringLiteral("3.3 Mesa"));
+        UserInfo::setReplayFPS(30);
         UserInfo::setEnableMouseDraw(false);
+        UserInfo::setKanvoName(QStringLiteral("KANVO-1"));
+        UserInfo::setColorToGrid(0, 2, QColor(Qt::red));
+        for (int i = 0; i < 48; ++i)
+            UserInfo::addColorToHistory(QColor(0, i, 255));
+        UserInfo::setBrushSize(4, -2.0);
+        UserInfo::setBrushSmoothingLevel(8, 5);
+        UserInfo::setBrushSensitivityRate(3, -1);
+        UserInfo::setPencilHardness(3);
         setRecentFiles(kTenPaths);
         flush();
         // Written behind the store's back: a list holding one path twice, and too long a history.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "../rendering/RenderManagerFixture.h"
+#include "TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,7 +19,7 @@ inline QByteArray runTool(const QString &program, const QStringList &arguments, 
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit
+    if (!process.waitForFinished(TestSupport::patience(120000)) || process.exitStatus() != QProcess::NormalExit
         || process.exitCode() != 0) {
         if (errors)
             *errors = QString::fromLocal8Bit(process.readAllStandardError()) + process.errorString();
@@ -41,9 +42,11 @@ inline QString identify(const QString &path)
 class ExportFixture : public RenderManagerFixture
 {
 protected:
-    // Runs renderer frames and the event loop until the spy has caught a signal.
+    // Runs renderer frames and the event loop until the spy has caught a signal, for at most
+    // timeoutMs (stretched with the run's patience).
     bool framesUntil(QSignalSpy &spy, int timeoutMs = 60000)
     {
+        timeoutMs = TestSupport::patience(timeoutMs);
         QElapsedTimer clock;
         clock.start();
         while (spy.isEmpty() && clock.elapsed() < timeoutMs) {

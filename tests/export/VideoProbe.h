@@ -12,6 +12,7 @@
 #include <QVector>
 #include <QtTest>
 
+#include "TestEnvironment.h"
 #include "export/ExportParameters.h"
 
 struct VideoProbe
@@ -32,7 +33,7 @@ inline VideoProbe probeVideo(const QString &path)
     process.start(QStringLiteral("ffprobe"),
                   {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
                    "stream=codec_name,width,height,nb_read_frames,r_frame_rate", "-of", "json", path});
-    if (!process.waitForFinished(120000) || process.exitCode() != 0) {
+    if (!process.waitForFinished(TestSupport::patience(120000)) || process.exitCode() != 0) {
         probe.error = QString::fromLocal8Bit(process.readAllStandardError());
         return probe;
     }
@@ -58,7 +59,7 @@ inline QVector<QImage> decodeVideo(const QString &path, int width, int height)
     process.start(QStringLiteral("ffmpeg"),
                   {"-v", "error", "-i", path, "-f", "rawvideo", "-pix_fmt", "rgb24", "-vsync", "passthrough", "-"});
     QVector<QImage> frames;
-    if (!process.waitForFinished(120000) || process.exitCode() != 0)
+    if (!process.waitForFinished(TestSupport::patience(120000)) || process.exitCode() != 0)
         return frames;
     const QByteArray bytes = process.readAllStandardOutput();
     const int frameBytes = width * height * 3;

@@ -68,8 +68,12 @@ private:
     QTemporaryDir folder;
 };
 
+// Each function starts with the dialogs as on a first start (no choices kept: an accepted
+// dialog keeps its own) and the save folder in the test's temporary folder.
 void TestExportDialogs::init()
 {
+    UserInfo::setGIFExportParametersState(false);
+    UserInfo::setMediaExportParametersState(false);
     UserInfo::setSavePath(folder.path());
 }
 

@@ -3,6 +3,7 @@
 // container and its frames decode close to the screenshots. The 3D track's video gets the
 // read-backs of its ticks, one frame per shown track frame.
 #include "../rendering/RenderManagerFixture.h"
+#include "ProgressWait.h"
 #include "TestEnvironment.h"
 #include "VideoProbe.h"
 
@@ -215,7 +216,13 @@ private slots:
         QVERIFY(player.getRecordReplayInProgress());
         const int shown = player.getRecordedFramesCount();
         QCOMPARE(shown, 12);
-        QTRY_COMPARE(finished.size(), 1);
+        // The track plays on its own timer, slowly on a busy machine.
+        QSignalSpy frames(&creator, &MediaCreator::onUpdatingLoaderValue);
+        QVERIFY2(TestSupport::waitWhileAdvancing([&] { return !finished.isEmpty(); },
+                                                 [&] { return QVariantList{player.getIndex(), frames.size()}; },
+                                                 "the track video"),
+                 "the track video stopped before its end");
+        QCOMPARE(finished.size(), 1);
         QVERIFY(finished[0].at(0).toBool() && finished[0].at(1).toBool());
         QCOMPARE(finished[0].at(2).value<MediaType>(), MediaType(1));
         QVERIFY(!player.getRecordReplayInProgress());

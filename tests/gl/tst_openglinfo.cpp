@@ -39,12 +39,22 @@ private slots:
     void printInfoLogsInOrder();
 
 private:
+    // The desktop context every function that draws or compiles uses, made in initTestCase
+    // and probed there, as the program probes its context once at start-up.
     std::unique_ptr<GlTestContext> m_gl;
+};
+
+// A probe of its own, apart from the process's one that the other functions have filled.
+class FreshOpenGLInfo : public OpenGLInfo
+{
 };
 
 void TestOpenGLInfo::initTestCase()
 {
     initGlResources();
+    m_gl = std::make_unique<GlTestContext>();
+    QVERIFY2(m_gl->isValid(), qPrintable(m_gl->errorString()));
+    QCOMPARE(OpenGLInfo::instance()->initialize(), int(OpenGLInfo::Ready));
 }
 
 void TestOpenGLInfo::shaderVersionTable_data()
@@ -126,18 +136,19 @@ void TestOpenGLInfo::minimumVersion()
 
 void TestOpenGLInfo::initializeWithoutContextStoresNothing()
 {
+    m_gl->doneCurrent();
     QVERIFY(!QOpenGLContext::currentContext());
-    QCOMPARE(OpenGLInfo::instance()->initialize(), int(OpenGLInfo::NoContext));
+    FreshOpenGLInfo info;
+    QCOMPARE(info.initialize(), int(OpenGLInfo::NoContext));
     QCOMPARE(OpenGLInfo::contextStatus(nullptr), 3);
     // Nothing was stored, so the getters still have nothing to report without a context.
-    QVERIFY(OpenGLInfo::instance()->getOpenGLVersion().isEmpty());
-    QVERIFY(OpenGLInfo::instance()->getGLRenderer().isEmpty());
+    QVERIFY(info.getOpenGLVersion().isEmpty());
+    QVERIFY(info.getGLRenderer().isEmpty());
 }
 
 void TestOpenGLInfo::initializeReportsTheContext()
 {
-    m_gl = std::make_unique<GlTestContext>();
-    QVERIFY2(m_gl->isValid(), qPrintable(m_gl->errorString()));
+    QVERIFY(m_gl->makeCurrent());
     QCOMPARE(OpenGLInfo::contextStatus(m_gl->context()), 1);
 
     OpenGLInfo *info = OpenGLInfo::instance();
@@ -249,7 +260,7 @@ void TestOpenGLInfo::mainProgramCompilesWithEveryHeaderTheDriverTakes()
 {
     QFETCH(QString, version);
     QFETCH(bool, es);
-    QVERIFY(m_gl && m_gl->makeCurrent());
+    QVERIFY(m_gl->makeCurrent());
     QOpenGLFunctions *gl = m_gl->functions();
     const QString supported = QString::fromLatin1(reinterpret_cast<const char *>(gl->glGetString(GL_SHADING_LANGUAGE_VERSION)));
     const int driverMax = QString(supported.section(' ', 0, 0)).remove('.').left(3).toInt();
@@ -283,7 +294,7 @@ void TestOpenGLInfo::mainProgramCompilesWithEveryHeaderTheDriverTakes()
 
 void TestOpenGLInfo::missingShaderFileFailsWithItsOwnMessage()
 {
-    QVERIFY(m_gl && m_gl->makeCurrent());
+    QVERIFY(m_gl->makeCurrent());
     QByteArray vertex("untouched-v");
     QByteArray fragment("untouched-f");
     {
@@ -315,7 +326,7 @@ void TestOpenGLInfo::missingShaderFileFailsWithItsOwnMessage()
 
 void TestOpenGLInfo::printInfoLogsInOrder()
 {
-    QVERIFY(m_gl && m_gl->makeCurrent());
+    QVERIFY(m_gl->makeCurrent());
     LogCapture log;
     OpenGLInfo::instance()->printInfo();
     const QStringList lines = log.lines(QtInfoMsg);

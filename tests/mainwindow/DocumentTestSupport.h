@@ -3,6 +3,8 @@
 // view's mouse road, and a snapshot of a drawing's layers, strokes and dots to compare.
 #pragma once
 
+#include "TestEnvironment.h"
+
 #include "core/UserInfo.h"
 #include "drawing/Brush.h"
 #include "drawing/Dot3D.h"
@@ -173,7 +175,7 @@ inline int darkestNear(const QImage &layer, QPointF sheet, int reach = 3)
 }
 
 // The renderer's picture of the whole sheet, as the next frame takes it; null when none came.
-inline QImage sheetScreenshot(MainWindow *window, int timeoutMs = 20000)
+inline QImage sheetScreenshot(MainWindow *window, int timeoutMs = TestSupport::patience(20000))
 {
     SheetRenderer *view = window->getSheetRenderer();
     QSignalSpy taken(view, &AbstractRenderer::screenshotTaken);
@@ -213,9 +215,10 @@ inline MainWindow *openWindow(ScriptedDialogs **dialogs,
     window->show();
     if (!QTest::qWaitForWindowExposed(window))
         qWarning("main window not exposed");
+    // Building the OpenGL scene in software takes seconds, many more on a busy machine.
     QElapsedTimer waited;
     waited.start();
-    while (!window->isGLSceneReady() && waited.elapsed() < 10000)
+    while (!window->isGLSceneReady() && waited.elapsed() < TestSupport::patience(60000))
         QTest::qWait(20);
     return window;
 }

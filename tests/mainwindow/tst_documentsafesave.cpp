@@ -78,12 +78,13 @@ void TestDocumentSafeSave::killDuringSaveLeavesOldOrNewFile()
     for (int round = 0; round < 12; ++round) {
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--save-loop"), target});
-        QVERIFY(child.waitForStarted(5000));
-        QVERIFY(child.waitForReadyRead(10000));
+        // The child builds both drawings before it is ready: slow on a busy machine.
+        QVERIFY(child.waitForStarted(TestSupport::patience(30000)));
+        QVERIFY(child.waitForReadyRead(TestSupport::patience(30000)));
         QVERIFY(child.readAll().contains("READY"));
         QTest::qWait(int(random.bounded(20, 400)));
         child.kill(); // SIGKILL: no handler, no clean-up
-        QVERIFY(child.waitForFinished(5000));
+        QVERIFY(child.waitForFinished(TestSupport::patience(30000)));
 
         QFile left(target);
         QVERIFY2(left.open(QIODevice::ReadOnly), qPrintable(QString("round %1").arg(round)));

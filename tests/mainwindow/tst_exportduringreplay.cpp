@@ -4,6 +4,7 @@
 // made before the replay; a replay recorded as a video is not cut short by an export.
 #include "CommandTestSupport.h"
 #include "DocumentTestSupport.h"
+#include "ProgressWait.h"
 #include "TestEnvironment.h"
 
 #include "core/InterfaceTexts.h"
@@ -195,7 +196,9 @@ private slots:
         window->getToolTree()->replayToolItem->setExpanded(true);
         replay->replay(20000, true);
         QCOMPARE(sheet()->getAccess(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(replay->getTickCount() >= 6, TestSupport::patience(20000));
+        QVERIFY2(TestSupport::waitWhileAdvancing([replay] { return replay->getTickCount() >= 6; },
+                                                 [replay] { return replay->getTickCount(); }, "the replay"),
+                 "the replay stopped before its sixth tick");
         QVERIFY(ended.isEmpty());
         if (paused) {
             window->getToolTree()->getReplayWidget()->pauseButton()->click();
@@ -270,7 +273,11 @@ private slots:
         QVERIFY(!window->getCurrentExporter());
         QVERIFY(replay->isRecording());
 
-        QVERIFY(finished.wait(TestSupport::patience(60000)));
+        QSignalSpy frames(creator, &MediaCreator::onUpdatingLoaderValue);
+        QVERIFY2(TestSupport::waitWhileAdvancing(
+                     [&] { return !finished.isEmpty(); },
+                     [&] { return QVariantList{replay->getTickCount(), frames.size()}; }, "the video export"),
+                 "the video export stopped before its end");
         QVERIFY2(finished[0].at(0).toBool() && finished[0].at(1).toBool(), "the video was not written");
         QVERIFY(QFileInfo(parameters.filePath).size() > 0);
         QCOMPARE(commands->prints, prints);

@@ -7,6 +7,7 @@
 #include "../export/FailingEncoder.h"
 #include "CommandTestSupport.h"
 #include "DocumentTestSupport.h"
+#include "ProgressWait.h"
 #include "TestEnvironment.h"
 
 #include "core/InterfaceTexts.h"
@@ -44,7 +45,7 @@ QByteArray runTool(const QString &program, const QStringList &arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    if (!process.waitForFinished(TestSupport::patience(120000)) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return QByteArray();
     const QByteArray out = process.readAllStandardOutput();
     return out.isNull() ? QByteArray("") : out;
@@ -123,6 +124,18 @@ class TestImportExportCommands : public QObject
         dialog->findChild<QPushButton *>(QStringLiteral("OkButton"))->click();
     }
 
+    // Runs the event loop until the video export has ended, for as long as its replay (or 3D
+    // track) and its frames move on.
+    bool videoExportEnds(const QSignalSpy &finished)
+    {
+        QSignalSpy frames(window->getMediaCreator(), &MediaCreator::onUpdatingLoaderValue);
+        ReplayManager *replay = window->getReplayManager();
+        Replay3DManager *track = window->getReplay3DManager();
+        return TestSupport::waitWhileAdvancing(
+            [&] { return !finished.isEmpty(); },
+            [&] { return QVariantList{replay->getTickCount(), track->getIndex(), frames.size()}; }, "the video export");
+    }
+
 private slots:
     void initTestCase()
     {
@@ -148,6 +161,14 @@ private slots:
         dialogs->answers.clear();
         commands->optionRuns = 0;
         commands->fillOptions = nullptr;
+    }
+    void cleanup()
+    {
+        // A function that failed while its video was being made leaves the export running: it
+        // is cancelled as the progress window's cancel does, or its end would be taken for the
+        // end of the next function's video.
+        if (window->getMediaCreator()->getMediaExportInProgress())
+            emit window->getProgressBar()->onActionCanceled();
     }
 
     void importedPictureIsDrawnIntoTheLayerOnReturn()
@@ -324,7 +345,8 @@ private slots:
         renderer()->validImportImage();
         commands->pdfPath = dir.filePath(QStringLiteral("print.pdf"));
         window->form()->actionPrint->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(commands->prints == 1, 20000);
+        // The page is rendered in software before the print dialog is asked for.
+        QTRY_VERIFY_WITH_TIMEOUT(commands->prints == 1, TestSupport::patience(60000));
         QCOMPARE(commands->printTitle, tr_(2));
         QTRY_VERIFY(QFileInfo(commands->pdfPath).size() > 0);
         const QString info = QString::fromLatin1(runTool(QStringLiteral("pdfinfo"), {commands->pdfPath}));
@@ -357,7 +379,7 @@ private slots:
         // One picture per request: a second print prints once more, not twice.
         QFile::remove(commands->pdfPath);
         window->on_actionPrint_triggered();
-        QTRY_VERIFY_WITH_TIMEOUT(commands->prints == 2, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(commands->prints == 2, TestSupport::patience(60000));
         QTest::qWait(0);
         QCOMPARE(commands->prints, 2);
     }
@@ -390,7 +412,7 @@ private slots:
         QVERIFY(creator->getMediaExportInProgress());
         QVERIFY(window->getProgressBar()->isVisible());
         QCOMPARE(sheet()->getAccess(), 0);
-        QVERIFY(finished.wait(TestSupport::patience(120000)));
+        QVERIFY2(videoExportEnds(finished), "the video export stopped before its end");
         QVERIFY(finished[0].at(0).toBool() && finished[0].at(1).toBool());
         QVERIFY(!progress.isEmpty());
         QVERIFY(!window->getProgressBar()->isVisible());
@@ -442,7 +464,8 @@ private slots:
         QVERIFY(track->getRecordReplayInProgress());
         QVERIFY(window->getProgressBar()->isVisible());
         QCOMPARE(sheet()->getAccess(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, TestSupport::patience(120000));
+        QVERIFY2(videoExportEnds(finished), "the track video stopped before its end");
+        QCOMPARE(finished.size(), 1);
         QVERIFY2(finished[0].at(0).toBool() && finished[0].at(1).toBool(), "the track video was not written");
         QCOMPARE(finished[0].at(2).value<MediaType>(), MediaType(1));
         QCOMPARE(sheet()->getAccess(), 1);
@@ -526,8 +549,12 @@ private slots:
             return dialog->result();
         };
         QSignalSpy finished(window->getGIFCreator(), &GIFCreator::onFinishingGIFExport);
+        QSignalSpy progress(window->getGIFCreator(), &GIFCreator::onUpdatingLoaderValue);
         window->on_actionGIF_export_triggered();
-        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
+        QVERIFY2(TestSupport::waitWhileAdvancing([&] { return !finished.isEmpty(); }, [&] { return progress.size(); },
+                                                 "the GIF export"),
+                 "the GIF export stopped before its end");
+        QCOMPARE(finished.size(), 1);
         QVERIFY(finished[0].at(0).toBool() && finished[0].at(1).toBool());
         QCOMPARE(dialogs->told.size(), 1);
         // The GIF has its own message: rows 32 and 33 speak of a video.
@@ -590,7 +617,7 @@ private slots:
         commands->filter = filter;
         QSignalSpy ended(window, &MainWindow::exportDrawingEnded);
         window->form()->actionExport->trigger();
-        QVERIFY(!ended.isEmpty() || ended.wait(20000));
+        QVERIFY(!ended.isEmpty() || ended.wait(TestSupport::patience(60000)));
         QCOMPARE(ended.first().first().toString(), QString());
         QVERIFY(!window->getCurrentExporter());
         QTRY_COMPARE(dialogs->told.size(), 1);
@@ -650,7 +677,7 @@ private slots:
         QSignalSpy finished(creator, &MediaCreator::onFinishingMediaExport);
         QVERIFY(window->videoExport(0));
         QVERIFY(QDir(folder).removeRecursively());
-        QVERIFY(finished.wait(TestSupport::patience(120000)));
+        QVERIFY2(videoExportEnds(finished), "the video export stopped before its end");
         QVERIFY(finished[0].at(0).toBool() && !finished[0].at(1).toBool());
         QCOMPARE(dialogs->told.size(), 1);
         QCOMPARE(dialogs->told[0].second, MainWindow::tr("Nothing was exported: %1 could not be written.")
@@ -678,7 +705,7 @@ private slots:
         creator->setEncoder(std::unique_ptr<FFmpegWrapper>(encoder));
         QSignalSpy finished(creator, &MediaCreator::onFinishingMediaExport);
         QVERIFY(window->videoExport(0));
-        QVERIFY(finished.wait(TestSupport::patience(60000)));
+        QVERIFY2(videoExportEnds(finished), "the video export stopped before its third frame");
         QCOMPARE(encoder->frames, 3);
         QVERIFY(!finished[0].at(0).toBool() && !finished[0].at(1).toBool());
         QCOMPARE(dialogs->told.size(), 1);

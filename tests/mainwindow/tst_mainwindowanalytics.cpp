@@ -29,7 +29,10 @@ void TestMainWindowAnalytics::constructionPostsTheDataRecord()
 
     QTest::ignoreMessage(QtInfoMsg, "[MainWindow] BrickBrother -- Initial call");
     MainWindow w;
-    QVERIFY(received.count() > 0 || received.wait(TestSupport::patience(10000)));
+    // The record goes out from the constructor, but the loopback server hears it only once the
+    // event loop turns, after the rest of the window's start-up (its OpenGL scene, the device
+    // side): seconds on a busy machine. The wait ends as soon as it is heard.
+    QVERIFY(received.count() > 0 || received.wait(TestSupport::patience(60000)));
     QCOMPARE(server.requests.size(), 1);
     QCOMPARE(server.requests.first().target, QByteArray("/api/send-data/"));
     QCOMPARE(server.requests.first().header("apikey"), QByteArray("start-up-key"));

@@ -221,7 +221,8 @@ private slots:
         window->setGeometry(0, 0, 1326, 780);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QTRY_VERIFY_WITH_TIMEOUT(window->isGLSceneReady(), 10000);
+        // Building the OpenGL scene in software takes seconds, many more on a busy machine.
+        QTRY_VERIFY_WITH_TIMEOUT(window->isGLSceneReady(), TestSupport::patience(60000));
         QVERIFY(controller());
         controller()->getKanvoManager()->usbManager()->setPollInterval(15);
         window->getWindowGL()->setFrameInterval(500);
@@ -506,10 +507,14 @@ private slots:
 
     void updateOffersAndTabletMode()
     {
+        // The window keeps the version of the last device it saw: a device of this version
+        // plugged by an earlier function would answer the wait below before this one is up.
+        QSignalSpy infos(controller(), &LUMETRAController::kanvoInfosAreAvailableSignal);
         plugged.reset(new Plugged);
         plugged->device.firmware[0] = 3;
         plugged->device.firmware[2] = 13;
         plugged->device.firmware[3] = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(infos.count() >= 1, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(window->getFirmwareVersion() == QStringLiteral("3.0.13.0"), 10000);
         QVERIFY(window->isHIDCapable());
         QVERIFY(!window->isPerturbationCapable());

@@ -81,7 +81,8 @@ void TestMainWindowHelp::firstLaunchTutorialShowsAndGetsController()
     // Built before the device side existed, it now holds the controller made since.
     QVERIFY(window->getController());
     QCOMPARE(tutorial->getController(), window->getController());
-    QTRY_VERIFY_WITH_TIMEOUT(tutorial->isVisible(), 5000);
+    // Its timer runs from the window's construction; a busy machine delays it.
+    QTRY_VERIFY_WITH_TIMEOUT(tutorial->isVisible(), TestSupport::patience(30000));
     QVERIFY(!window->getFirstLaunchFunnelTimer()->isActive());
     tutorial->close();
     QTRY_VERIFY(tutorial.isNull());

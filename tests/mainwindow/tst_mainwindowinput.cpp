@@ -185,7 +185,8 @@ private slots:
         window->setGeometry(0, 0, 1326, 780);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QTRY_VERIFY_WITH_TIMEOUT(window->isGLSceneReady(), 10000);
+        // Building the OpenGL scene in software takes seconds, many more on a busy machine.
+        QTRY_VERIFY_WITH_TIMEOUT(window->isGLSceneReady(), TestSupport::patience(60000));
         QTRY_VERIFY_WITH_TIMEOUT(renderer()->getLayerCount() == 1, 5000);
         // Software frames take a good part of a second: render rarely, so that events (the
         // simulated device's timer among them) are not starved; screenshots wait for a frame.

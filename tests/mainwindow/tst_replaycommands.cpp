@@ -3,6 +3,7 @@
 // the open category stops it, and a replay recorded as a video keeps the sheet locked until the
 // export has ended.
 #include "DocumentTestSupport.h"
+#include "ProgressWait.h"
 #include "TestEnvironment.h"
 
 #include "core/InterfaceTexts.h"
@@ -34,6 +35,15 @@ class TestReplayCommands : public QObject
         const QString folder = qEnvironmentVariable("LUMETRA_SCREENSHOTS");
         if (!folder.isEmpty())
             window->grab().save(folder + "/" + name + ".png");
+    }
+
+    // Runs the event loop until the replay has ended once more, for as long as it moves on.
+    bool replayEnds(const QSignalSpy &ended)
+    {
+        const int before = ended.size();
+        ReplayManager *replay = window->getReplayManager();
+        return TestSupport::waitWhileAdvancing([&] { return ended.size() > before; },
+                                               [replay] { return replay->getTickCount(); }, "the replay");
     }
 
 private slots:
@@ -75,7 +85,7 @@ private slots:
         QVERIFY(window->getToolTree()->getReplayWidget()->pauseButton()->isVisible());
         keepScreenshot("replay-running");
 
-        QVERIFY(ended.wait(10000));
+        QVERIFY(replayEnds(ended));
         QCOMPARE(ended.size(), 1);
         QCOMPARE(sheet()->getAccess(), 1);
         QVERIFY(DocumentTest::snapshot(window) == drawn);
@@ -85,7 +95,7 @@ private slots:
         // Tools > Replay on the open category replays again from the start.
         window->on_actionReplay_triggered();
         QCOMPARE(sheet()->getAccess(), 0);
-        QVERIFY(ended.wait(10000));
+        QVERIFY(replayEnds(ended));
         QCOMPARE(sheet()->getAccess(), 1);
     }
 
@@ -110,7 +120,7 @@ private slots:
         emit tree->itemClicked(item, 0);
         QVERIFY(item->isExpanded());
         QCOMPARE(sheet()->getAccess(), 0);
-        QVERIFY(ended.wait(10000));
+        QVERIFY(replayEnds(ended));
         QCOMPARE(sheet()->getAccess(), 1);
     }
 

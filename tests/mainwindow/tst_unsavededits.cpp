@@ -5,6 +5,7 @@
 // change nothing and ask nothing.
 #include "DocumentTestSupport.h"
 #include "NextModalAnswer.h"
+#include "ProgressWait.h"
 #include "TestEnvironment.h"
 
 #include "core/InterfaceTexts.h"
@@ -239,9 +240,12 @@ void TestUnsavedEdits::lookingAndSavingChangeNothing()
         window->form()->actionZoom_In->trigger();
         window->form()->actionZoom_Out->trigger();
     } else if (action == "replay") {
-        QSignalSpy ended(window->getReplayManager(), &ReplayManager::endOfReplay);
+        ReplayManager *replay = window->getReplayManager();
+        QSignalSpy ended(replay, &ReplayManager::endOfReplay);
         window->form()->actionReplay->trigger();
-        QVERIFY(ended.wait(30000));
+        QVERIFY2(TestSupport::waitWhileAdvancing([&] { return !ended.isEmpty(); },
+                                                 [replay] { return replay->getTickCount(); }, "the replay"),
+                 "the replay stopped before its end");
         window->getToolTree()->replayToolItem->setExpanded(false);
     } else if (action == "rebuild the layer rows") {
         window->getLayersListManager()->rebuildAllLayerList(true);

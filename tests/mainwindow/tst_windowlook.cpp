@@ -212,7 +212,7 @@ private slots:
             QImage shot;
             QSignalSpy taken(view, &AbstractRenderer::screenshotTaken);
             view->requestScreenshot(false);
-            QVERIFY(taken.wait(20000));
+            QVERIFY(taken.wait(TestSupport::patience(20000)));
             shot = taken.last().at(0).value<QImage>();
             const bool landscape = view->getOrientation() == 1;
             saveShot(shot, QStringLiteral("paper-%1-%2").arg(paper).arg(landscape ? "landscape" : "portrait"));

@@ -198,6 +198,10 @@ private slots:
 
 void TestSheetRenderer::viewStartsInLandscapeAfterInitialisation()
 {
+    // The shader programs are kept in one process-wide registry that a renderer fills at its
+    // initialisation and empties when it goes, as the program's single view does: the shared
+    // view of the pixel tests, when one of them ran first, leaves before a fresh one starts.
+    shared.reset();
     ViewFixture fresh;
     QVERIFY(fresh.initialized);
     QCOMPARE(fresh.renderer->getOrientation(), 1);

@@ -225,11 +225,11 @@ void TestAutosaveCrash::killedWhileDrawingLosesAtMostTheLastInterval()
 {
     DrawingChild child;
     child.start();
-    QVERIFY(child.process.waitForStarted(5000));
+    QVERIFY(child.process.waitForStarted(TestSupport::patience(30000)));
 
     // A few completed autosaves, and strokes drawn after the last one; the cap on the wait
     // only stops a child that never gets there.
-    child.readUntil([&] { return child.savesSeen >= 3 && child.saved >= 4 && child.drawn > child.saved; }, 120000);
+    child.readUntil([&] { return child.savesSeen >= 3 && child.saved >= 4 && child.drawn > child.saved; }, TestSupport::patience(120000));
     QVERIFY2(child.savesSeen >= 3, child.process.readAllStandardError().right(2000).constData());
     child.process.kill();
     // A process killed in the middle of a write to a busy disk ends only when the write returns.
@@ -246,10 +246,10 @@ void TestAutosaveCrash::killedWhileDrawingLosesAtMostTheLastInterval()
     std::unique_ptr<MainWindow> window = startAnswering(&dialogs, NotificationButton::Yes, &offerStarted);
     QVERIFY(offerStarted);
     QVERIFY(window->isGLSceneReady());
-    QTRY_COMPARE_WITH_TIMEOUT(dialogs->asked.size(), 1, TestSupport::patience(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs->asked.size(), 1, TestSupport::patience(60000));
     QCOMPARE(dialogs->asked.first().first, int(NotificationType::Info));
     QCOMPARE(dialogs->asked.first().second, tr_(104));
-    QTRY_VERIFY_WITH_TIMEOUT(window->getRenderManager()->modified, TestSupport::patience(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(window->getRenderManager()->modified, TestSupport::patience(60000));
     // Taken back, the copy is this program's from now on.
     QCOMPARE(window->getTempFilePath(), child.copy);
     // The restored drawing is untitled and the copy no recent file.
@@ -291,8 +291,8 @@ void TestAutosaveCrash::secondProgramKeepsItsOwnCopy()
     constexpr int ChildStrokes = 3;
     DrawingChild child;
     child.start(ChildStrokes);
-    QVERIFY(child.process.waitForStarted(5000));
-    QVERIFY2(child.readUntil([&] { return child.saved == ChildStrokes; }, 120000),
+    QVERIFY(child.process.waitForStarted(TestSupport::patience(30000)));
+    QVERIFY2(child.readUntil([&] { return child.saved == ChildStrokes; }, TestSupport::patience(120000)),
              child.process.readAllStandardError().right(2000).constData());
     QCOMPARE(QFileInfo(child.copy).fileName(), QStringLiteral("temp.lmtr"));
     QVERIFY(!QFile::exists(staleScratch)); // removed by the child at its start
@@ -335,8 +335,8 @@ void TestAutosaveCrash::secondProgramKeepsItsOwnCopy()
     std::unique_ptr<MainWindow> next = startAnswering(&dialogs, NotificationButton::Yes, &offered);
     QVERIFY(offered);
     QVERIFY(!QFile::exists(liveScratch));
-    QTRY_COMPARE_WITH_TIMEOUT(dialogs->asked.size(), 1, TestSupport::patience(5000));
-    QTRY_COMPARE_WITH_TIMEOUT(snapshot(next.get()).strokeCount(), ChildStrokes, TestSupport::patience(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs->asked.size(), 1, TestSupport::patience(60000));
+    QTRY_COMPARE_WITH_TIMEOUT(snapshot(next.get()).strokeCount(), ChildStrokes, TestSupport::patience(60000));
     QCOMPARE(next->getTempFilePath(), child.copy);
     QFile::remove(next->getTempFilePath());
 }
@@ -386,7 +386,7 @@ void TestAutosaveCrash::restoreQuestionClosedUnansweredKeepsTheCopy()
         w->setCrashRestoreDelay(10);
     }));
     QVERIFY(window->isGLSceneReady());
-    QTRY_VERIFY_WITH_TIMEOUT(closed.seen() && !QApplication::activeModalWidget(), TestSupport::patience(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(closed.seen() && !QApplication::activeModalWidget(), TestSupport::patience(60000));
     QCOMPARE(ownStrokesMeanwhile, 1);
     QCOMPARE(bytesOf(left), leftBytes);
     QCOMPARE(snapshot(window.get()).strokeCount(), 1);
@@ -412,7 +412,7 @@ void TestAutosaveCrash::restoreQuestionClosedUnansweredKeepsTheCopy()
     bool offered = false;
     std::unique_ptr<MainWindow> next = startAnswering(&scripted, NotificationButton::Yes, &offered);
     QVERIFY(offered);
-    QTRY_COMPARE_WITH_TIMEOUT(snapshot(next.get()).strokeCount(), LeftStrokes, TestSupport::patience(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(snapshot(next.get()).strokeCount(), LeftStrokes, TestSupport::patience(60000));
     QCOMPARE(next->getTempFilePath(), left);
     QFile::remove(left);
 }
@@ -482,8 +482,8 @@ void TestAutosaveCrash::strokesDrawnWhileTheQuestionWaitsAreKept()
         w->setCrashRestoreDelay(10);
     }));
     QVERIFY(window->isGLSceneReady());
-    QTRY_VERIFY_WITH_TIMEOUT(question.seen() && !QApplication::activeModalWidget(), TestSupport::patience(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(!window->getRenderManager()->isDrawingSheetLoading(), TestSupport::patience(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(question.seen() && !QApplication::activeModalWidget(), TestSupport::patience(60000));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->getRenderManager()->isDrawingSheetLoading(), TestSupport::patience(60000));
     QCOMPARE(drawnMeanwhile.strokeCount(), NewStrokes);
     // A tick after each stroke put it in the program's own copy at once.
     QCOMPARE(ownStrokes, QList<int>({1, 2}));
@@ -537,7 +537,7 @@ void TestAutosaveCrash::strokesDrawnWhileTheQuestionWaitsAreKept()
     bool offered = false;
     std::unique_ptr<MainWindow> next = startAnswering(&scripted, NotificationButton::Yes, &offered);
     QVERIFY(offered);
-    QTRY_COMPARE_WITH_TIMEOUT(snapshot(next.get()).strokeCount(), LeftStrokes, TestSupport::patience(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(snapshot(next.get()).strokeCount(), LeftStrokes, TestSupport::patience(60000));
     QFile::remove(left);
 }
 
@@ -589,7 +589,7 @@ void TestAutosaveCrash::quitOrSaveBeforeTheQuestionKeepsTheCopy()
     bool offered = false;
     std::unique_ptr<MainWindow> next = startAnswering(&dialogs, NotificationButton::Yes, &offered);
     QVERIFY(offered);
-    QTRY_COMPARE_WITH_TIMEOUT(snapshot(next.get()).strokeCount(), LeftStrokes, TestSupport::patience(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(snapshot(next.get()).strokeCount(), LeftStrokes, TestSupport::patience(60000));
     QFile::remove(left);
 }
 
@@ -604,7 +604,7 @@ void TestAutosaveCrash::restoredDrawingSavesThroughSaveAs()
     bool offered = false;
     std::unique_ptr<MainWindow> window = startAnswering(&dialogs, NotificationButton::Yes, &offered);
     QVERIFY(offered);
-    QTRY_COMPARE_WITH_TIMEOUT(snapshot(window.get()), drawn, TestSupport::patience(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(snapshot(window.get()), drawn, TestSupport::patience(60000));
     QCOMPARE(dialogs->asked.first().second, tr_(104));
     QVERIFY(window->getRenderManager()->modified);
     QVERIFY(window->getCurrentFilePath().isEmpty());

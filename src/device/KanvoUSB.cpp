@@ -56,18 +56,12 @@ bool KanvoUSB::open()
     return false;
 }
 
-bool KanvoUSB::openFailedAsBusy() const
-{
-    return openFailureCause() == QLatin1String("busy");
-}
-
 KanvoConnectionFailure KanvoUSB::openFailure() const
 {
-    if (openFailedAsBusy())
-        return KanvoConnectionFailure_Busy;
     if (!link->lockFileInTheWay().isEmpty())
         return KanvoConnectionFailure_LockFile;
-    return KanvoConnectionFailure_Unavailable;
+    return openFailureCause() == QLatin1String("busy") ? KanvoConnectionFailure_Busy
+                                                       : KanvoConnectionFailure_Unavailable;
 }
 
 QString KanvoUSB::openFailureLockFile() const

@@ -40,8 +40,6 @@ public:
     QString serialPortName() const { return portInfo.portName; }
     bool isSamePort(const SerialPortEntry &info) const { return info.portName == portInfo.portName; }
     bool isPortOpen() const;
-    // The last open failed because another program holds the port.
-    bool openFailedAsBusy() const;
     // Why the last open failed, as the user is told it; for a lock file in the way, that file.
     KanvoConnectionFailure openFailure() const;
     QString openFailureLockFile() const;

@@ -220,7 +220,7 @@ MainWindow::~MainWindow()
     qInfo() << "[System] Closing Lumetra app...";
     // Ended before the restore question was answered (a quit, a save and quit): the copy offered
     // is the next start's, as it is.
-    if (restoreOfferPending)
+    if (autosaveSlot.foundLeftBehind())
         qInfo().noquote() << "[System] Last drawing kept for a later start: "
                                  + QFileInfo(autosaveSlot.offeredPath()).fileName();
     deleteDrawingView();

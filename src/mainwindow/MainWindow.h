@@ -465,16 +465,14 @@ private:
     // Removes this program's autosave copy (the drawing was saved or its loss accepted); false
     // when there was none or it could not be removed.
     bool removeAutosaveCopy();
-    // The restore offer ends unanswered: the copy offered stays on disk for the next start.
+    // The restore offer ends without the copy being taken back (closed unanswered, cancelled at
+    // the save question, unreadable): it stays on disk for the next start.
     void keepOfferForLaterStart(const QString &offered);
     // A tick found the drawing changed while a stroke was open: the copy is written as soon as
     // the drawing settles.
     void catchDrawingSettled();
     AutosaveBookkeeping autosave;
     bool autosaveAfterStroke = false;
-    // A copy left behind waits for the restore question to be shown and answered; this
-    // program's own copy is another one.
-    bool restoreOfferPending = false;
     AutosaveSlot autosaveSlot;
     int autosaveInterval = 10000;
     int crashRestoreDelay = 2000;

@@ -86,7 +86,8 @@ bool MainWindow::restoreAfterCrash()
         return false;
     }
     crashRestoreTimer.stop();
-    if (!restoreOfferPending)
+    // The slot holds the offered copy until the answer is carried out.
+    if (!autosaveSlot.foundLeftBehind())
         return false;
     qInfo() << "[System] Lumetra crashed: restoring last drawing...";
     const QString offered = autosaveSlot.offeredPath();
@@ -95,7 +96,6 @@ bool MainWindow::restoreAfterCrash()
     // copy, never to the one offered.
     const int answer = dialogs->ask(this, NotificationType::Info, tr_(104),
                                     NotificationButton::Yes | NotificationButton::No, NotificationButton::Yes);
-    restoreOfferPending = false;
     if (answer == NotificationButton::Yes) {
         // Taking the copy back replaces what was drawn since the start: asked as before any
         // open. Cancelled, or the load failed: nothing is replaced and the copy waits for a
@@ -122,8 +122,7 @@ bool MainWindow::restoreAfterCrash()
     if (answer == NotificationButton::No) {
         const bool removed = QFile::remove(offered);
         autosaveSlot.letOfferGo();
-        if (tempFilePath.isEmpty())
-            tempFilePath = autosaveSlot.copyPath();
+        tempFilePath = autosaveSlot.copyPath();
         if (!removed) {
             qInfo().noquote() << "[MainWindow::restoreAfterCrash] Failed to remove temporary file " + offered;
             return false;
@@ -138,7 +137,6 @@ bool MainWindow::restoreAfterCrash()
 
 void MainWindow::keepOfferForLaterStart(const QString &offered)
 {
-    restoreOfferPending = false;
     autosaveSlot.letOfferGo();
     qInfo().noquote() << "[System] Last drawing kept for a later start: " + QFileInfo(offered).fileName();
 }

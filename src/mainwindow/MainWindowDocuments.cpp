@@ -101,8 +101,7 @@ void MainWindow::initDocumentCommands()
     tempFilePath = autosaveSlot.copyPath();
     crashRestoreTimer.setSingleShot(true);
     connect(&crashRestoreTimer, &QTimer::timeout, this, &MainWindow::restoreAfterCrash, Qt::UniqueConnection);
-    restoreOfferPending = autosaveSlot.foundLeftBehind();
-    if (restoreOfferPending) {
+    if (autosaveSlot.foundLeftBehind()) {
         qInfo() << "[MainWindow] Restoring last drawing";
         crashRestoreTimer.start(crashRestoreDelay);
     }

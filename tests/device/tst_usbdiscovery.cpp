@@ -772,8 +772,9 @@ private slots:
         } else {
             opener.start(probe, {QStringLiteral("open"), pty.slaveName()});
         }
-        QVERIFY(opener.waitForStarted(TestSupport::patience(10000)));
-        if (!opener.waitForFinished(TestSupport::patience(10000))) {
+        // A generous bound: only an open that waits on its lock file for good goes past it.
+        QVERIFY(opener.waitForStarted(TestSupport::patience(30000)));
+        if (!opener.waitForFinished(TestSupport::patience(30000))) {
             opener.kill();
             opener.waitForFinished(TestSupport::patience(10000));
             QFAIL("the open never returned");

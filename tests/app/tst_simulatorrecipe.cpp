@@ -41,7 +41,7 @@ public:
         if (state() == QProcess::NotRunning)
             return;
         terminate();
-        if (!waitForFinished(10000)) {
+        if (!waitForFinished(TestSupport::patience(10000))) {
             kill();
             waitForFinished(5000);
         }
@@ -54,7 +54,7 @@ QRect drawingViewOnScreen()
 {
     QProcess tree;
     tree.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
-    if (!tree.waitForFinished(10000))
+    if (!tree.waitForFinished(TestSupport::patience(10000)))
         return {};
     // "   0x200020 "name": ("lumetra" "lumetra")  870x712+228+65  +525+215"
     static const QRegularExpression line(
@@ -262,7 +262,7 @@ private slots:
 
         // The README's first step: the simulator, bare, prints its port.
         simulator.start(QStringLiteral(KANVOSIM_PROGRAM), QStringList());
-        QVERIFY2(simulator.waitForStarted(30000), qPrintable(simulator.errorString()));
+        QVERIFY2(simulator.waitForStarted(TestSupport::patience(30000)), qPrintable(simulator.errorString()));
         QVERIFY2(waitFor([&] { return simulator.canReadLine(); }), simulator.readAllStandardError().constData());
         const QString port = QString::fromLocal8Bit(simulator.readLine()).trimmed();
         QVERIFY2(port.startsWith(QLatin1String("/dev/")), qPrintable(port));
@@ -281,7 +281,7 @@ private slots:
         lumetra.setProcessChannelMode(QProcess::MergedChannels);
         lumetra.setStandardOutputFile(root.path() + QStringLiteral("/lumetra.out"));
         lumetra.start(QStringLiteral(LUMETRA_PROGRAM), QStringList());
-        QVERIFY2(lumetra.waitForStarted(30000), qPrintable(lumetra.errorString()));
+        QVERIFY2(lumetra.waitForStarted(TestSupport::patience(30000)), qPrintable(lumetra.errorString()));
 
         QVERIFY2(waitFor([&] { return log().contains("[Kanvo] Kanvo: Kanvo Sim is connected"); }), why().constData());
         // The simulator takes the pen away after each stroke's lift and once more when its drawing

@@ -173,8 +173,8 @@ private slots:
             Logger a('A', perThread), b('B', perThread);
             a.start();
             b.start();
-            QVERIFY(a.wait(20000));
-            QVERIFY(b.wait(20000));
+            QVERIFY(a.wait(TestSupport::patience(20000)));
+            QVERIFY(b.wait(TestSupport::patience(20000)));
         }
         const QList<QByteArray> lines = readLog().split('\n');
         QCOMPARE(lines.size(), 1 + 2 * perThread + 1); // header, the lines, the empty tail
@@ -198,7 +198,7 @@ private slots:
     {
         QProcess probe;
         probe.start(QStringLiteral(SETTINGS_PROBE_PATH), {QStringLiteral("log")});
-        QVERIFY(probe.waitForFinished(15000));
+        QVERIFY(probe.waitForFinished(TestSupport::patience(15000)));
         QCOMPARE(probe.exitCode(), 0);
         const QByteArray out = probe.readAllStandardOutput();
         const QByteArray err = probe.readAllStandardError();

@@ -131,7 +131,7 @@ private slots:
             closed.close();
         } else if (failure == QLatin1String("dribble")) {
             dribbler.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(kDribbler)});
-            QVERIFY(dribbler.waitForReadyRead(10000));
+            QVERIFY(dribbler.waitForReadyRead(TestSupport::patience(10000)));
             c.port = dribbler.readLine().trimmed().toInt();
             c.overallTimeout = 800;
         } else {

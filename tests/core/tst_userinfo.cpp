@@ -42,7 +42,7 @@ QMap<QString, QString> runProbe(const QStringList &args)
     QProcess probe;
     probe.start(QStringLiteral(SETTINGS_PROBE_PATH), args);
     QMap<QString, QString> values;
-    if (!probe.waitForFinished(15000) || probe.exitCode() != 0) {
+    if (!probe.waitForFinished(TestSupport::patience(15000)) || probe.exitCode() != 0) {
         values.insert(QStringLiteral("error"), QString::fromLocal8Bit(probe.readAllStandardError()));
         return values;
     }

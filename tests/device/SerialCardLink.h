@@ -4,6 +4,7 @@
 
 #include "MemoryCardKanvo.h"
 #include "PtyPort.h"
+#include "TestEnvironment.h"
 #include "device/Kanvo.h"
 #include "device/KanvoUSB.h"
 
@@ -35,7 +36,7 @@ struct SerialCardLink
             return false;
         QSignalSpy disk(kanvo(), &Kanvo::diskStatusReceived);
         kanvo()->sendRequest(9);
-        return disk.count() > 0 || disk.wait(3000);
+        return disk.count() > 0 || disk.wait(TestSupport::patience(3000));
     }
 
     PtyPort pty;

@@ -107,7 +107,7 @@ private slots:
         connect(c, &LUMETRAController::penInClientZoneSignal, this, [&zone] { zone << "in"; });
         connect(c, &LUMETRAController::penOutClientZoneSignal, this, [&zone] { zone << "out"; });
 
-        QTRY_COMPARE_WITH_TIMEOUT(connected.count(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(connected.count(), 1, TestSupport::patience(5000));
         QVERIFY(c->getKanvo());
         QCOMPARE(c->getFileManager()->getKanvo(), c->getKanvo());
         QTRY_COMPARE(infos.count(), 1);
@@ -119,14 +119,14 @@ private slots:
         QCOMPARE(c->getSerialNumber(), quint64(dev->device.serialNumber));
         QCOMPARE(c->getTrayNotifier()->lastText(), QStringLiteral("Kanvo Sim ") + tr_(87));
 
-        QTRY_VERIFY_WITH_TIMEOUT(pen.count() >= 50, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(pen.count() >= 50, TestSupport::patience(5000));
         QTRY_COMPARE(zone, (QStringList{"in", "out"}));
         const QList<QVariant> first = pen.first();
         QCOMPARE(first.at(0).value<QVector3D>(), QVector3D(100, 8000, -100));
 
         // Unplugged: one disconnection; the firmware bytes stay readable.
         delete dev;
-        QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, TestSupport::patience(5000));
         qunsetenv(SerialPortEnumerator::ExtraPortsVariable);
         QCOMPARE(c->getKanvo(), static_cast<Kanvo *>(nullptr));
         QTest::qWait(150);
@@ -138,7 +138,7 @@ private slots:
 
         // Plugged again: opened afresh.
         PluggedDevice again;
-        QTRY_COMPARE_WITH_TIMEOUT(connected.count(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(connected.count(), 2, TestSupport::patience(5000));
         QTRY_COMPARE(again.device.streamMask(), quint16(0xCB));
         // Shut-down: the empty stream mask reaches the device.
         delete c;

@@ -368,7 +368,7 @@ private slots:
         // that goes unanswered too.
         const QString probe = QStringLiteral("engine.DataToBeSent(%1)")
                                   .arg(QString::fromLatin1(SimulatedKanvo::frame(DATABLOC_REQUEST, hex("01")).toHex()));
-        QTRY_COMPARE_WITH_TIMEOUT(log.entries.size(), 3, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(log.entries.size(), 3, TestSupport::patience(2000));
         QCOMPARE(log.entries,
                  (QStringList{probe, "deviceIsDisconnected()", "engine.sendDisconnectionNotification(kanvo)"}));
         QCOMPARE(kanvo->getConnectionState(), 0);
@@ -403,7 +403,7 @@ private slots:
         });
         QSignalSpy battery(kanvo, &Kanvo::percentBatteryLevel);
         QSignalSpy lost(&engine, &Kanvo_p::sendDisconnectionNotification);
-        QTRY_VERIFY_WITH_TIMEOUT(probes >= 4, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(probes >= 4, TestSupport::patience(5000));
         QCOMPARE(lost.count(), 0);
         QCOMPARE(kanvo->getConnectionState(), 1);
         QVERIFY(battery.count() >= 3);
@@ -411,7 +411,7 @@ private slots:
 
         // It stops answering: lost after one more question.
         answers = false;
-        QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, TestSupport::patience(5000));
         QCOMPARE(kanvo->getConnectionState(), 0);
         QVERIFY(!engine.isProbing());
     }

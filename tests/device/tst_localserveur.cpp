@@ -108,7 +108,7 @@ private slots:
 
         QTcpSocket client;
         client.connectToHost(QHostAddress::LocalHost, server.serverPort());
-        QVERIFY(client.waitForConnected(10000));
+        QVERIFY(client.waitForConnected(TestSupport::patience(10000)));
         QCOMPARE(exchange(client, request(kind), a.size()), a);
         QCOMPARE(exchange(client, message(3, QByteArray("ack")), b.size()), b);
         QByteArray refusal(LocalServeur::HeaderSize, '\0');
@@ -143,7 +143,7 @@ private slots:
         server.setFirmwareDirectory(dir.path());
         QTcpSocket client;
         client.connectToHost(QHostAddress::LocalHost, server.serverPort());
-        QVERIFY(client.waitForConnected(10000));
+        QVERIFY(client.waitForConnected(TestSupport::patience(10000)));
         QCOMPARE(quint8(exchange(client, request(2)).at(1)), quint8(0xFE));
     }
 

@@ -108,7 +108,7 @@ private slots:
         QSignalSpy mapped(&transform, &Transform::pen3D);
 
         QCOMPARE(kanvo->subscribe(0x0008), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(got.size(), script.size(), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(got.size(), script.size(), TestSupport::patience(15000));
         QCOMPARE(device->streamMask(), quint16(0x0008));
         for (int i = 0; i < script.size(); ++i) {
             const PenSample &s = script.at(i);
@@ -196,7 +196,7 @@ private slots:
         QVERIFY(pen.count() > script.size());
         // The device goes silent: the watchdog reports it.
         disconnect(device, &SimulatedKanvo::bytesToHost, pty, &PtyPort::write);
-        QTRY_COMPARE_WITH_TIMEOUT(notified.count(), 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(notified.count(), 1, TestSupport::patience(3000));
         QCOMPARE(disconnected.count(), 1);
         QCOMPARE(kanvo->getConnectionState(), 0);
     }
@@ -226,7 +226,7 @@ private slots:
         QVERIFY(engine.isWatchdogActive());
         // Gone quiet for good: reported.
         disconnect(device, &SimulatedKanvo::bytesToHost, pty, &PtyPort::write);
-        QTRY_COMPARE_WITH_TIMEOUT(notified.count(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(notified.count(), 1, TestSupport::patience(5000));
         QCOMPARE(kanvo->getConnectionState(), 0);
     }
 
@@ -237,7 +237,7 @@ private slots:
             QSKIP("kanvosim not built");
         QProcess sim;
         sim.start(program, {QStringLiteral("--name"), QStringLiteral("Proc Sim")});
-        QVERIFY(sim.waitForStarted(5000));
+        QVERIFY(sim.waitForStarted(TestSupport::patience(5000)));
         QTRY_VERIFY(sim.canReadLine());
         const QString portName = QString::fromLocal8Bit(sim.readLine()).trimmed();
         QVERIFY(portName.startsWith(QStringLiteral("/dev/")));

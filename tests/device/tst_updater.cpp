@@ -226,7 +226,7 @@ private slots:
         QSignalSpy ended(updater.get(), &Updater::endUpdate);
         QSignalSpy failed(updater.get(), &Updater::updaterError);
         updater->launchUpdate();
-        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 8000);
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, TestSupport::patience(8000));
         QCOMPARE(begun.count(), 1);
         QCOMPARE(failed.count(), 0);
         QVERIFY(maxOutstanding <= Updater::UsbWindow);
@@ -304,7 +304,7 @@ private slots:
             link->kanvo()->close();
             QCOMPARE(u->getKanvo(), static_cast<Kanvo *>(nullptr));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty(), TestSupport::patience(5000));
         QCOMPARE(failed.first().at(0).value<UpdaterError>(), UpdaterError(code));
         QCOMPARE(deviceTimedOut.count(), code == UpdaterError_Device_Time_Out ? 1 : 0);
         QCOMPARE(socketTimedOut.count(), code == UpdaterError_Server_Not_Found ? 1 : 0);
@@ -398,7 +398,7 @@ private slots:
         QSignalSpy ended(updater.get(), &Updater::endUpdate);
         QSignalSpy begun(updater.get(), &Updater::beginUpdate);
         updater->launchUpdate();
-        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, TestSupport::patience(10000));
         // A reset can reach the socket before it reports the connection made: no server, then.
         const bool connectedFirst = fault != "reset" || afterHello || begun.count() == 1;
         QCOMPARE(begun.count(), connectedFirst ? 1 : 0);

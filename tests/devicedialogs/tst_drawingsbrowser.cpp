@@ -73,12 +73,14 @@ class TestDrawingsBrowser : public QObject
         card->device.silentThumbnails = silentThumbnails;
         controller = openedController();
         controller->getFileManager()->setStepTimeouts(3000, 150);
-        QTRY_VERIFY_WITH_TIMEOUT(controller->getKanvo() && controller->getFileManager()->getFilesNumber() == files, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(controller->getKanvo() &&
+                                     controller->getFileManager()->getFilesNumber() == files,
+                                 TestSupport::patience(5000));
         browser.reset(new StandaloneWindow(nullptr, controller.get()));
         folder.reset(new QTemporaryDir);
         browser->setFolderChooser([this](QWidget *, QString) { return folder->path(); });
         browser->show();
-        QTRY_COMPARE_WITH_TIMEOUT(browser->getVignetteButtons().size(), files, 8000);
+        QTRY_COMPARE_WITH_TIMEOUT(browser->getVignetteButtons().size(), files, TestSupport::patience(8000));
     }
 
     void select(const QVector<int> &fileNumbers)
@@ -169,7 +171,7 @@ private slots:
         child<QPushButton>(browser.get(), "pbImport")->click();
         QVERIFY(loading->isVisible());
         QCOMPARE(child<QLabel>(loading, "lblCurrentFile")->text(), QStringLiteral("1/3") + tr_(62));
-        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, TestSupport::patience(10000));
         QCOMPARE(UserInfo::getSavePath(), folder->path());
         QCOMPARE(UserInfo::getLoadPath(), folder->path());
 
@@ -225,7 +227,7 @@ private slots:
         select({1, 2, 3});
         QSignalSpy loaded(controller->getFileManager(), &FileManager::filesAreLoaded);
         child<QPushButton>(browser.get(), "pbImport")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, TestSupport::patience(10000));
         FileLoadingWindow *loading = browser->getFileLoadingWindow();
         QCOMPARE(browser->getConvertedFiles().size(), 2);
         QCOMPARE(QDir(folder->path()).entryList({QStringLiteral("*.lmtr")}).size(), 2);
@@ -268,7 +270,7 @@ private slots:
         QSignalSpy loaded(fm, &FileManager::filesAreLoaded);
         QSignalSpy timedOut(fm, &FileManager::operationTimeout);
         child<QPushButton>(browser.get(), "pbImport")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, TestSupport::patience(20000));
         FileLoadingWindow *loading = browser->getFileLoadingWindow();
         QVERIFY(loading->isVisible());
         QCOMPARE(timedOut.count(), 0);
@@ -315,12 +317,13 @@ private slots:
             return;
         }
         QVERIFY(browser->getFileDeletingWindow()->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(deleted.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(deleted.count(), 1, TestSupport::patience(10000));
         QCOMPARE(card->device.files.size(), remaining);
         keepScreenshot(browser->getFileDeletingWindow(), QStringLiteral("file_deleting_done"));
         // Drawings remain: the browser asks the device again and shows them, never "No file found".
         QVERIFY(info() != tr_(80));
-        QTRY_COMPARE_WITH_TIMEOUT(browser->getVignetteButtons().size(), remaining, 8000);
+        QTRY_COMPARE_WITH_TIMEOUT(browser->getVignetteButtons().size(), remaining,
+                                  TestSupport::patience(8000));
         QVERIFY(info() != tr_(80) || !infoShown());
     }
 
@@ -334,7 +337,7 @@ private slots:
         ModalAnswerer answerer;
         QSignalSpy timedOut(controller->getFileManager(), &FileManager::operationTimeout);
         child<QPushButton>(browser.get(), "pbImport")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(timedOut.count(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(timedOut.count(), 1, TestSupport::patience(5000));
         QCOMPARE(answerer.texts, QStringList{tr_(81)});
         QVERIFY(!browser->getFileLoadingWindow()->isVisible());
         QVERIFY(browser->getConvertedFiles().isEmpty());
@@ -349,7 +352,9 @@ private slots:
         card->device.silentThumbnails = {1, 2, 3};
         controller = openedController();
         controller->getFileManager()->setStepTimeouts(3000, 3000);
-        QTRY_VERIFY_WITH_TIMEOUT(controller->getKanvo() && controller->getFileManager()->getFilesNumber() == 3, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(controller->getKanvo() &&
+                                     controller->getFileManager()->getFilesNumber() == 3,
+                                 TestSupport::patience(5000));
         browser.reset(new StandaloneWindow(nullptr, controller.get()));
         QSignalSpy activate(browser.get(), &StandaloneWindow::activateDrawingSheet);
         QSignalSpy canceled(controller->getFileManager(), &FileManager::operationCanceled);
@@ -358,7 +363,7 @@ private slots:
         keepScreenshot(browser.get(), QStringLiteral("drawings_browser_loading"));
         QTRY_COMPARE(browser->findChild<QAbstractAnimation *>()->state(), QAbstractAnimation::Stopped);
         child<QPushButton>(browser.get(), "btnClose")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(canceled.count(), 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(canceled.count(), 1, TestSupport::patience(3000));
         QTRY_VERIFY(!browser->isVisible());
         QCOMPARE(activate.count(), 1);
         QCOMPARE(controller->getFileManager()->getActiveOperation(), ActiveOperation_None);
@@ -368,7 +373,8 @@ private slots:
     {
         card.reset(new PluggedCard);
         controller = openedController();
-        QTRY_VERIFY_WITH_TIMEOUT(controller->getKanvo() && controller->getKanvo()->getConnectionState() == 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(controller->getKanvo() && controller->getKanvo()->getConnectionState() == 1,
+                                 TestSupport::patience(5000));
         QTRY_VERIFY(controller->getFileManager()->getFilesNumber() == 0);
         browser.reset(new StandaloneWindow(nullptr, controller.get()));
         browser->show();
@@ -377,7 +383,7 @@ private slots:
         keepScreenshot(browser.get(), QStringLiteral("drawings_browser_empty"));
 
         card.reset();
-        QTRY_COMPARE_WITH_TIMEOUT(info(), tr_(68), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(info(), tr_(68), TestSupport::patience(5000));
     }
 };
 

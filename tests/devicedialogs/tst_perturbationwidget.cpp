@@ -193,7 +193,7 @@ void TestPerturbationWidget::streamDrivesStatesPagesAndPopUp()
             link.sendStatus(uchar(b.level), uchar(b.status), 120);
         total += b.count;
         // Each burst arrives whole before the next is sent, so the order is the script's.
-        QTRY_COMPARE_WITH_TIMEOUT(received.count(), total, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(received.count(), total, TestSupport::patience(20000));
     }
     QCOMPARE(int(window.getState()), state);
     QCOMPARE(window.form()->Stack->currentIndex(), page);
@@ -250,23 +250,28 @@ void TestPerturbationWidget::penStreamIsOffWhileShown()
     SimulatedLink link;
     LUMETRAController controller;
     controller.openDiscoveredKanvo(link.kanvo());
-    QTRY_COMPARE_WITH_TIMEOUT(link.kanvo()->getConnectionState(), 1, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(link.device.streamMask(), quint16(LUMETRAController::Pen3DMask), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(link.kanvo()->getConnectionState(), 1, TestSupport::patience(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(link.device.streamMask(), quint16(LUMETRAController::Pen3DMask),
+                              TestSupport::patience(10000));
     PerturbationWidget window(&mainWindow, indicator, &controller);
     window.expand(true);
-    QTRY_COMPARE_WITH_TIMEOUT(link.device.streamMask(), quint16(LUMETRAController::Pen3DMask & ~0x08), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(link.device.streamMask(), quint16(LUMETRAController::Pen3DMask & ~0x08),
+                              TestSupport::patience(10000));
     window.expand(false);
-    QTRY_COMPARE_WITH_TIMEOUT(link.device.streamMask(), quint16(LUMETRAController::Pen3DMask), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(link.device.streamMask(), quint16(LUMETRAController::Pen3DMask),
+                              TestSupport::patience(10000));
     // In the object subscription mode the window leaves the streams alone.
     controller.setObj3DSubscribeCmd();
     controller.sendSubscribeCmd();
-    QTRY_COMPARE_WITH_TIMEOUT(link.device.streamMask(), quint16(LUMETRAController::Obj3DMask), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(link.device.streamMask(), quint16(LUMETRAController::Obj3DMask),
+                              TestSupport::patience(10000));
     window.expand(true);
     window.expand(false);
     // A later subscription arrives after anything the window would have sent: the pen bit
     // (0x08, not in the object mask) must not be among it.
     link.kanvo()->subscribe(0x800);
-    QTRY_COMPARE_WITH_TIMEOUT(link.device.streamMask(), quint16(LUMETRAController::Obj3DMask | 0x800), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(link.device.streamMask(), quint16(LUMETRAController::Obj3DMask | 0x800),
+                              TestSupport::patience(10000));
 }
 
 void TestPerturbationWidget::escapeHidesAndStopsFieldUpdates()
@@ -293,7 +298,8 @@ void TestPerturbationWidget::refreshShowsLoadingThenButtons()
     QCOMPARE(refresh.count(), 1);
     QVERIFY(window.form()->warning_LoadingWidget->isVisibleTo(window.form()->WarningView));
     QVERIFY(!window.form()->critical_refresh_button->isVisibleTo(window.form()->CriticalView));
-    QTRY_VERIFY_WITH_TIMEOUT(window.form()->critical_refresh_button->isVisibleTo(window.form()->CriticalView), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(window.form()->critical_refresh_button->isVisibleTo(window.form()->CriticalView),
+                             TestSupport::patience(10000));
     QVERIFY(!window.form()->warning_LoadingWidget->isVisibleTo(window.form()->WarningView));
     // The "do not show again" button stores its choice.
     window.form()->checkbox_autopopup->click();

@@ -66,10 +66,11 @@ private slots:
         }
 
         PluggedCard card;
-        QTRY_COMPARE_WITH_TIMEOUT(names->count(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(names->count(), 1, TestSupport::patience(5000));
         keepScreenshot(&list, QStringLiteral("device_list"));
         // The device opened meanwhile: the wait is over and no warning will follow.
-        QTRY_VERIFY_WITH_TIMEOUT(controller->getKanvo() && controller->getKanvo()->getConnectionState() == 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(controller->getKanvo() && controller->getKanvo()->getConnectionState() == 1,
+                                 TestSupport::patience(5000));
         QVERIFY(!list.connectionTimerForTests().isActive());
         // The list shows the names known at the last discovery event; the next one (as a new
         // scan would send) brings the device's own name.

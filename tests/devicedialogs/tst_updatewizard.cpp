@@ -62,7 +62,7 @@ private slots:
     {
         plugAndOpen();
         QSignalSpy offer(controller.get(), &LUMETRAController::updateIsNeededSignal);
-        QTRY_VERIFY_WITH_TIMEOUT(!offer.isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!offer.isEmpty(), TestSupport::patience(5000));
         QCOMPARE(offer.first().at(0).value<UpdaterNotification>(), UpdaterNotification_Update_Needed);
         QTRY_VERIFY(controller->getSerialNumber() != 0);
 
@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(wizard->currentPage(), int(UpdateFirmWindow::UpdateView));
         keepScreenshot(wizard.get(), QStringLiteral("update_wizard_progress"));
 
-        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, TestSupport::patience(10000));
         QCOMPARE(wizard->currentPage(), int(UpdateFirmWindow::SuccessView));
         QVERIFY(!wizard->isUpdating());
         QCOMPARE(card->device.firmwareMessages.last().first, 0xF0);
@@ -99,12 +99,13 @@ private slots:
     void refusedThenRetried()
     {
         plugAndOpen();
-        QTRY_VERIFY_WITH_TIMEOUT(controller->getKanvo() && controller->getSerialNumber() != 0, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(controller->getKanvo() && controller->getSerialNumber() != 0,
+                                 TestSupport::patience(5000));
         relay->ending = UpdateRelay::Refuse;
         wizard->show();
         QSignalSpy failed(controller.get(), &LUMETRAController::updaterErrorSignal);
         button("pbUpdate")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 8000);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, TestSupport::patience(8000));
         QCOMPARE(wizard->currentPage(), int(UpdateFirmWindow::FailView));
         QVERIFY(!wizard->isUpdating());
         keepScreenshot(wizard.get(), QStringLiteral("update_wizard_failure"));
@@ -114,7 +115,7 @@ private slots:
         button("pbTryAgain")->click();
         QCOMPARE(wizard->currentPage(), int(UpdateFirmWindow::UpdateView));
         QCOMPARE(wizard->findChild<QProgressBar *>(QStringLiteral("UpdateProgressBar"))->value(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, TestSupport::patience(10000));
         QCOMPARE(wizard->currentPage(), int(UpdateFirmWindow::SuccessView));
     }
 
@@ -138,7 +139,7 @@ private slots:
         QVERIFY(pages);
         QSignalSpy shown(pages, &QStackedWidget::currentChanged);
         plugAndOpen();
-        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 18000);
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, TestSupport::patience(18000));
         QCOMPARE(wizard->currentPage(), int(UpdateFirmWindow::SuccessView));
         QVERIFY(!shown.isEmpty());
         QCOMPARE(shown.first().first().toInt(), int(UpdateFirmWindow::UpdateView));
@@ -147,14 +148,16 @@ private slots:
     void unpluggedDuringTheUpdate()
     {
         plugAndOpen();
-        QTRY_VERIFY_WITH_TIMEOUT(controller->getKanvo() && controller->getSerialNumber() != 0, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(controller->getKanvo() && controller->getSerialNumber() != 0,
+                                 TestSupport::patience(5000));
         card->device.firmwareSilentBlocs = 1000; // the device stops answering mid-update
         wizard->show();
         button("pbUpdate")->click();
         QCOMPARE(wizard->currentPage(), int(UpdateFirmWindow::UpdateView));
         QTRY_VERIFY(card->device.firmwareBlocsReceived > 0);
         card.reset();
-        QTRY_COMPARE_WITH_TIMEOUT(wizard->currentPage(), int(UpdateFirmWindow::FailView), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(wizard->currentPage(), int(UpdateFirmWindow::FailView),
+                                  TestSupport::patience(5000));
         QVERIFY(!wizard->isUpdating());
     }
 };

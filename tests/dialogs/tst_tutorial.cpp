@@ -189,7 +189,7 @@ void TestTutorial::connectPageWaitsForDeviceInformation()
     button(t, "ConnectPage_Prev")->click();
     QSignalSpy infos(controller.get(), &LUMETRAController::kanvoInfosAreAvailableSignal);
     auto device = std::make_unique<PluggedDevice>();
-    QVERIFY(infos.wait(8000));
+    QVERIFY(infos.wait(TestSupport::patience(8000)));
     QVERIFY(!t->isWaiting());
     // Coming back asks the device again and finds it connected at once.
     button(t, "StartKanvoPage_Next")->click();
@@ -216,7 +216,7 @@ void TestTutorial::controllerArrivingLaterAnswersWaitingPage()
     std::unique_ptr<LUMETRAController> controller(newController());
     t->setController(controller.get());
     QCOMPARE(t->getController(), controller.get());
-    QTRY_VERIFY_WITH_TIMEOUT(button(t, "ConnectPage_Next")->isVisible(), 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(button(t, "ConnectPage_Next")->isVisible(), TestSupport::patience(8000));
     QVERIFY(!t->isWaiting());
 
     // A second controller is not taken.

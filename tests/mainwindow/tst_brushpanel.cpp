@@ -431,8 +431,8 @@ void TestBrushPanel::shakeAnimationEndsWhereItStarted()
     QSignalSpy finished(&button, &AnimatedButton::animationFinished);
     host.show();
     button.click();
-    QTRY_VERIFY_WITH_TIMEOUT(button.geometry().x() != 50, 400);
-    QVERIFY(finished.wait(2000));
+    QTRY_VERIFY_WITH_TIMEOUT(button.geometry().x() != 50, TestSupport::patience(400));
+    QVERIFY(finished.wait(TestSupport::patience(2000)));
     QCOMPARE(finished.count(), 1);
     QCOMPARE(button.geometry(), QRect(50, 30, 60, 24));
 

@@ -225,8 +225,9 @@ void TestDocuments::thumbnailFollowsTheDrawing()
     const QVector<LayersList *> &lists = window->getLayersListManager()->getLists();
     QVERIFY(!lists.isEmpty());
     LayersList *list = lists.first();
-    QTRY_VERIFY_WITH_TIMEOUT(!list->getLayerBars().isEmpty() && !list->getLayerBars().first()->getLayerPreview().isNull(),
-                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!list->getLayerBars().isEmpty() &&
+                                 !list->getLayerBars().first()->getLayerPreview().isNull(),
+                             TestSupport::patience(10000));
     auto changedPixels = [](const QImage &a, const QImage &b) {
         if (a.size() != b.size())
             return a.width() * a.height();
@@ -245,15 +246,17 @@ void TestDocuments::thumbnailFollowsTheDrawing()
                     r |= QRect(x, y, 1, 1);
         return r;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(opaqueBounds(list->getLayerBars().first()->getLayerPreview().toImage()).width()
-                                 > opaqueBounds(list->getLayerBars().first()->getLayerPreview().toImage()).height(),
-                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        opaqueBounds(list->getLayerBars().first()->getLayerPreview().toImage()).width() >
+            opaqueBounds(list->getLayerBars().first()->getLayerPreview().toImage()).height(),
+        TestSupport::patience(10000));
     const QImage before = list->getLayerBars().first()->getLayerPreview().toImage();
     engine()->setBrushWidthPercent(100); // wide enough to show in a 40-pixel picture
     mouseStroke(window, QVector2D(-0.6f, -0.6f), QVector2D(0.6f, 0.6f), 30);
     mouseStroke(window, QVector2D(-0.6f, 0.6f), QVector2D(0.6f, -0.6f), 30);
-    QTRY_VERIFY_WITH_TIMEOUT(changedPixels(list->getLayerBars().first()->getLayerPreview().toImage(), before) > 10,
-                             20000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        changedPixels(list->getLayerBars().first()->getLayerPreview().toImage(), before) > 10,
+        TestSupport::patience(20000));
 }
 
 // Each row: a modified drawing (or not), the answer to "save your drawing?", what the save-as

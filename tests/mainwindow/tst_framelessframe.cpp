@@ -280,15 +280,15 @@ void TestFramelessFrame::panelsSlideOutAndBack()
     QVERIFY(!container.isLeftPanelShown());
     // Halfway positions are checked exactly by containerLayout; here only the run itself.
     QTRY_VERIFY(container.leftMotionStage() > 0);
-    QTRY_COMPARE_WITH_TIMEOUT(container.leftMotionStage(), 100, 1000);
-    QTRY_COMPARE_WITH_TIMEOUT(container.rightMotionStage(), 100, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(container.leftMotionStage(), 100, TestSupport::patience(1000));
+    QTRY_COMPARE_WITH_TIMEOUT(container.rightMotionStage(), 100, TestSupport::patience(1000));
     QCOMPARE(c->geometry(), QRect(0, 0, 1000, 600));
     QVERIFY(l->isVisible()); // slid out of view, not hidden
 
     container.showLeftPanel();
     container.showRightPanel();
-    QTRY_COMPARE_WITH_TIMEOUT(container.leftMotionStage(), 0, 1000);
-    QTRY_COMPARE_WITH_TIMEOUT(container.rightMotionStage(), 0, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(container.leftMotionStage(), 0, TestSupport::patience(1000));
+    QTRY_COMPARE_WITH_TIMEOUT(container.rightMotionStage(), 0, TestSupport::patience(1000));
     QCOMPARE(c->geometry(), QRect(200, 0, 600, 600));
     QVERIFY(container.isLeftPanelShown() && container.isRightPanelShown());
 }

@@ -111,14 +111,16 @@ class TestGIFBarAndToast : public QObject
     void plug()
     {
         plugged.reset(new Plugged);
-        QTRY_VERIFY_WITH_TIMEOUT(controller()->getKanvo() && controller()->getKanvo()->getConnectionState() == 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(controller()->getKanvo() &&
+                                     controller()->getKanvo()->getConnectionState() == 1,
+                                 TestSupport::patience(10000));
     }
 
     void unplug()
     {
         QSignalSpy gone(controller(), &LUMETRAController::kanvoIsDisconnectedSignal);
         plugged.reset();
-        QTRY_VERIFY_WITH_TIMEOUT(gone.count() >= 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(gone.count() >= 1, TestSupport::patience(10000));
     }
 
 private slots:

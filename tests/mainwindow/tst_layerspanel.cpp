@@ -204,7 +204,7 @@ void TestLayersPanel::showForMouse()
     host->show();
     QVERIFY(QTest::qWaitForWindowExposed(host.get()));
     // Other tests may share the display and take the activation away: ask again until it holds.
-    QTRY_VERIFY_WITH_TIMEOUT((host->activateWindow(), host->isActiveWindow()), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT((host->activateWindow(), host->isActiveWindow()), TestSupport::patience(20000));
 }
 
 QString TestLayersPanel::paintedRows(ListWidget *view)
@@ -301,7 +301,8 @@ void TestLayersPanel::onlyTheDraggedRowLooksSelectedAfterAMouseDrag()
 
     // The stray look showed only on a view with the keyboard focus: take it back if another
     // window on the display took it during the drag.
-    QTRY_VERIFY_WITH_TIMEOUT((host->activateWindow(), view->setFocus(), view->hasFocus()), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT((host->activateWindow(), view->setFocus(), view->hasFocus()),
+                             TestSupport::patience(20000));
     const QString black = QStringLiteral("%1 (0, 0, 0) selected").arg(dragged);
     QCOMPARE(paintedRows(view), black);
     QCOMPARE(paintedRows(lists[1]->getListWidget()), black);
@@ -328,7 +329,8 @@ void TestLayersPanel::focusedCurrentRowIsNotFramed()
     lists[0]->updateLayerSelection(view->item(viewRowOf(lists[0], "B")));
     view->selectionModel()->setCurrentIndex(view->model()->index(viewRowOf(lists[0], "C"), 0),
                                             QItemSelectionModel::NoUpdate);
-    QTRY_VERIFY_WITH_TIMEOUT((host->activateWindow(), view->setFocus(), view->hasFocus()), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT((host->activateWindow(), view->setFocus(), view->hasFocus()),
+                             TestSupport::patience(20000));
     QCOMPARE(paintedRows(view), QStringLiteral("B (0, 0, 0) selected"));
 }
 

@@ -166,8 +166,10 @@ class TestMainWindowDevice : public QObject
     void plug(const QVector<PenSample> &script = {})
     {
         plugged.reset(new Plugged(script));
-        QTRY_VERIFY_WITH_TIMEOUT(controller()->getKanvo() && controller()->getKanvo()->getConnectionState() == 1, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!window->getFirmwareVersion().isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(controller()->getKanvo() &&
+                                     controller()->getKanvo()->getConnectionState() == 1,
+                                 TestSupport::patience(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(!window->getFirmwareVersion().isEmpty(), TestSupport::patience(5000));
     }
 
     void unplug()
@@ -200,7 +202,7 @@ class TestMainWindowDevice : public QObject
         plugged->device.sendBloc(DATABLOC_OBJECT_EVENT, QByteArray("\x01\x01", 2));
         QTRY_VERIFY(window->isPenIn());
         controller()->sendSubscribeCmd(); // plays the script from its start
-        QTRY_VERIFY_WITH_TIMEOUT(pen.count() >= samples, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(pen.count() >= samples, TestSupport::patience(10000));
     }
 
     // A quick watch for the devices plugged from now on (cleanup restores it), but a question
@@ -322,13 +324,13 @@ private slots:
             QTest::qWait(1200); // past the watchdog and its question to the device
             QSignalSpy gone(controller(), &LUMETRAController::kanvoIsDisconnectedSignal);
             plugged.reset();
-            QTRY_VERIFY_WITH_TIMEOUT(gone.count() >= 1, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(gone.count() >= 1, TestSupport::patience(10000));
             disconnectedMeanwhile = true;
             QTest::qWait(200);
         };
         window->getRenderManager()->modified = true;
         plugged->device.sendEvent(2);
-        QTRY_COMPARE_WITH_TIMEOUT(dialogs->asked.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs->asked.size(), 1, TestSupport::patience(10000));
         QVERIFY(disconnectedMeanwhile);
         QVERIFY(!askedInDispatch);
         QTRY_VERIFY(!window->getRenderManager()->modified); // answered No: a new page
@@ -380,7 +382,9 @@ private slots:
             plugged->device.firmware[3] = 1;
         }
         plugged->device.addFile(MemoryCardKanvo::recordedDrawing(oneLongStroke(5)), MemoryCardKanvo::thumbnailImage(20, 28, 1));
-        QTRY_VERIFY_WITH_TIMEOUT(controller()->getKanvo() && controller()->getFileManager()->getFilesNumber() == 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(controller()->getKanvo() &&
+                                     controller()->getFileManager()->getFilesNumber() == 1,
+                                 TestSupport::patience(10000));
         QTRY_VERIFY(plugged->device.streamMask() & 0x08);
         QSignalSpy lost(controller(), &LUMETRAController::kanvoIsDisconnectedSignal);
         QWidget *shown = nullptr;
@@ -417,7 +421,7 @@ private slots:
         plugged.reset(new Plugged(oneLongStroke(80)));
         plugged->device.setAnnouncesPen(false);
         QSignalSpy pen(controller(), &LUMETRAController::pen3DSignal);
-        QTRY_VERIFY_WITH_TIMEOUT(pen.count() >= 80, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(pen.count() >= 80, TestSupport::patience(15000));
         QVERIFY(window->isPenIn());
         QVERIFY(window->getSheetRenderer()->isPenIn());
         QCOMPARE(strokeCount(window), before + 1);
@@ -497,7 +501,7 @@ private slots:
         if (zone.width() <= 0)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Invalid drawing zone"));
         QSignalSpy infos(window->getController(), &LUMETRAController::kanvoInfosAreAvailableSignal);
-        QTRY_VERIFY_WITH_TIMEOUT(infos.count() >= 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(infos.count() >= 1, TestSupport::patience(10000));
         QSignalSpy mapped(window->getTransform(), &Transform::pen3D);
         window->getTransform()->getPen3D(QVector3D(corner.x(), corner.y(), 0), QVector3D(), 0, 0);
         QCOMPARE(mapped.count(), 1);
@@ -514,8 +518,9 @@ private slots:
         plugged->device.firmware[0] = 3;
         plugged->device.firmware[2] = 13;
         plugged->device.firmware[3] = 0;
-        QTRY_VERIFY_WITH_TIMEOUT(infos.count() >= 1, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(window->getFirmwareVersion() == QStringLiteral("3.0.13.0"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(infos.count() >= 1, TestSupport::patience(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(window->getFirmwareVersion() == QStringLiteral("3.0.13.0"),
+                                 TestSupport::patience(10000));
         QVERIFY(window->isHIDCapable());
         QVERIFY(!window->isPerturbationCapable());
         QCOMPARE(UserInfo::getKanvoFirmwareVersion(), QStringLiteral("3.0.13.0"));
@@ -552,8 +557,10 @@ private slots:
         plugged->device.firmware[0] = 3;
         plugged->device.firmware[2] = 13;
         plugged->device.firmware[3] = 0;
-        QTRY_VERIFY_WITH_TIMEOUT(controller()->getKanvo() && controller()->getKanvo()->getConnectionState() == 1, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(window->isHIDCapable(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(controller()->getKanvo() &&
+                                     controller()->getKanvo()->getConnectionState() == 1,
+                                 TestSupport::patience(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(window->isHIDCapable(), TestSupport::patience(10000));
         // Whatever the device's own version check started is out of the way first.
         window->getHIDWindowTimer()->stop();
         if (window->getHIDWindow()->isVisible())
@@ -595,10 +602,10 @@ private slots:
         plugged.reset(new Plugged);
         for (int i = 0; i < 4; ++i)
             plugged->device.firmware[i] = quint8(firmware.at(i));
-        QTRY_VERIFY_WITH_TIMEOUT(infos.count() >= 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(infos.count() >= 1, TestSupport::patience(10000));
         const QString version = QStringLiteral("%1.%2.%3.%4").arg(uchar(firmware[0])).arg(uchar(firmware[1]))
                                     .arg(uchar(firmware[2])).arg(uchar(firmware[3]));
-        QTRY_COMPARE_WITH_TIMEOUT(this->window->getFirmwareVersion(), version, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(this->window->getFirmwareVersion(), version, TestSupport::patience(10000));
         auto *button = this->window->findChild<QPushButton *>(QStringLiteral("pbPerturbation"));
         QCOMPARE(this->window->getPerturbationWidget() != nullptr, window);
         QCOMPARE(button->isVisible(), window);
@@ -778,14 +785,16 @@ private slots:
         QSignalSpy gone(controller(), &LUMETRAController::kanvoIsDisconnectedSignal);
         sim.reset();
         qunsetenv(SerialPortEnumerator::ExtraPortsVariable);
-        QTRY_VERIFY_WITH_TIMEOUT(gone.count() >= 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(gone.count() >= 1, TestSupport::patience(10000));
     }
 
     void deviceWindowsHoldTheSheet()
     {
         plugged.reset(new Plugged);
         plugged->device.addFile(MemoryCardKanvo::recordedDrawing(oneLongStroke(5)), MemoryCardKanvo::thumbnailImage(20, 28, 1));
-        QTRY_VERIFY_WITH_TIMEOUT(controller()->getKanvo() && controller()->getFileManager()->getFilesNumber() == 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(controller()->getKanvo() &&
+                                     controller()->getFileManager()->getFilesNumber() == 1,
+                                 TestSupport::patience(10000));
         QTRY_VERIFY(plugged->device.streamMask() & 0x08);
 
         window->findChild<QAction *>(QStringLiteral("actionStatus"))->trigger();

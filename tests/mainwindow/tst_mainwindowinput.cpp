@@ -187,7 +187,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         // Building the OpenGL scene in software takes seconds, many more on a busy machine.
         QTRY_VERIFY_WITH_TIMEOUT(window->isGLSceneReady(), TestSupport::patience(60000));
-        QTRY_VERIFY_WITH_TIMEOUT(renderer()->getLayerCount() == 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(renderer()->getLayerCount() == 1, TestSupport::patience(5000));
         // Software frames take a good part of a second: render rarely, so that events (the
         // simulated device's timer among them) are not starved; screenshots wait for a frame.
         window->getWindowGL()->setFrameInterval(500);
@@ -433,7 +433,7 @@ private slots:
     {
         LUMETRAController *controller = window->getController();
         QVERIFY(controller);
-        QTRY_VERIFY_WITH_TIMEOUT(controller->getKanvo(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(controller->getKanvo(), TestSupport::patience(10000));
 
         const QVector<PenSample> script = PenScript::strokes(3, 25);
         // The stream stopped first (once the connection's own subscription has reached the

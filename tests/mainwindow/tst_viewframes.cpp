@@ -164,7 +164,8 @@ void TestViewFrames::commandShowsItsPictureInTheNextFrame()
         menu->popup(container->mapToGlobal(QPoint(container->width() / 3, 40)));
         QVERIFY(QTest::qWaitForWindowExposed(menu));
         QVERIFY(settle(view()));
-        QTRY_VERIFY_WITH_TIMEOUT(differingPixels(onScreen(window), drawn) > ChangedPicture, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(differingPixels(onScreen(window), drawn) > ChangedPicture,
+                                 TestSupport::patience(10000));
         keepShot(wholeScreen(), tag + " menu open");
     }
 
@@ -191,14 +192,14 @@ void TestViewFrames::commandShowsItsPictureInTheNextFrame()
             QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
         else
             QTest::keyClick(menu, Qt::Key_Escape);
-        QTRY_VERIFY_WITH_TIMEOUT(!menu->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!menu->isVisible(), TestSupport::patience(10000));
     } else {
         window->catchKanvoButton1Pressed();
     }
     if (cleared)
         QCOMPARE(snapshot(window).strokeCount(), 0);
 
-    QTRY_VERIFY_WITH_TIMEOUT(!first.isNull(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!first.isNull(), TestSupport::patience(30000));
     disconnect(seen);
     qInfo("the first frame came %lld ms after the command", toFrame);
     keepShot(first, tag + " first frame");

@@ -40,7 +40,7 @@ struct AnalyticsFixture
     {
         QSignalSpy spy(&server, &RecordingHttpServer::requestReceived);
         while (server.requests.size() < count) {
-            if (!spy.wait(10000))
+            if (!spy.wait(TestSupport::patience(10000)))
                 return false;
         }
         return true;
@@ -107,7 +107,7 @@ void TestAnalytics::firstStartStoresIdAndRunsSessions()
     f.client->kanvoFirmwareVersion = QStringLiteral("0.12.3");
     QSignalSpy sessionRead(f.client.get(), &BrickBrother::sessionReplyRead);
     f.client->sendData();
-    QVERIFY(sessionRead.wait(10000));
+    QVERIFY(sessionRead.wait(TestSupport::patience(10000)));
     QVERIFY(f.client->isHeartbeatActive());
     f.client->sendSession(); // what the next heartbeat does
     QVERIFY(f.waitRequests(3));
@@ -182,10 +182,10 @@ void TestAnalytics::sessionReplyDecidesTheHeartbeat()
     f.server.defaultAnswer.body = "Sorry, busy";
     QSignalSpy dataRead(f.client.get(), &BrickBrother::dataReplyRead);
     f.client->sendData(); // loads the stored id
-    QVERIFY(dataRead.wait(10000));
+    QVERIFY(dataRead.wait(TestSupport::patience(10000)));
     QSignalSpy sessionRead(f.client.get(), &BrickBrother::sessionReplyRead);
     f.client->sendSession();
-    QVERIFY(sessionRead.wait(10000));
+    QVERIFY(sessionRead.wait(TestSupport::patience(10000)));
     QCOMPARE(f.client->isHeartbeatActive(), running);
     if (running) {
         f.client->sendSession(); // the next heartbeat
@@ -220,11 +220,11 @@ void TestAnalytics::failedDataRequestChangesNothing()
         f.server.defaultAnswer = HttpAnswer{200, R"({"device":[{"_id":"A"}],"pad":")" + QByteArray(200000, 'x') + "\"}", false};
     QSignalSpy read(&client, &BrickBrother::dataReplyRead);
     client.sendData();
-    QVERIFY(read.wait(10000));
+    QVERIFY(read.wait(TestSupport::patience(10000)));
     QCOMPARE(UserInfo::getDeviceId(), QString());
     QVERIFY(!client.isHeartbeatActive());
     // The server notes a request as its own event loop reads it, which a short time-out can beat.
-    QTRY_COMPARE_WITH_TIMEOUT(f.server.requests.size(), kind == 0 ? 0 : 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.server.requests.size(), kind == 0 ? 0 : 1, TestSupport::patience(10000));
 }
 
 void TestAnalytics::backEndGoingAwayStopsTheHeartbeat()
@@ -233,12 +233,12 @@ void TestAnalytics::backEndGoingAwayStopsTheHeartbeat()
     QSignalSpy dataRead(f.client.get(), &BrickBrother::dataReplyRead);
     f.server.queued << HttpAnswer{200, "{}", false};
     f.client->sendData();
-    QVERIFY(dataRead.wait(10000));
+    QVERIFY(dataRead.wait(TestSupport::patience(10000)));
     f.client->sendSession();
     QVERIFY(f.waitRequests(4)); // the first session record and two timer ticks
     QVERIFY(f.client->isHeartbeatActive());
     f.server.shutDown();
-    QTRY_VERIFY_WITH_TIMEOUT(!f.client->isHeartbeatActive(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.client->isHeartbeatActive(), TestSupport::patience(10000));
     QCOMPARE(f.client->sessionId(), QStringLiteral("S-default"));
 }
 
@@ -250,17 +250,17 @@ void TestAnalytics::dataReplyNeverStopsTheHeartbeat()
     f.server.queued.prepend(HttpAnswer{200, "{}", false});
     QSignalSpy dataRead0(f.client.get(), &BrickBrother::dataReplyRead);
     f.client->sendData(); // loads the stored id
-    QVERIFY(dataRead0.wait(10000));
+    QVERIFY(dataRead0.wait(TestSupport::patience(10000)));
     QSignalSpy sessionRead(f.client.get(), &BrickBrother::sessionReplyRead);
     f.client->sendSession();
-    QVERIFY(sessionRead.wait(10000));
+    QVERIFY(sessionRead.wait(TestSupport::patience(10000)));
     f.client->sendSession(); // a heartbeat, left hanging
     QVERIFY(f.waitRequests(3));
     // A data record answered without a session array while the session request waits.
     f.server.queued << HttpAnswer{200, "{}", false};
     QSignalSpy dataRead(f.client.get(), &BrickBrother::dataReplyRead);
     f.client->sendData();
-    QVERIFY(dataRead.wait(10000));
+    QVERIFY(dataRead.wait(TestSupport::patience(10000)));
     QVERIFY(f.client->isHeartbeatActive());
 }
 
@@ -270,7 +270,7 @@ void TestAnalytics::sessionWithoutIdSendsData()
     f.server.defaultAnswer = HttpAnswer{200, "{}", false};
     QSignalSpy read(f.client.get(), &BrickBrother::dataReplyRead);
     f.client->sendSession();
-    QVERIFY(read.wait(10000));
+    QVERIFY(read.wait(TestSupport::patience(10000)));
     QCOMPARE(f.server.requests.size(), 1);
     QCOMPARE(f.server.requests.at(0).target, QByteArray("/api/send-data/"));
     QVERIFY(!f.client->isHeartbeatActive());

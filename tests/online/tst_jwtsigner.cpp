@@ -25,7 +25,7 @@ QByteArray oracleToken(const QString &kid, const QString &secret, const QString 
 {
     QProcess python;
     python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(kOracle), kid, secret, user});
-    if (!python.waitForFinished(30000) || python.exitCode() != 0)
+    if (!python.waitForFinished(TestSupport::patience(30000)) || python.exitCode() != 0)
         return "python3 failed: " + python.readAllStandardError();
     return python.readAllStandardOutput();
 }

@@ -278,7 +278,7 @@ void TestSupportChat::lostNetworkResendsTheSameRequest()
     f.server.queued << silent;
     QSignalSpy arrived(&f.server, &RecordingHttpServer::requestReceived);
     f.client->getConversation();
-    QVERIFY(arrived.wait(10000));
+    QVERIFY(arrived.wait(TestSupport::patience(10000)));
     f.client->networkAccessibleUpdated(QNetworkAccessManager::NotAccessible);
     f.client->sendUserEvent(QStringLiteral("while offline"));
     QCOMPARE(f.client->pendingRequests(), 2);
@@ -323,7 +323,7 @@ void TestSupportChat::imageUploadIsMultipartAndNeedsAReadableFile()
     QSignalSpy arrived(&f.server, &RecordingHttpServer::requestReceived);
     QVERIFY(f.client->uploadImage(QStringLiteral("Ann"), QStringLiteral("pic.png"), QStringLiteral("image/png"), 2,
                                   new QFile(path)));
-    QVERIFY(arrived.wait(10000));
+    QVERIFY(arrived.wait(TestSupport::patience(10000)));
     f.client->networkAccessibleUpdated(QNetworkAccessManager::NotAccessible);
     f.client->networkAccessibleUpdated(QNetworkAccessManager::Accessible);
     QVERIFY(f.waitReplies(3));

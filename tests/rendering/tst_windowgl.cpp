@@ -95,7 +95,7 @@ void TestWindowGL::framesRunOnTheTimerAndAreShownOnlyWhenNotLoading()
     qApp->setProperty("LoadingInProgress", false);
     for (quint64 i = 1; i <= 3; ++i) {
         renderer.panView(0.01, 0.0);
-        QTRY_VERIFY_WITH_TIMEOUT(window.getSwapCount() >= i, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(window.getSwapCount() >= i, TestSupport::patience(10000));
     }
 
     // While a drawing loads, frames asked for go on but none is shown.
@@ -104,12 +104,12 @@ void TestWindowGL::framesRunOnTheTimerAndAreShownOnlyWhenNotLoading()
     const quint64 frames = window.getFramesRendered();
     for (int i = 0; i < 3; ++i) {
         renderer.requestScreenshot(false);
-        QTRY_VERIFY_WITH_TIMEOUT(window.getFramesRendered() >= frames + i + 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(window.getFramesRendered() >= frames + i + 1, TestSupport::patience(10000));
     }
     QCOMPARE(window.getSwapCount(), swaps);
 
     qApp->setProperty("LoadingInProgress", false);
-    QTRY_VERIFY_WITH_TIMEOUT(window.getSwapCount() > swaps, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(window.getSwapCount() > swaps, TestSupport::patience(10000));
 
     // The renderer got the window's size before its frames.
     QCOMPARE(renderer.getSheetExtentWidth() > 0, true);
@@ -198,7 +198,7 @@ void TestWindowGL::idleTicksDrawNothingUntilSomethingChanges()
         }
         return false;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(window.getIdleTicks() >= 5, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(window.getIdleTicks() >= 5, TestSupport::patience(10000));
     QVERIFY(quietStretch());
     const quint64 frames = window.getFramesRendered();
 
@@ -219,7 +219,7 @@ void TestWindowGL::idleTicksDrawNothingUntilSomethingChanges()
     } else if (change == "screenshot") {
         renderer.requestScreenshot(false);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(window.getFramesRendered() > frames, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(window.getFramesRendered() > frames, TestSupport::patience(10000));
     if (change == "screenshot")
         QVERIFY(!shot.isNull());
     // And then the window is idle again.
@@ -243,22 +243,22 @@ void TestWindowGL::unseenWindowDrawsOnlyQueuedWorkAndShowsItselfWhenExposed()
 
     renderer.requestAddRenderViewLayer();
     renderer.setSelectedRenderViewLayerIndex(0);
-    QTRY_VERIFY_WITH_TIMEOUT(renderer.getLayers().at(0)->getFramebuffer(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(renderer.getLayers().at(0)->getFramebuffer(), TestSupport::patience(10000));
     const quint64 frames = window.getFramesRendered();
     const quint64 idle = window.getIdleTicks();
     renderer.panView(0.1, 0.0);
     renderer.setPenPosition(QVector3D(0.25f, -0.5f, 0.0f));
-    QTRY_VERIFY_WITH_TIMEOUT(window.getIdleTicks() >= idle + 20, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(window.getIdleTicks() >= idle + 20, TestSupport::patience(10000));
     QCOMPARE(window.getFramesRendered(), frames);
 
     QSignalSpy shots(&renderer, &AbstractRenderer::screenshotTaken);
     renderer.requestScreenshot(false);
-    QVERIFY(shots.wait(10000));
+    QVERIFY(shots.wait(TestSupport::patience(10000)));
     QCOMPARE(swapped.count(), 0); // none of those frames reached the screen
 
     window.setPosition(40, 40);
     window.show();
-    QVERIFY(swapped.wait(10000));
+    QVERIFY(swapped.wait(TestSupport::patience(10000)));
     QVERIFY(window.isExposed());
     // The screen read back: the view's light ground and sheet, nothing left black.
     const QImage seen = QGuiApplication::primaryScreen()

@@ -1,5 +1,7 @@
 #include "SmtpSink.h"
 
+#include "TestEnvironment.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,13 +26,13 @@ bool SmtpSink::start()
     const QString script = QStringLiteral(LUMETRA_TEST_SUPPORT_DIR "/smtp_sink.py");
     // The system interpreter: aiosmtpd comes from the distribution's package.
     m_process.start(QStringLiteral("/usr/bin/python3"), {script, m_dir.path(), m_user, m_password});
-    if (!m_process.waitForStarted(5000)) {
+    if (!m_process.waitForStarted(TestSupport::patience(5000))) {
         m_error = m_process.errorString();
         return false;
     }
     QByteArray out;
     while (!out.contains('\n')) {
-        if (!m_process.waitForReadyRead(15000)) {
+        if (!m_process.waitForReadyRead(TestSupport::patience(15000))) {
             m_error = QStringLiteral("no READY line: ") + QString::fromLocal8Bit(m_process.readAllStandardError());
             return false;
         }

@@ -44,7 +44,7 @@ int main(int argc, char **argv)
     KanvoUSB usb(entry);
     const bool opened = usb.open();
     std::printf("%d %d %s\n", opened ? 1 : 0, opened ? -1 : int(usb.openFailure()),
-                qPrintable(usb.openFailureLockFile()));
+                qPrintable(usb.openFailureLockPath()));
     std::fflush(stdout);
     usb.close();
     return 0;

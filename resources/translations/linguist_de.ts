@@ -962,6 +962,10 @@ und werden Sie zum Kanvo-Profi!</translation>
         <source>Your Kanvo cannot be opened: the lock file %1 belongs to no running program or is damaged. Remove that file and try again.</source>
         <translation>Ihr Kanvo kann nicht geöffnet werden: Die Sperrdatei %1 gehört zu keinem laufenden Programm oder ist beschädigt. Bitte löschen Sie diese Datei und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>Your Kanvo cannot be opened: its port did not open in time, probably because of a damaged lock file in the folder %1. Remove the Kanvo&apos;s lock files from that folder (their names start with LCK..) and try again.</source>
+        <translation>Ihr Kanvo kann nicht geöffnet werden: Sein Anschluss hat sich nicht rechtzeitig geöffnet, vermutlich wegen einer beschädigten Sperrdatei im Ordner %1. Bitte löschen Sie die Sperrdateien des Kanvo aus diesem Ordner (ihre Namen beginnen mit LCK..) und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>

@@ -962,6 +962,10 @@ y conviértete en un experto del Kanvo.</translation>
         <source>Your Kanvo cannot be opened: the lock file %1 belongs to no running program or is damaged. Remove that file and try again.</source>
         <translation>No se puede abrir tu Kanvo: el archivo de bloqueo %1 no pertenece a ningún programa en ejecución o está dañado. Elimina ese archivo y vuelve a intentarlo.</translation>
     </message>
+    <message>
+        <source>Your Kanvo cannot be opened: its port did not open in time, probably because of a damaged lock file in the folder %1. Remove the Kanvo&apos;s lock files from that folder (their names start with LCK..) and try again.</source>
+        <translation>No se puede abrir tu Kanvo: su puerto no se abrió a tiempo, probablemente por un archivo de bloqueo dañado en la carpeta %1. Elimina de esa carpeta los archivos de bloqueo del Kanvo (sus nombres empiezan por LCK..) y vuelve a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>

@@ -962,6 +962,10 @@ et devenez un expert du Kanvo !</translation>
         <source>Your Kanvo cannot be opened: the lock file %1 belongs to no running program or is damaged. Remove that file and try again.</source>
         <translation>Impossible d&apos;ouvrir votre Kanvo : le fichier de verrouillage %1 n&apos;appartient à aucun programme en cours d&apos;exécution ou est endommagé. Supprimez ce fichier, puis réessayez.</translation>
     </message>
+    <message>
+        <source>Your Kanvo cannot be opened: its port did not open in time, probably because of a damaged lock file in the folder %1. Remove the Kanvo&apos;s lock files from that folder (their names start with LCK..) and try again.</source>
+        <translation>Impossible d&apos;ouvrir votre Kanvo : son port ne s&apos;est pas ouvert à temps, probablement à cause d&apos;un fichier de verrouillage endommagé dans le dossier %1. Supprimez de ce dossier les fichiers de verrouillage du Kanvo (leur nom commence par LCK..), puis réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>

@@ -962,6 +962,10 @@ e diventa un esperto del Kanvo!</translation>
         <source>Your Kanvo cannot be opened: the lock file %1 belongs to no running program or is damaged. Remove that file and try again.</source>
         <translation>Impossibile aprire il tuo Kanvo: il file di blocco %1 non appartiene a nessun programma in esecuzione o è danneggiato. Elimina quel file e riprova.</translation>
     </message>
+    <message>
+        <source>Your Kanvo cannot be opened: its port did not open in time, probably because of a damaged lock file in the folder %1. Remove the Kanvo&apos;s lock files from that folder (their names start with LCK..) and try again.</source>
+        <translation>Impossibile aprire il tuo Kanvo: la sua porta non si è aperta in tempo, probabilmente per un file di blocco danneggiato nella cartella %1. Elimina da quella cartella i file di blocco del Kanvo (i loro nomi iniziano con LCK..) e riprova.</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>

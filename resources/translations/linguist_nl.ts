@@ -962,6 +962,10 @@ en word een Kanvo-expert!</translation>
         <source>Your Kanvo cannot be opened: the lock file %1 belongs to no running program or is damaged. Remove that file and try again.</source>
         <translation>Uw Kanvo kan niet worden geopend: het vergrendelingsbestand %1 hoort bij geen actief programma of is beschadigd. Verwijder dat bestand en probeer het opnieuw.</translation>
     </message>
+    <message>
+        <source>Your Kanvo cannot be opened: its port did not open in time, probably because of a damaged lock file in the folder %1. Remove the Kanvo&apos;s lock files from that folder (their names start with LCK..) and try again.</source>
+        <translation>Uw Kanvo kan niet worden geopend: de poort is niet op tijd geopend, waarschijnlijk door een beschadigd vergrendelingsbestand in %1. Verwijder de vergrendelingsbestanden van de Kanvo uit die map (hun naam begint met LCK..) en probeer het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>

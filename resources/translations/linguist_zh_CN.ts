@@ -960,6 +960,10 @@ and become a Kanvo expert!</source>
         <source>Your Kanvo cannot be opened: the lock file %1 belongs to no running program or is damaged. Remove that file and try again.</source>
         <translation>无法打开您的 Kanvo：锁文件 %1 不属于任何正在运行的程序，或已损坏。请删除该文件后重试。</translation>
     </message>
+    <message>
+        <source>Your Kanvo cannot be opened: its port did not open in time, probably because of a damaged lock file in the folder %1. Remove the Kanvo&apos;s lock files from that folder (their names start with LCK..) and try again.</source>
+        <translation>无法打开您的 Kanvo：其端口未能及时打开，可能是文件夹 %1 中的锁文件已损坏。请从该文件夹中删除 Kanvo 的锁文件（文件名以 LCK.. 开头）后重试。</translation>
+    </message>
 </context>
 <context>
     <name>KanvosListWindow</name>

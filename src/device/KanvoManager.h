@@ -44,7 +44,7 @@ signals:
     void hostIsConnectable();
     void availableKanvosListIsUpdated();
     void debugText(QString str);
-    void kanvoUnreachable(KanvoConnectionFailure cause, const QString &lockFile);
+    void kanvoUnreachable(KanvoConnectionFailure cause, const QString &lockPath);
 
 private:
     void addManager(KanvoManager_p *manager);

@@ -153,6 +153,8 @@ void KanvoManagerUSB::checkUSBDevices()
                 engine->setWatchdogInterval(deviceWatchdogMs);
             if (deviceProbeWaitMs > 0)
                 engine->setProbeWait(deviceProbeWaitMs);
+            if (deviceLinkWaitMs > 0)
+                engine->setLinkWaitBound(deviceLinkWaitMs);
             knownPorts.append(port.portName);
             const QString name = port.portName;
             connect(engine->getHandle(), &Kanvo::deviceInfoReady, this, [this, name] {
@@ -165,7 +167,7 @@ void KanvoManagerUSB::checkUSBDevices()
             const QPointer<KanvoUSB> failed(engine);
             connect(engine, &Kanvo_p::openFailed, this, [this, failed, name] {
                 failedOpens[name] =
-                    failed ? FailedOpen{failed->openFailure(), failed->openFailureLockFile()} : FailedOpen{};
+                    failed ? FailedOpen{failed->openFailure(), failed->openFailureLockPath()} : FailedOpen{};
                 QMetaObject::invokeMethod(
                     this,
                     [this, failed] {
@@ -212,7 +214,8 @@ void KanvoManagerUSB::dropUnopened(KanvoUSB *engine)
 // A port that opened, and one not tried since Connect (another new port still in the
 // debounce), keep the discovery from giving up: a tablet may yet come from it. A lock file in
 // the way of any port is told before all else: removing it is what the user can do, and no
-// other program may be blamed for it.
+// other program may be blamed for it; then an open that did not come back, with the lock folder
+// to look in.
 void KanvoManagerUSB::reportIfUnreachable()
 {
     for (Kanvo *k : qAsConst(kanvos))
@@ -221,6 +224,7 @@ void KanvoManagerUSB::reportIfUnreachable()
     int failed = 0;
     bool allBusy = true;
     QString lockFile;
+    QString lockFolder;
     for (const QString &name : qAsConst(acceptedPorts)) {
         const auto found = failedOpens.constFind(name);
         if (found == failedOpens.cend())
@@ -228,12 +232,16 @@ void KanvoManagerUSB::reportIfUnreachable()
         ++failed;
         allBusy = allBusy && found->cause == KanvoConnectionFailure_Busy;
         if (found->cause == KanvoConnectionFailure_LockFile && lockFile.isEmpty())
-            lockFile = found->lockFile;
+            lockFile = found->lockPath;
+        if (found->cause == KanvoConnectionFailure_OpenTimedOut && lockFolder.isEmpty())
+            lockFolder = found->lockPath;
     }
     if (failed == 0)
         return;
     if (!lockFile.isEmpty())
         emit kanvoUnreachable(KanvoConnectionFailure_LockFile, lockFile);
+    else if (!lockFolder.isEmpty())
+        emit kanvoUnreachable(KanvoConnectionFailure_OpenTimedOut, lockFolder);
     else
         emit kanvoUnreachable(allBusy ? KanvoConnectionFailure_Busy : KanvoConnectionFailure_Unavailable,
                               QString());

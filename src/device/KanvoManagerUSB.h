@@ -2,8 +2,8 @@
 // 100 ms, and after a debounce of five polls creates a KanvoUSB for each accepted new port.
 // Owns the engines of the devices it created; drops a device whose port vanished, and one
 // that could not be opened, whose port is then tried again. Says when every accepted port
-// has been tried and none would open (kanvoUnreachable), and why: all busy, or a lock file in
-// the way of one of them.
+// has been tried and none would open (kanvoUnreachable), and why: all busy, a lock file in
+// the way of one of them, or an open that did not come back in time.
 #pragma once
 
 #include "device/KanvoManager_p.h"
@@ -56,6 +56,9 @@ public:
         deviceWatchdogMs = intervalMs;
         deviceProbeWaitMs = probeWaitMs;
     }
+    // The bound on the GUI thread's waits for a device's serial link (SerialLink), for devices
+    // made from now on.
+    void setDeviceLinkWaitBound(int ms) { deviceLinkWaitMs = ms; }
     bool isDiscovering() const { return pollTimer.isActive(); }
     QStringList knownPortNames() const { return knownPorts; }
     int newPortCount() const { return newPortCounter; }
@@ -80,6 +83,7 @@ private:
     int deviceReadIntervalMs = -1;
     int deviceWatchdogMs = -1;
     int deviceProbeWaitMs = -1;
+    int deviceLinkWaitMs = -1;
     std::unique_ptr<SerialPortEnumerator> enumerator;
     QHash<QString, int> retryWait;  // current wait of a port, in polls
     QHash<QString, int> retryLeft;  // polls left before the port is looked at again
@@ -89,7 +93,8 @@ private:
     struct FailedOpen
     {
         KanvoConnectionFailure cause = KanvoConnectionFailure_Unavailable;
-        QString lockFile; // for KanvoConnectionFailure_LockFile
+        // The file for KanvoConnectionFailure_LockFile, the folder for _OpenTimedOut.
+        QString lockPath;
     };
     QHash<QString, FailedOpen> failedOpens;
 };

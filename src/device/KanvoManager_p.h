@@ -45,9 +45,10 @@ signals:
     void availableKanvosListIsUpdated();
     void debugText(QString str);
     // Every device found was tried and none could be opened, for this cause, and none is
-    // connected; lockFile is the file in the way for KanvoConnectionFailure_LockFile, empty
-    // otherwise. The discovery goes on looking.
-    void kanvoUnreachable(KanvoConnectionFailure cause, const QString &lockFile);
+    // connected; lockPath is the file in the way for KanvoConnectionFailure_LockFile, the lock
+    // folder for KanvoConnectionFailure_OpenTimedOut, empty otherwise. The discovery goes on
+    // looking.
+    void kanvoUnreachable(KanvoConnectionFailure cause, const QString &lockPath);
 
 public slots:
     bool recordKanvo(Kanvo *kanvo);

@@ -57,12 +57,15 @@ enum KanvoConfig : int {
 
 // Why a connection came to nothing: the device's port is held by another program; a lock
 // file that names no running program (stale, damaged, or not a file at all) stands in the port's
-// way and must be removed; or any other reason (the port refused or gone, the device silent),
-// for which the user can only check that the device is plugged in and turned on.
+// way and must be removed; the port's open did not come back in time (the serial library waits
+// on something in the lock folder, which is named); or any other reason (the port refused or
+// gone, the device silent), for which the user can only check that the device is plugged in and
+// turned on.
 enum KanvoConnectionFailure : int {
     KanvoConnectionFailure_Unavailable = 0,
     KanvoConnectionFailure_Busy = 1,
-    KanvoConnectionFailure_LockFile = 2
+    KanvoConnectionFailure_LockFile = 2,
+    KanvoConnectionFailure_OpenTimedOut = 3
 };
 
 // The 50 payload bytes of bloc 60, copied byte for byte.

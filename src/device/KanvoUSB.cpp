@@ -38,6 +38,11 @@ void KanvoUSB::setHeldBytesBound(int bytes)
     link->setHeldBytesBound(bytes);
 }
 
+void KanvoUSB::setLinkWaitBound(int ms)
+{
+    link->setWaitBound(ms);
+}
+
 bool KanvoUSB::open()
 {
     if (link->open()) {
@@ -60,13 +65,15 @@ KanvoConnectionFailure KanvoUSB::openFailure() const
 {
     if (!link->lockFileInTheWay().isEmpty())
         return KanvoConnectionFailure_LockFile;
+    if (!link->lockFolderOfStuckOpen().isEmpty())
+        return KanvoConnectionFailure_OpenTimedOut;
     return openFailureCause() == QLatin1String("busy") ? KanvoConnectionFailure_Busy
                                                        : KanvoConnectionFailure_Unavailable;
 }
 
-QString KanvoUSB::openFailureLockFile() const
+QString KanvoUSB::openFailureLockPath() const
 {
-    return link->lockFileInTheWay();
+    return link->lockFileInTheWay().isEmpty() ? link->lockFolderOfStuckOpen() : link->lockFileInTheWay();
 }
 
 QString KanvoUSB::openFailureCause() const
@@ -74,6 +81,8 @@ QString KanvoUSB::openFailureCause() const
     // Refused for its lock file: no other program holds the port.
     if (!link->lockFileInTheWay().isEmpty())
         return QStringLiteral("lock file in the way");
+    if (!link->lockFolderOfStuckOpen().isEmpty())
+        return QStringLiteral("not back in time");
     switch (link->openError()) {
     case QSerialPort::DeviceNotFoundError:
         return QStringLiteral("gone");

@@ -40,13 +40,16 @@ public:
     QString serialPortName() const { return portInfo.portName; }
     bool isSamePort(const SerialPortEntry &info) const { return info.portName == portInfo.portName; }
     bool isPortOpen() const;
-    // Why the last open failed, as the user is told it; for a lock file in the way, that file.
+    // Why the last open failed, as the user is told it; for a lock file in the way, that file,
+    // and for an open that did not come back in time, the lock folder.
     KanvoConnectionFailure openFailure() const;
-    QString openFailureLockFile() const;
+    QString openFailureLockPath() const;
 
     void setReadInterval(int ms) { readIntervalMs = ms; }
     // Bytes the link holds for the GUI thread at most (SerialLink); from the next open.
     void setHeldBytesBound(int bytes);
+    // How long the GUI thread waits for the link's thread (SerialLink), in milliseconds.
+    void setLinkWaitBound(int ms);
 
 public slots:
     void readData();
@@ -61,7 +64,8 @@ private:
     bool takeFromLink();
     // The link is lost: parses everything it received, then ends the stream.
     void parseUntilLoss();
-    // Why the port did not open, in a few words: busy, lock file in the way, no permission, gone.
+    // Why the port did not open, in a few words: busy, lock file in the way, not back in time,
+    // no permission, gone.
     QString openFailureCause() const;
 
     SerialPortEntry portInfo;

@@ -128,9 +128,10 @@ signals:
     void updateIsNeededSignal(UpdaterNotification notification);
     void httpRequestTimoutSignal();
     // The controller gave up a connection: the discovery could open no device (relayed from
-    // KanvoManager::kanvoUnreachable, with its cause and the lock file in the way, if any), or
-    // the opened one never described itself. The discovery goes on looking either way.
-    void connectionFailedSignal(KanvoConnectionFailure cause, const QString &lockFile);
+    // KanvoManager::kanvoUnreachable, with its cause and the lock file in the way or the lock
+    // folder to look in, if any), or the opened one never described itself. The discovery goes
+    // on looking either way.
+    void connectionFailedSignal(KanvoConnectionFailure cause, const QString &lockPath);
 
 private:
     void notify(const QString &text);

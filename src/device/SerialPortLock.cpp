@@ -340,7 +340,44 @@ SerialPortLock judge(const QByteArray &head, const Place &place)
     return lock;
 }
 
+// The serial library takes a lock it finds stale (and, by its age rule, one older than 30 s
+// whoever holds it) over under a second lock, the first one's name with ".rmlock" added. When
+// that file is there already it opens and reads it just as the first, by its path and until a
+// line ends, and when it takes that one for stale too it goes on to the next name, and so on.
+// Every file it could come to is looked at: the first one missing ends the chain (it creates that
+// one), and so does a name too long for the folder, where it stops as well. A regular file is
+// read, and may be what the library takes over or what refuses the port, but never blocks it;
+// anything else there would hold the opener for good. A live holder's lock is not looked behind:
+// the port is busy whatever lies there.
+SerialPortLock removalLockInTheWay(const QString &lockPath)
+{
+    SerialPortLock lock;
+    QString path = lockPath;
+    for (int depth = 0; depth < SerialPortLock::MaxRemovalLockDepth; ++depth) {
+        path += QLatin1String(".rmlock");
+        const Reading reading = readLock(path);
+        if (reading.kind == Reading::Absent)
+            break;
+        if (reading.kind == Reading::Unusable) {
+            lock.state = SerialPortLock::Unusable;
+            lock.path = path;
+            lock.reason = QStringLiteral("is %1, no lock").arg(reading.what);
+            break;
+        }
+    }
+    return lock;
+}
+
 } // namespace
+
+QString SerialPortLock::libraryLockFolder(const QString &portName)
+{
+    const QString folder = libraryFolder(lockFileName(portName));
+    if (folder.isEmpty())
+        return QString();
+    const QString real = QFileInfo(folder).canonicalFilePath();
+    return real.isEmpty() ? folder : real;
+}
 
 SerialPortLock SerialPortLock::inspect(const QString &portName)
 {
@@ -366,6 +403,11 @@ SerialPortLock SerialPortLock::inspect(const QString &portName)
         case Reading::Read:
             lock = judge(reading.head, place);
             break;
+        }
+        if (place.libraryUses && lock.state != Unusable && !(lock.state == Claimed && lock.pid != self)) {
+            const SerialPortLock behind = removalLockInTheWay(place.path);
+            if (behind.state == Unusable)
+                lock = behind;
         }
         // Files where the serial library does not look are in nobody's way; only a claim
         // there counts.

@@ -25,6 +25,8 @@ struct SerialPortLock
         // Anything but a regular file (a named pipe, a link, a folder, a device), or a file
         // too large to be a lock: the serial library, which opens and reads the file by its
         // path until a line ends, would wait for ever or fill the memory. Never handed to it.
+        // Also said of the port's lock where the library keeps it when such a thing lies where
+        // the library would look next as it takes that lock over (`path` then names it).
         Unusable
     };
 
@@ -38,10 +40,20 @@ struct SerialPortLock
 
     // Looks at every lock file of the port (a path under /dev or a name in it), the most
     // telling first: an unusable file, then a holder other than this process, then this
-    // process's own, then a stale file where the serial library looks. Never blocks: only a
-    // regular file is opened, without following links, and only its first bytes are read.
+    // process's own, then a stale file where the serial library looks. Behind a lock the
+    // library may take over, the files it would read as it does are looked at too. Never
+    // blocks: only a regular file is opened, without following links, and only its first bytes
+    // are read.
     static SerialPortLock inspect(const QString &portName);
+
+    // The folder, in its real place, where the serial library keeps the port's lock; empty when
+    // it has none it may use.
+    static QString libraryLockFolder(const QString &portName);
 
     // Files larger than this (a sparse file, say) are no lock of any format.
     static constexpr qint64 MaxLockFileBytes = 1024 * 1024;
+    // Removal locks looked at behind a lock at most. The folder's limit on a name's length ends
+    // the chain sooner (255 bytes: 35 levels behind the shortest port names), and the serial
+    // library stops there too.
+    static constexpr int MaxRemovalLockDepth = 40;
 };

@@ -228,7 +228,7 @@ QString KanvoWindow::memoryText(int kilobytes)
         .arg(QString::number(kilobytes / 1000.0, 'f', 2));
 }
 
-QString KanvoWindow::connectionFailureText(KanvoConnectionFailure cause, const QString &lockFile)
+QString KanvoWindow::connectionFailureText(KanvoConnectionFailure cause, const QString &lockPath)
 {
     if (cause == KanvoConnectionFailure_Busy)
         return QCoreApplication::translate(
@@ -238,7 +238,14 @@ QString KanvoWindow::connectionFailureText(KanvoConnectionFailure cause, const Q
                    "KanvoWindow",
                    "Your Kanvo cannot be opened: the lock file %1 belongs to no running program "
                    "or is damaged. Remove that file and try again.")
-            .arg(lockFile);
+            .arg(lockPath);
+    if (cause == KanvoConnectionFailure_OpenTimedOut)
+        return QCoreApplication::translate(
+                   "KanvoWindow",
+                   "Your Kanvo cannot be opened: its port did not open in time, probably because of a damaged "
+                   "lock file in the folder %1. Remove the Kanvo's lock files from that folder (their names "
+                   "start with LCK..) and try again.")
+            .arg(lockPath);
     return tr_(69);
 }
 
@@ -406,7 +413,7 @@ void KanvoWindow::connectionTimerTimeout()
     Notification::warning(tr_(69), this);
 }
 
-void KanvoWindow::catchConnectionFailed(KanvoConnectionFailure cause, const QString &lockFile)
+void KanvoWindow::catchConnectionFailed(KanvoConnectionFailure cause, const QString &lockPath)
 {
     // Only the user's own attempt is answered: the discovery's tries in the background, while
     // nobody waits for them, show nothing.
@@ -418,7 +425,7 @@ void KanvoWindow::catchConnectionFailed(KanvoConnectionFailure cause, const QStr
     // Sent from inside the device layer (the discovery's handling of a failed open, the
     // controller's wait for an answer): the box, which waits for a click in an event loop of
     // its own, opens once that has returned.
-    const QString text = connectionFailureText(cause, lockFile);
+    const QString text = connectionFailureText(cause, lockPath);
     QMetaObject::invokeMethod(
         this, [this, text] { Notification::warning(text, this); }, Qt::QueuedConnection);
 }

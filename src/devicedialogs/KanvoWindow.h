@@ -44,9 +44,9 @@ public:
 
     // "x.xx MB" in the interface language: kilobytes / 1000 with two decimals.
     static QString memoryText(int kilobytes);
-    // What a connection that failed for this cause tells the user; lockFile is the file in the
-    // way for KanvoConnectionFailure_LockFile.
-    static QString connectionFailureText(KanvoConnectionFailure cause, const QString &lockFile = QString());
+    // What a connection that failed for this cause tells the user; lockPath is the file in the
+    // way for KanvoConnectionFailure_LockFile, the lock folder for KanvoConnectionFailure_OpenTimedOut.
+    static QString connectionFailureText(KanvoConnectionFailure cause, const QString &lockPath = QString());
 
 signals:
     void activateDrawingSheet();
@@ -73,7 +73,7 @@ public slots:
     void catchAnimTransitionIsFinished();
     void on_btnClose_clicked();
     // The controller gave up a connection: ends the user's Connect, if one waits, with the cause.
-    void catchConnectionFailed(KanvoConnectionFailure cause, const QString &lockFile);
+    void catchConnectionFailed(KanvoConnectionFailure cause, const QString &lockPath);
 
 private:
     void showErrorLater(const QString &text);

@@ -1,5 +1,5 @@
 // A second process for the lock file tests. "open <port>" opens the port as the device
-// discovery does and prints "<opened 0|1> <KanvoConnectionFailure> <lock file>", the link's
+// discovery does and prints "<opened 0|1> <KanvoConnectionFailure> <lock path>", the link's
 // log going to standard error: a test bounds the wait for it, so that an open that never
 // returns fails the test instead of hanging it. "hold <port>" opens the port through the
 // serial library, as another program would, prints "held" and keeps it until killed; "idle -"
@@ -44,7 +44,7 @@ int main(int argc, char **argv)
     KanvoUSB usb(entry);
     const bool opened = usb.open();
     std::printf("%d %d %s\n", opened ? 1 : 0, opened ? -1 : int(usb.openFailure()),
-                qPrintable(usb.openFailureLockFile()));
+                qPrintable(usb.openFailureLockPath()));
     std::fflush(stdout);
     usb.close();
     return 0;

@@ -2,8 +2,10 @@
 // devices created before the debounce or twice for one port, a device announced before its
 // identification, an unplugged device reported more than once or never found again, an
 // opened port not read, a released device still reachable through the discovery, the last
-// samples of a port that vanished thrown away.
+// samples of a port that vanished thrown away, an open that never returns holding the GUI
+// thread for good.
 #include "HeldSerialPort.h"
+#include "LogCapture.h"
 #include "LoopEngine.h"
 #include "MemoryCardKanvo.h"
 #include "PenScript.h"
@@ -15,8 +17,10 @@
 #include "device/KanvoManager.h"
 #include "device/KanvoManagerUSB.h"
 #include "device/KanvoUSB.h"
+#include "device/SerialLink.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -26,6 +30,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <csignal>
@@ -164,6 +169,50 @@ public:
 private:
     std::vector<std::unique_ptr<QProcess>> processes;
     QList<qint64> forked;
+};
+
+// The serial library's lock of a holder killed while it held the port, left as a crash leaves
+// it: the probe takes the port in a second process and is killed. The lock's content, or empty.
+QByteArray leaveKilledHoldersLock(OtherProcesses &others, const QString &portPath, const QString &lockPath)
+{
+    QProcess *holder =
+        others.start(QStringLiteral(SERIAL_PORT_PROBE), {QStringLiteral("hold"), portPath}, "held");
+    if (!holder)
+        return QByteArray();
+    holder->kill();
+    if (!holder->waitForFinished(TestSupport::patience(10000)))
+        return QByteArray();
+    QFile lock(lockPath);
+    if (!lock.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return lock.readAll();
+}
+
+// A thread left waiting on a named pipe at this path (an open that never came back) is let go
+// when this goes, whatever the test did: the pipe gets a writer for a moment, and the waiting
+// reader then reads an end of file.
+struct PipeLetGo
+{
+    explicit PipeLetGo(const QString &p) : path(p) {}
+    ~PipeLetGo()
+    {
+        const int writer = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer >= 0)
+            ::close(writer);
+    }
+    QString path;
+};
+
+// Counts its ticks while the event loop runs.
+struct Ticker
+{
+    Ticker()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] { ++ticks; });
+        timer.start(5);
+    }
+    QTimer timer;
+    int ticks = 0;
 };
 
 // The state letter of a process in /proc (R, S, Z...), or 0.
@@ -793,6 +842,176 @@ private slots:
             QVERIFY2(
                 log.contains(cause == int(KanvoConnectionFailure_Busy) ? QFileInfo(path).fileName() : path),
                 qPrintable(log));
+    }
+
+    // Behind a stale lock, which it takes over, the serial library opens and reads the removal
+    // lock it finds in its way (the lock's name and ".rmlock"), and the one behind that when
+    // that one is stale too, by their paths and until a line ends: a named pipe there held the
+    // GUI thread for good (the window froze, the log stopped, the tablet never came, removing
+    // the files freed nothing), and a link to /dev/zero was read without end. Each row leaves a
+    // killed holder's lock at the real path of a real pseudo-terminal's port with its file
+    // behind it, and the discovery tries the port while a timer ticks; once the file is removed
+    // the tablet answers, the stale lock taken over.
+    void removalLockInTheWayKeepsTheWindowAlive_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::newRow("named pipe at the removal lock") << "pipe";
+        QTest::newRow("named pipe behind a stale removal lock") << "stale, pipe";
+        QTest::newRow("removal lock linked to /dev/zero") << "link";
+    }
+
+    void removalLockInTheWayKeepsTheWindowAlive()
+    {
+        QFETCH(QString, setup);
+        PluggedDevice dev;
+        const QString portPath = dev.pty.slaveName();
+        const QString lock = systemLockPath(portPath);
+        if (lock.isEmpty())
+            QSKIP("no lock folder this test may write in");
+        const QString removal = lock + QLatin1String(".rmlock");
+        const QString deeper = removal + QLatin1String(".rmlock");
+        ClearedPath lockRemoved(lock), removalRemoved(removal), deeperRemoved(deeper);
+        PipeLetGo removalLetGo(removal), deeperLetGo(deeper);
+        OtherProcesses others;
+        const QByteArray stale = leaveKilledHoldersLock(others, portPath, lock);
+        QVERIFY(!stale.isEmpty());
+        QString inTheWay = removal;
+        if (setup == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(removal).constData(), 0644), 0);
+        } else if (setup == QLatin1String("stale, pipe")) {
+            // What a remover killed in its turn would leave: a lock naming a process that ended.
+            QFile file(removal);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(stale) == stale.size());
+            file.close();
+            QCOMPARE(::mkfifo(QFile::encodeName(deeper).constData(), 0644), 0);
+            inTheWay = deeper;
+        } else {
+            QCOMPARE(::symlink("/dev/zero", QFile::encodeName(removal).constData()), 0);
+        }
+
+        LogCapture log;
+        KanvoManagerUSB manager(false, KanvoIdentification_Infos);
+        auto *fake = new FakePorts;
+        fake->ports = {port(portPath, KanvoMakerVendorId, 1)};
+        manager.setPortEnumerator(std::unique_ptr<SerialPortEnumerator>(fake));
+        manager.setPollInterval(10);
+        // An open left waiting on the file would hold the GUI thread far longer than the
+        // checks below allow.
+        manager.setDeviceLinkWaitBound(TestSupport::patience(120000));
+        QSignalSpy found(&manager, &KanvoManager_p::kanvoDiscovered);
+        QSignalSpy unreachable(&manager, &KanvoManager_p::kanvoUnreachable);
+        Ticker ticker;
+        QList<int> ticksAtFailure;
+        connect(&manager, &KanvoManager_p::kanvoUnreachable, this,
+                [&ticksAtFailure, &ticker] { ticksAtFailure << ticker.ticks; });
+        manager.startDiscovery();
+        QTRY_VERIFY_WITH_TIMEOUT(unreachable.count() >= 3, TestSupport::patience(30000));
+        // The window's events were handled between the tries.
+        QVERIFY(ticksAtFailure.last() > ticksAtFailure.first());
+        for (const QList<QVariant> &args : qAsConst(unreachable)) {
+            QCOMPARE(int(args.at(0).value<KanvoConnectionFailure>()), int(KanvoConnectionFailure_LockFile));
+            QCOMPARE(args.at(1).toString(), inTheWay);
+        }
+        QVERIFY2(!log.lines().filter(inTheWay).isEmpty(), qPrintable(log.lines().join('\n')));
+        QCOMPARE(found.count(), 0);
+
+        // Only the file in the way goes: a stale removal lock before it is the library's to take over.
+        QCOMPARE(::unlink(QFile::encodeName(inTheWay).constData()), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(found.count(), 1, TestSupport::patience(10000));
+        QCOMPARE(found.at(0).at(0).value<Kanvo *>()->getName(), QStringLiteral("Kanvo Sim"));
+        // The stale lock was taken over, and went with the port when the identification closed it.
+        QVERIFY(!QFileInfo::exists(lock));
+        manager.deleteAllKanvos();
+    }
+
+    // What the look at the lock files cannot see (a file put in the library's way after it, an
+    // open that hangs for any other reason) was waited for without a bound. Here a named pipe
+    // is made at the removal lock between the look and the library's own open, which so never
+    // returns: the link gives up at its bound and names the lock folder; its close and its
+    // destructor do not wait for the call left behind, and a later open of the port is refused
+    // at once while that call is stuck, reaching no library. The discovery's tries are told the
+    // same, the window's events handled between them; once the pipe is removed the stuck call is
+    // woken at the next try, ends, and the tablet connects, nothing restarted.
+    void openThatNeverComesBackIsLeftBehind()
+    {
+        PluggedDevice dev;
+        const QString portPath = dev.pty.slaveName();
+        const QString lock = systemLockPath(portPath);
+        if (lock.isEmpty())
+            QSKIP("no lock folder this test may write in");
+        const QString removal = lock + QLatin1String(".rmlock");
+        const QString folder = QFileInfo(lock).path();
+        ClearedPath lockRemoved(lock), removalRemoved(removal);
+        PipeLetGo removalLetGo(removal);
+        OtherProcesses others;
+        QVERIFY(!leaveKilledHoldersLock(others, portPath, lock).isEmpty());
+        std::atomic<int> reached{0};
+        const QByteArray pipe = QFile::encodeName(removal);
+        SerialLink::setBeforeLibraryOpenHook([&reached, portPath, pipe](const QString &name) {
+            if (name == portPath && reached++ == 0)
+                ::mkfifo(pipe.constData(), 0644);
+        });
+        struct HookRemoved
+        {
+            ~HookRemoved() { SerialLink::setBeforeLibraryOpenHook({}); }
+        } hookRemoved;
+        // A bound no wait for the stuck call could stay under: an answer well within it came at once.
+        const int never = TestSupport::patience(120000);
+
+        auto link = std::make_unique<SerialLink>(portPath);
+        const int bound = TestSupport::patience(300);
+        link->setWaitBound(bound);
+        QElapsedTimer spent;
+        spent.start();
+        QVERIFY(!link->open());
+        QVERIFY2(spent.elapsed() >= bound && spent.elapsed() < never / 4, qPrintable(QString::number(spent.elapsed())));
+        QCOMPARE(reached.load(), 1);
+        QVERIFY(QFileInfo(removal).exists());
+        QVERIFY(!link->isOpen());
+        QCOMPARE(link->openError(), QSerialPort::TimeoutError);
+        QCOMPARE(link->lockFolderOfStuckOpen(), folder);
+        QVERIFY2(link->openErrorString().contains(folder), qPrintable(link->openErrorString()));
+        QVERIFY(link->lockFileInTheWay().isEmpty());
+        link->setWaitBound(never);
+        spent.restart();
+        QVERIFY(!link->open());
+        QCOMPARE(link->openError(), QSerialPort::TimeoutError);
+        QCOMPARE(link->lockFolderOfStuckOpen(), folder);
+        QVERIFY(!link->close());
+        link.reset();
+        QVERIFY2(spent.elapsed() < never / 4, qPrintable(QString::number(spent.elapsed())));
+        QCOMPARE(reached.load(), 1);
+
+        LogCapture log;
+        KanvoManagerUSB manager(false, KanvoIdentification_Infos);
+        auto *fake = new FakePorts;
+        fake->ports = {port(portPath, KanvoMakerVendorId, 1)};
+        manager.setPortEnumerator(std::unique_ptr<SerialPortEnumerator>(fake));
+        manager.setPollInterval(10);
+        manager.setDeviceLinkWaitBound(never);
+        QSignalSpy found(&manager, &KanvoManager_p::kanvoDiscovered);
+        QSignalSpy unreachable(&manager, &KanvoManager_p::kanvoUnreachable);
+        Ticker ticker;
+        QList<int> ticksAtFailure;
+        connect(&manager, &KanvoManager_p::kanvoUnreachable, this,
+                [&ticksAtFailure, &ticker] { ticksAtFailure << ticker.ticks; });
+        manager.startDiscovery();
+        QTRY_VERIFY_WITH_TIMEOUT(unreachable.count() >= 3, never / 4);
+        QVERIFY(ticksAtFailure.last() > ticksAtFailure.first());
+        for (const QList<QVariant> &args : qAsConst(unreachable)) {
+            QCOMPARE(int(args.at(0).value<KanvoConnectionFailure>()), int(KanvoConnectionFailure_OpenTimedOut));
+            QCOMPARE(args.at(1).toString(), folder);
+        }
+        QVERIFY2(!log.lines().filter(folder).isEmpty(), qPrintable(log.lines().join('\n')));
+        QCOMPARE(found.count(), 0);
+        QCOMPARE(reached.load(), 1);
+
+        QCOMPARE(::unlink(pipe.constData()), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(found.count(), 1, TestSupport::patience(10000));
+        QCOMPARE(found.at(0).at(0).value<Kanvo *>()->getName(), QStringLiteral("Kanvo Sim"));
+        // The stale lock was taken over, and went with the port when the identification closed it.
+        QVERIFY(!QFileInfo::exists(lock));
+        manager.deleteAllKanvos();
     }
 
     // Identification opens the device itself: a port that would not open (another program

@@ -8,13 +8,14 @@
 // that does not reach "Updated", a forced update without an update server blamed on the
 // network, a port freed by another program that Connect does not try again at once, a port
 // held by another program told as an unplugged tablet, a lock file in the port's way told as
-// another program.
+// another program, an open of the port that never came back freezing the panel for good.
 #include "DeviceWindowsFixture.h"
 #include "HeldSerialPort.h"
 #include "LoopbackServers.h"
 #include "TestEnvironment.h"
 #include "core/InterfaceTexts.h"
 #include "device/LocalServeur.h"
+#include "device/SerialLink.h"
 #include "devicedialogs/KanvoWindow.h"
 
 #include <QAbstractAnimation>
@@ -28,7 +29,10 @@
 #include <QProgressBar>
 #include <QTranslator>
 
+#include <atomic>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -219,6 +223,9 @@ private slots:
         QTest::newRow("no tablet plugged in") << "none" << 300 << tr_(69);
         // Said with the file's path, which the test knows once the port is made.
         QTest::newRow("a named pipe in the place of the port's lock") << "piped" << never << QString();
+        // A named pipe put behind a stale lock after the look at the lock files, before the
+        // serial library's own open, which then never returns: said with the lock folder.
+        QTest::newRow("an open that does not come back") << "stuck" << never << QString();
     }
 
     void connectSaysWhyItFailed()
@@ -242,6 +249,24 @@ private slots:
                     ::unlink(QFile::encodeName(*path).constData());
             }
         } removed{&pipe};
+        // The thread of an open left waiting on a named pipe reads an end of file and ends, and
+        // the files go, whatever the test did.
+        struct Unstuck
+        {
+            QString lock;
+            ~Unstuck()
+            {
+                if (lock.isEmpty())
+                    return;
+                SerialLink::setBeforeLibraryOpenHook({});
+                const QByteArray removal = QFile::encodeName(lock + QLatin1String(".rmlock"));
+                const int writer = ::open(removal.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (writer >= 0)
+                    ::close(writer);
+                ::unlink(removal.constData());
+                ::unlink(QFile::encodeName(lock).constData());
+            }
+        } unstuck;
         if (tablet == QLatin1String("held")) {
             otherProgram.reset(new HeldSerialPort(card->pty.slaveName()));
             QVERIFY(otherProgram->hold());
@@ -260,9 +285,40 @@ private slots:
             QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
             expected = KanvoWindow::connectionFailureText(KanvoConnectionFailure_LockFile, pipe);
             QVERIFY(expected.contains(pipe));
+        } else if (tablet == QLatin1String("stuck")) {
+            QString folder;
+            for (const char *f : {"/var/lock", "/run/lock"}) {
+                const QFileInfo info{QString::fromLatin1(f)};
+                if (folder.isEmpty() && info.isDir() && info.isWritable())
+                    folder = info.canonicalFilePath();
+            }
+            if (folder.isEmpty())
+                QSKIP("no lock folder this test may write in");
+            unstuck.lock = folder + QLatin1String("/LCK..") + card->pty.slaveName().mid(5).replace('/', '_');
+            // A stale lock, which the serial library takes over: one naming a process that has ended.
+            const pid_t ended = ::fork();
+            if (ended == 0)
+                ::_exit(0);
+            QVERIFY(ended > 0);
+            QCOMPARE(::waitpid(ended, nullptr, 0), ended);
+            QFile stale(unstuck.lock);
+            QVERIFY(stale.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QVERIFY(stale.write(QByteArray::number(qint64(ended)).rightJustified(10, ' ') + '\n') == 11);
+            stale.close();
+            const QByteArray removal = QFile::encodeName(unstuck.lock + QLatin1String(".rmlock"));
+            const QString port = card->pty.slaveName();
+            auto made = std::make_shared<std::atomic<bool>>(false);
+            SerialLink::setBeforeLibraryOpenHook([removal, port, made](const QString &name) {
+                if (name == port && !made->exchange(true))
+                    ::mkfifo(removal.constData(), 0644);
+            });
+            expected = KanvoWindow::connectionFailureText(KanvoConnectionFailure_OpenTimedOut, folder);
+            QVERIFY(expected.contains(folder));
         }
         controller.reset(new LUMETRAController);
         controller->getKanvoManager()->usbManager()->setPollInterval(15);
+        if (tablet == QLatin1String("stuck"))
+            controller->getKanvoManager()->usbManager()->setDeviceLinkWaitBound(TestSupport::patience(300));
         controller->setRequestRetry(TestSupport::patience(100), 2);
         QSignalSpy failed(controller.get(), &LUMETRAController::connectionFailedSignal);
         ModalAnswerer answerer;

@@ -238,6 +238,13 @@ private slots:
                                                    QStringLiteral("/run/lock/LCK..ttyACM0")),
                 NotificationButton::Ok, h);
         });
+        // Told when the port's open did not come back in time: the lock folder to look in.
+        row("device panel, open not back in time", "KanvoWindow", [](QWidget *h, QPushButton *) {
+            return new Notification(
+                NotificationType::Warning,
+                KanvoWindow::connectionFailureText(KanvoConnectionFailure_OpenTimedOut, QStringLiteral("/run/lock")),
+                NotificationButton::Ok, h);
+        });
         row("application update", "UpdateAppWindow", [](QWidget *h, QPushButton *) { return new UpdateAppWindow(h); });
         row("waiting", "WaitingWindow", [](QWidget *h, QPushButton *) { return new WaitingWindow(QStringLiteral("…"), h); });
         row("splash screen", "SplashScreen", [](QWidget *h, QPushButton *) { return new SplashScreen(h); });
@@ -482,10 +489,12 @@ private slots:
             // The device panel's answers to a failed Connect.
             for (KanvoConnectionFailure cause :
                  {KanvoConnectionFailure_Unavailable, KanvoConnectionFailure_Busy,
-                  KanvoConnectionFailure_LockFile}) {
+                  KanvoConnectionFailure_LockFile, KanvoConnectionFailure_OpenTimedOut}) {
                 Notification box(
                     NotificationType::Warning,
-                    KanvoWindow::connectionFailureText(cause, QStringLiteral("/run/lock/LCK..ttyACM0")),
+                    KanvoWindow::connectionFailureText(cause, cause == KanvoConnectionFailure_OpenTimedOut
+                                                                  ? QStringLiteral("/run/lock")
+                                                                  : QStringLiteral("/run/lock/LCK..ttyACM0")),
                     NotificationButton::Ok, &host);
                 check(&box, QStringLiteral("connectionfailure%1_%2").arg(int(cause)).arg(language));
             }
@@ -523,6 +532,11 @@ private slots:
             "KanvoWindow",
             "Your Kanvo cannot be opened: the lock file %1 belongs to no running program or is "
             "damaged. Remove that file and try again.");
+        texts << chinese->translate(
+            "KanvoWindow",
+            "Your Kanvo cannot be opened: its port did not open in time, probably because of a damaged "
+            "lock file in the folder %1. Remove the Kanvo's lock files from that folder (their names "
+            "start with LCK..) and try again.");
         for (const QString &text : qAsConst(texts)) {
             QVERIFY(!text.isEmpty());
             QTextLayout layout(text, QFont(QStringLiteral("Lato")));

@@ -535,7 +535,7 @@ private slots:
         QSignalSpy found(&discovery, &KanvoManager::kanvoDiscovered);
         QSignalSpy gone(&discovery, &KanvoManager::kanvoDisappeared);
         discovery.startDiscovery();
-        QTRY_COMPARE_WITH_TIMEOUT(found.count(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(found.count(), 1, TestSupport::patience(5000));
         Kanvo *kanvo = found.at(0).at(0).value<Kanvo *>();
         QCOMPARE(kanvo->getPortName(), dev->pty.slaveName());
         QCOMPARE(kanvo->getComType(), int(KanvoComType_USB));
@@ -548,13 +548,13 @@ private slots:
         QVERIFY(kanvo->open()); // already open: true again, reconnected
         QCOMPARE(connected.count(), 2);
         QCOMPARE(kanvo->subscribe(0x0008), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(pen.count(), 20 + 16, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(pen.count(), 20 + 16, TestSupport::patience(5000));
         QCOMPARE(dev->device.badFrames(), 0);
 
         // Unplugged: one disappearance, one disconnection.
         QPointer<Kanvo> oldHandle = kanvo;
         delete dev;
-        QTRY_COMPARE_WITH_TIMEOUT(gone.count(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(gone.count(), 1, TestSupport::patience(5000));
         // The freed terminal number may be handed to another process's terminal at once.
         qunsetenv(SerialPortEnumerator::ExtraPortsVariable);
         QTRY_COMPARE(disconnected.count(), 1);
@@ -565,7 +565,7 @@ private slots:
 
         // Plugged again: a new device object.
         PluggedDevice again;
-        QTRY_COMPARE_WITH_TIMEOUT(found.count(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(found.count(), 2, TestSupport::patience(5000));
         Kanvo *second = found.at(1).at(0).value<Kanvo *>();
         QVERIFY(second->open());
         QSignalSpy info(second, &Kanvo::deviceInfoReady);
@@ -604,13 +604,13 @@ private slots:
         QSignalSpy found(&discovery, &KanvoManager::kanvoDiscovered);
         QSignalSpy gone(&discovery, &KanvoManager::kanvoDisappeared);
         discovery.startDiscovery();
-        QTRY_COMPARE_WITH_TIMEOUT(found.count(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(found.count(), 1, TestSupport::patience(5000));
         Kanvo *kanvo = found.at(0).at(0).value<Kanvo *>();
         QPointer<Kanvo_p> engine = kanvo->getEngine();
         QVERIFY(kanvo->open());
         QCOMPARE(kanvo->subscribe(0x00CB), 0);
         QSignalSpy pen(kanvo, &Kanvo::pen3D);
-        QTRY_VERIFY_WITH_TIMEOUT(pen.count() >= 5, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(pen.count() >= 5, TestSupport::patience(5000));
 
         int presses = 0;
         bool aliveAfterQuestion = false;
@@ -620,13 +620,13 @@ private slots:
                 delete dev;
                 dev = nullptr;
             }
-            QTRY_COMPARE_WITH_TIMEOUT(gone.count(), 1, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(gone.count(), 1, TestSupport::patience(5000));
             qunsetenv(SerialPortEnumerator::ExtraPortsVariable);
             QTest::qWait(100); // a deletion posted from here would run now
             aliveAfterQuestion = !engine.isNull();
         });
         dev->device.sendEvent(2);
-        QTRY_COMPARE_WITH_TIMEOUT(presses, 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(presses, 1, TestSupport::patience(5000));
         QVERIFY(aliveAfterQuestion);
         QTRY_VERIFY(engine.isNull()); // once the parser has returned
         QCOMPARE(gone.count(), 1);

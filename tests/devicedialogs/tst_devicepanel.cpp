@@ -106,7 +106,8 @@ private slots:
         panel.reset(new KanvoWindow(nullptr, controller.get()));
         panel->setDetailsDelay(10);
         panel->show();
-        QTRY_COMPARE_WITH_TIMEOUT(text("lblKanvoVersion"), QStringLiteral("2.0.12.3"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(text("lblKanvoVersion"), QStringLiteral("2.0.12.3"),
+                                  TestSupport::patience(5000));
     }
 
     void cleanup()
@@ -159,7 +160,8 @@ private slots:
 
         // Unplugged: the panel falls back to its empty state.
         card.reset();
-        QTRY_COMPARE_WITH_TIMEOUT(child<QLineEdit>("letKanvoName")->text(), tr_(70), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(child<QLineEdit>("letKanvoName")->text(), tr_(70),
+                                  TestSupport::patience(5000));
         QCOMPARE(child<QPushButton>("btnConnect")->text(), tr_(63));
         QVERIFY(child<QPushButton>("btnConnect")->isEnabled());
         QVERIFY(!child<QPushButton>("btnClearMemo")->isEnabled());
@@ -506,7 +508,8 @@ private slots:
         panel->setDetailsDelay(10);
         panel->show();
         emit controller->kanvoInfosAreAvailableSignal();
-        QTRY_COMPARE_WITH_TIMEOUT(text("lblKanvoVersion"), QStringLiteral("2.0.12.3"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(text("lblKanvoVersion"), QStringLiteral("2.0.12.3"),
+                                  TestSupport::patience(5000));
         QLineEdit *name = startRenaming();
         QLabel *hint = panel->nameHint();
         name->clear();
@@ -633,7 +636,8 @@ private slots:
 
         QPushButton *update = child<QPushButton>("btnUpdate");
         QProgressBar *progress = child<QProgressBar>("progressBar");
-        QTRY_VERIFY_WITH_TIMEOUT(update->isEnabled(), 10000); // the check found a newer firmware
+        QTRY_VERIFY_WITH_TIMEOUT(update->isEnabled(),
+                                 TestSupport::patience(10000)); // the check found a newer firmware
         QCOMPARE(update->text(), tr_(71));
         QTRY_VERIFY(controller->getSerialNumber() != 0);
 
@@ -646,7 +650,7 @@ private slots:
         QVERIFY(progress->isVisible());
         keepScreenshot(panel.get(), QStringLiteral("device_panel_updating"));
 
-        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, TestSupport::patience(20000));
         QCOMPARE(update->text(), tr_(73));
         QVERIFY(!update->isEnabled());
         QVERIFY(!progress->isVisible());
@@ -690,7 +694,7 @@ private slots:
         QSignalSpy started(updater, &Updater::beginUpdate);
         ModalAnswerer answerer;
         QTest::keyClick(panel.get(), Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
-        QTRY_COMPARE_WITH_TIMEOUT(answerer.texts, QStringList{box}, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.texts, QStringList{box}, TestSupport::patience(15000));
         QCOMPARE(started.count(), 0);
         QVERIFY(!panel->isUpdating());
         QVERIFY(!updater->isRelaying());

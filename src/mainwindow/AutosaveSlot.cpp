@@ -51,7 +51,8 @@ int lockCopyNumber(const QString &name)
     return name.endsWith(LockSuffix) ? copyNumber(name.left(name.size() - LockSuffix.size())) : 0;
 }
 
-enum class LockOutcome {
+enum class LockOutcome
+{
     Taken,
     Held,       // a running program holds the name
     Unwritable, // the lock could not be written in the folder
@@ -137,8 +138,8 @@ QString AutosaveSlot::writeFailure(const QString &folder)
 {
     // What a lock file needs: a new file, and a line in it. A full disk lets the file be made
     // and refuses the line.
-    const QByteArray name = QFile::encodeName(folder + QStringLiteral("/.write-check-")
-                                              + QString::number(QCoreApplication::applicationPid()));
+    const QByteArray name = QFile::encodeName(folder + QStringLiteral("/.write-check-") +
+                                              QString::number(QCoreApplication::applicationPid()));
     int fd;
     do {
         fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -203,7 +204,8 @@ bool AutosaveSlot::claim(const QString &folder)
     // Every name in use is looked at, and beyond them until a free one is found, or until a
     // lock cannot be written: the next name would fare no better in the same folder.
     bool lockRefused = false;
-    for (int number = 1; number <= MaxCopies && (number <= last || (!firstFree.lock && !lockRefused)); ++number) {
+    for (int number = 1; number <= MaxCopies && (number <= last || (!firstFree.lock && !lockRefused));
+         ++number) {
         const QString name = copyName(number);
         const QString copy = folder + QLatin1Char('/') + name;
         std::unique_ptr<QLockFile> taken;
@@ -214,20 +216,23 @@ bool AutosaveSlot::claim(const QString &folder)
             continue; // a running program keeps this copy, and may be writing its scratch file
         case LockOutcome::Unwritable:
             lockRefused = true;
-            noteUnwritable(folder, QStringLiteral("The lock file %1%2 could not be written").arg(name, LockSuffix));
+            noteUnwritable(folder,
+                           QStringLiteral("The lock file %1%2 could not be written").arg(name, LockSuffix));
             if (QFileInfo::exists(copy))
                 kept << name;
             continue;
         case LockOutcome::StaleKept:
-            noteUnwritable(folder, QStringLiteral("The lock file %1%2 of a program that ended could not be removed")
-                                       .arg(name, LockSuffix));
+            noteUnwritable(folder,
+                           QStringLiteral("The lock file %1%2 of a program that ended could not be removed")
+                               .arg(name, LockSuffix));
             if (QFileInfo::exists(copy))
                 kept << name;
             continue;
         }
         for (const QString &scratchName : scratch.value(number)) {
             if (QFile::remove(folder + QLatin1Char('/') + scratchName))
-                qInfo().noquote() << "[Autosave] Removed the scratch file of an interrupted autosave: " + scratchName;
+                qInfo().noquote() << "[Autosave] Removed the scratch file of an interrupted autosave: " +
+                                         scratchName;
         }
         if (QFileInfo::exists(copy))
             leftovers.push_back({number, std::move(taken)});

@@ -171,7 +171,8 @@ public:
     // What the user is told when the drawing is not being autosaved: nothing can be written in
     // folder (unwritable; cause in the system's words, empty when it gave none) or every name is
     // held; keptCopy adds that a drawing left behind is kept for a later start.
-    static QString autosaveOutageText(bool unwritable, const QString &folder, const QString &cause, bool keptCopy);
+    static QString autosaveOutageText(bool unwritable, const QString &folder, const QString &cause,
+                                      bool keptCopy);
 
     // ---- import, export, print and video (MainWindowExport.cpp) ----
     // The window takes ownership; tests put in dialogs that answer without waiting.

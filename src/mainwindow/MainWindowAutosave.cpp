@@ -16,18 +16,21 @@
 #include <QFileInfo>
 #include <QTimer>
 
-QString MainWindow::autosaveOutageText(bool unwritable, const QString &folder, const QString &cause, bool keptCopy)
+QString MainWindow::autosaveOutageText(bool unwritable, const QString &folder, const QString &cause,
+                                       bool keptCopy)
 {
-    QString text = unwritable ? tr("Your drawing is not being saved automatically: Lumetra cannot write its copy in %1 "
-                                   "(%2). Save your drawing to keep it. Automatic saving resumes by itself as soon as "
-                                   "the folder can be written again.")
-                                    .arg(QDir::toNativeSeparators(folder), cause.isEmpty() ? tr("cause unknown") : cause)
-                              : tr("Your drawing is not being saved automatically: every autosave copy is held by "
-                                   "another running Lumetra. Save your drawing to keep it.");
+    QString text =
+        unwritable ? tr("Your drawing is not being saved automatically: Lumetra cannot write its copy in %1 "
+                        "(%2). Save your drawing to keep it. Automatic saving resumes by itself as soon as "
+                        "the folder can be written again.")
+                         .arg(QDir::toNativeSeparators(folder), cause.isEmpty() ? tr("cause unknown") : cause)
+                   : tr("Your drawing is not being saved automatically: every autosave copy is held by "
+                        "another running Lumetra. Save your drawing to keep it.");
     if (keptCopy)
-        text += QStringLiteral("\n\n")
-                + tr("The drawing left behind when Lumetra last closed unexpectedly is kept as it is and will be "
-                     "offered back at a later start.");
+        text +=
+            QStringLiteral("\n\n") +
+            tr("The drawing left behind when Lumetra last closed unexpectedly is kept as it is and will be "
+               "offered back at a later start.");
     return text;
 }
 
@@ -62,11 +65,13 @@ void MainWindow::saveTempFile()
         // finished before the stroke is written now, without it. Not recorded as done, since the
         // copy lacks the stroke.
         const DrawingLib::Stroke *open = renderManager.strokeBeingDrawn();
-        if (open && !renderManager.isDrawingSheetLoading() && AutosaveBookkeeping::holdsDrawing(*sheet, open)) {
+        if (open && !renderManager.isDrawingSheetLoading() &&
+            AutosaveBookkeeping::holdsDrawing(*sheet, open)) {
             if (DocumentFiles::writeDrawing(sheet, tempFilePath, true, open)) {
                 autosaveWorksAgain();
             } else {
-                qWarning().noquote() << "[MainWindow::saveTempFile] Failed to write the autosave copy " + tempFilePath;
+                qWarning().noquote() << "[MainWindow::saveTempFile] Failed to write the autosave copy " +
+                                            tempFilePath;
                 autosaveOutage(true);
             }
         }
@@ -124,11 +129,12 @@ void MainWindow::autosaveOutage(bool writeFailed)
     const QString cause = writeFailed ? AutosaveSlot::writeFailure(folder) : autosaveSlot.unwritableCause();
     if (!autosaveFailing) {
         autosaveFailing = true;
-        qWarning().noquote() << (unwritable ? QStringLiteral("[Autosave] The drawing is not being autosaved: nothing "
-                                                             "can be written in %1 (%2)")
-                                                  .arg(folder, cause.isEmpty() ? QStringLiteral("cause unknown") : cause)
-                                            : QStringLiteral("[Autosave] The drawing is not being autosaved: every "
-                                                             "autosave copy is held by a running program"));
+        qWarning().noquote()
+            << (unwritable ? QStringLiteral("[Autosave] The drawing is not being autosaved: nothing "
+                                            "can be written in %1 (%2)")
+                                 .arg(folder, cause.isEmpty() ? QStringLiteral("cause unknown") : cause)
+                           : QStringLiteral("[Autosave] The drawing is not being autosaved: every "
+                                            "autosave copy is held by a running program"));
     }
     if (!tell)
         return;

@@ -1,9 +1,9 @@
-// Guards the autosave in a folder where nothing new can be written (a full disk; a read-only
-// folder where this test may not mount one): a copy left behind by a program that ended is never
-// taken, removed or written over by a start that cannot lock it, whatever the user does (quit,
-// save, new), and the next start with room offers it; the user is told once per outage that the
-// drawing is not being autosaved, and why; once there is room the program takes a copy of its
-// own beside the one kept and writes it, and the log says that the autosave works again.
+// Guards the autosave in a folder where nothing new can be written (a full disk, a read-only
+// one): a copy left behind by a program that ended is never taken, removed or written over by a
+// start that cannot lock it, whatever the user does (quit, save, new), and the next start with
+// room offers it; the user is told once per outage that the drawing is not being autosaved, and
+// why; once there is room the program takes a copy of its own beside the one kept and writes it,
+// and the log says that the autosave works again.
 #include "DocumentSheets.h"
 #include "DocumentTestSupport.h"
 #include "LogCapture.h"
@@ -33,31 +33,44 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-using DocumentTest::Snapshot;
 using DocumentTest::mouseStroke;
+using DocumentTest::Snapshot;
 using DocumentTest::snapshot;
 
 namespace {
 
-// How this run makes the autosave folder refuse new files.
-enum class Refusal {
-    None,     // neither is possible: the tests skip
-    FullDisk, // a small file system of the test's own, filled up
-    ReadOnly, // the folder's write permission taken away (not for root, who writes anyway)
-};
-Refusal refusal = Refusal::None;
+// Whether this process may mount a small file system of its own for the autosave folder. A
+// folder made read-only with chmod would not do: the program sets its folder's permissions back
+// to the owner's at each start.
+bool privateMounts = false;
 
-// To be called before any thread exists, since a thread stays in the mount namespace it was
-// started in: from here on the process mounts file systems that no other process sees, and
-// that go with it.
+bool writeProcFile(const char *path, const QByteArray &text)
+{
+    const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, text.constData(), size_t(text.size())) == text.size();
+    ::close(fd);
+    return written;
+}
+
+// To be called before any thread exists: a thread stays in the namespaces it was started in,
+// and a process with threads may not enter a user namespace. From here on the process mounts
+// file systems that no other process sees, and that go with it. Root needs a mount namespace
+// only; another user enters a user namespace of its own too, keeping its ids.
 void choosePrivateMounts()
 {
-    if (geteuid() != 0) {
-        refusal = Refusal::ReadOnly;
-        return;
+    if (geteuid() == 0) {
+        privateMounts = unshare(CLONE_NEWNS) == 0;
+    } else {
+        const QByteArray uid = QByteArray::number(qulonglong(geteuid()));
+        const QByteArray gid = QByteArray::number(qulonglong(getegid()));
+        privateMounts = unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 &&
+                        writeProcFile("/proc/self/setgroups", "deny") &&
+                        writeProcFile("/proc/self/uid_map", uid + ' ' + uid + " 1") &&
+                        writeProcFile("/proc/self/gid_map", gid + ' ' + gid + " 1");
     }
-    if (unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0)
-        refusal = Refusal::FullDisk;
+    privateMounts = privateMounts && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
 }
 
 QString systemText(int error)
@@ -65,13 +78,12 @@ QString systemText(int error)
     return QString::fromLocal8Bit(std::generic_category().message(error).c_str());
 }
 
-// The autosave folder, made to refuse new files and to take them again.
+// The autosave folder on a small file system of its own, filled up and emptied again.
 class RefusingFolder
 {
 public:
     ~RefusingFolder()
     {
-        makeRoom();
         if (mounted)
             umount2(QFile::encodeName(path).constData(), MNT_DETACH);
     }
@@ -79,17 +91,19 @@ public:
     bool prepare()
     {
         path = DocumentFiles::autosaveFolder();
-        if (refusal != Refusal::FullDisk)
-            return refusal == Refusal::ReadOnly;
-        mounted = mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                        "size=8m,mode=0700") == 0;
+        mounted = privateMounts && mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs",
+                                         MS_NOSUID | MS_NODEV, "size=8m,mode=0700") == 0;
         return mounted;
     }
-    bool refuse()
+    // Filled to the last byte (a new file can still be made, but nothing written in it), or
+    // made read-only.
+    bool refuse(bool readOnly = false)
     {
-        if (refusal == Refusal::ReadOnly)
-            return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        // Filled to the last byte: a new file can still be made, but nothing written in it.
+        if (readOnly) {
+            this->readOnly = mount(nullptr, QFile::encodeName(path).constData(), nullptr,
+                                   MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, "size=8m,mode=0700") == 0;
+            return this->readOnly;
+        }
         const int fd = ::open(QFile::encodeName(path + QStringLiteral("/filler")).constData(),
                               O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
         if (fd < 0)
@@ -110,18 +124,22 @@ public:
     }
     bool makeRoom()
     {
-        if (refusal == Refusal::ReadOnly)
-            return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        if (readOnly) {
+            readOnly = mount(nullptr, QFile::encodeName(path).constData(), nullptr,
+                             MS_REMOUNT | MS_NOSUID | MS_NODEV, "size=8m,mode=0700") != 0;
+            return !readOnly;
+        }
         const QString filler = path + QStringLiteral("/filler");
         return !QFileInfo::exists(filler) || QFile::remove(filler);
     }
     // What the system says when a file is refused there.
-    static QString cause() { return systemText(refusal == Refusal::ReadOnly ? EACCES : ENOSPC); }
+    static QString cause(bool readOnly = false) { return systemText(readOnly ? EROFS : ENOSPC); }
 
     QString path;
 
 private:
     bool mounted = false;
+    bool readOnly = false;
 };
 
 // A child that takes a lock and holds it until it is killed.
@@ -145,8 +163,8 @@ bool leaveLockOfAKilledProgram(const QString &lockPath)
     if (!child.waitForStarted(TestSupport::patience(30000)))
         return false;
     QByteArray said;
-    while (!said.contains('\n') && child.state() == QProcess::Running
-           && child.waitForReadyRead(TestSupport::patience(30000)))
+    while (!said.contains('\n') && child.state() == QProcess::Running &&
+           child.waitForReadyRead(TestSupport::patience(30000)))
         said += child.readAllStandardOutput();
     child.kill();
     child.waitForFinished(TestSupport::patience(30000));
@@ -173,16 +191,18 @@ QString leaveCopyBehind(int strokes, Snapshot *drawn)
 
 QString keptNote()
 {
-    return MainWindow::tr("The drawing left behind when Lumetra last closed unexpectedly is kept as it is and will be "
-                          "offered back at a later start.");
+    return MainWindow::tr(
+        "The drawing left behind when Lumetra last closed unexpectedly is kept as it is and will be "
+        "offered back at a later start.");
 }
 
-QString lockLine(bool stale, const QString &folder)
+QString lockLine(bool stale, const QString &folder, bool readOnly)
 {
-    return (stale ? QStringLiteral("[Autosave] The lock file temp.lmtr.lock of a program that ended could not be "
-                                   "removed in %1: %2")
+    return (stale ? QStringLiteral(
+                        "[Autosave] The lock file temp.lmtr.lock of a program that ended could not be "
+                        "removed in %1: %2")
                   : QStringLiteral("[Autosave] The lock file temp.lmtr.lock could not be written in %1: %2"))
-        .arg(folder, RefusingFolder::cause());
+        .arg(folder, RefusingFolder::cause(readOnly));
 }
 
 } // namespace
@@ -197,7 +217,7 @@ private slots:
         UserInfo::setEnableTempSave(true);
         folder.reset(new RefusingFolder);
         if (!folder->prepare())
-            QSKIP("no folder can be made to refuse files here: not root and no permission to take away");
+            QSKIP("this process may not mount a file system of its own (no mount or user namespace)");
     }
     void cleanup()
     {
@@ -220,20 +240,25 @@ private:
 void TestAutosaveFullDisk::copyLeftBehindIsKeptWhateverTheUserDoes_data()
 {
     QTest::addColumn<QString>("action");
-    QTest::addColumn<bool>("stale"); // the lock of the program that left the copy is there too
-    QTest::newRow("quit") << "quit" << true;
-    QTest::newRow("save") << "save" << true;
-    QTest::newRow("new") << "new" << true;
-    QTest::newRow("quit, copy without its lock") << "quit" << false;
+    QTest::addColumn<bool>("stale");    // the lock of the program that left the copy is there too
+    QTest::addColumn<bool>("readOnly"); // the file system is read-only instead of full
+    QTest::newRow("quit") << "quit" << true << false;
+    QTest::newRow("save") << "save" << true << false;
+    QTest::newRow("new") << "new" << true << false;
+    QTest::newRow("quit, copy without its lock") << "quit" << false << false;
+    QTest::newRow("quit, read-only") << "quit" << true << true;
+    QTest::newRow("quit, read-only, copy without its lock") << "quit" << false << true;
 }
 
-// As a crash leaves it: a copy and the dead program's lock. A start in the full folder can lock
-// neither that copy nor a name of its own: it offers nothing, says why, and whatever the user
-// does, the copy stays as it was. The next start with room offers it, and Yes gives it back.
+// As a crash leaves it: a copy and the dead program's lock. A start in the full (or read-only)
+// folder can lock neither that copy nor a name of its own: it offers nothing, says why, and
+// whatever the user does, the copy stays as it was. The next start with room offers it, and Yes
+// gives it back.
 void TestAutosaveFullDisk::copyLeftBehindIsKeptWhateverTheUserDoes()
 {
     QFETCH(QString, action);
     QFETCH(bool, stale);
+    QFETCH(bool, readOnly);
     Snapshot left;
     const QString copy = leaveCopyBehind(3, &left);
     QVERIFY(!copy.isEmpty());
@@ -241,23 +266,24 @@ void TestAutosaveFullDisk::copyLeftBehindIsKeptWhateverTheUserDoes()
     QVERIFY(!leftBytes.isEmpty());
     if (stale)
         QVERIFY(leaveLockOfAKilledProgram(copy + QStringLiteral(".lock")));
-    QVERIFY(folder->refuse());
+    QVERIFY(folder->refuse(readOnly));
     QTemporaryDir elsewhere;
     QVERIFY(elsewhere.isValid());
 
     LogCapture log;
     ScriptedDialogs *dialogs = nullptr;
-    std::unique_ptr<MainWindow> window(DocumentTest::openWindow(&dialogs, [](MainWindow *w, ScriptedDialogs *) {
-        w->setCrashRestoreDelay(10);
-    }));
+    std::unique_ptr<MainWindow> window(DocumentTest::openWindow(
+        &dialogs, [](MainWindow *w, ScriptedDialogs *) { w->setCrashRestoreDelay(10); }));
     QVERIFY(window->isGLSceneReady());
     QVERIFY(!window->getCrashRestoreTimer()->isActive());
     QVERIFY(window->getTempFilePath().isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(dialogs->told.size(), 1, TestSupport::patience(60000));
     QCOMPARE(dialogs->told.first().first, int(NotificationType::Warning));
-    QVERIFY2(dialogs->told.first().second.contains(RefusingFolder::cause()), qPrintable(dialogs->told.first().second));
+    QVERIFY2(dialogs->told.first().second.contains(RefusingFolder::cause(readOnly)),
+             qPrintable(dialogs->told.first().second));
     QVERIFY2(dialogs->told.first().second.contains(keptNote()), qPrintable(dialogs->told.first().second));
-    QVERIFY2(log.contains(QtWarningMsg, lockLine(stale, folder->path)), qPrintable(log.lines().join('\n')));
+    QVERIFY2(log.contains(QtWarningMsg, lockLine(stale, folder->path, readOnly)),
+             qPrintable(log.lines().join('\n')));
 
     mouseStroke(window.get(), QVector2D(-0.5f, -0.2f), QVector2D(0.4f, -0.3f));
     window->saveTempFile();
@@ -280,15 +306,17 @@ void TestAutosaveFullDisk::copyLeftBehindIsKeptWhateverTheUserDoes()
     QCOMPARE(dialogs->asked.size(), action == "save" ? 0 : 1);
     window.reset();
     QCOMPARE(bytesOf(copy), leftBytes);
-    QVERIFY(log.contains(QtInfoMsg, QStringLiteral("[System] Last drawing kept for a later start: temp.lmtr")));
+    QVERIFY(
+        log.contains(QtInfoMsg, QStringLiteral("[System] Last drawing kept for a later start: temp.lmtr")));
 
     QVERIFY(folder->makeRoom());
     bool offered = false;
-    std::unique_ptr<MainWindow> next(DocumentTest::openWindow(&dialogs, [&offered](MainWindow *w, ScriptedDialogs *d) {
-        offered = w->getCrashRestoreTimer()->isActive();
-        w->setCrashRestoreDelay(10);
-        d->answers << NotificationButton::Yes;
-    }));
+    std::unique_ptr<MainWindow> next(
+        DocumentTest::openWindow(&dialogs, [&offered](MainWindow *w, ScriptedDialogs *d) {
+            offered = w->getCrashRestoreTimer()->isActive();
+            w->setCrashRestoreDelay(10);
+            d->answers << NotificationButton::Yes;
+        }));
     QVERIFY(offered);
     QTRY_COMPARE_WITH_TIMEOUT(snapshot(next.get()), left, TestSupport::patience(60000));
     QCOMPARE(next->getTempFilePath(), copy);
@@ -338,7 +366,8 @@ void TestAutosaveFullDisk::outageIsToldOnceAndEndsWhenThereIsRoom()
     window->saveTempFile();
     window->saveTempFile();
     QCOMPARE(dialogs->told.size(), 2);
-    QVERIFY2(dialogs->told.last().second.contains(RefusingFolder::cause()), qPrintable(dialogs->told.last().second));
+    QVERIFY2(dialogs->told.last().second.contains(RefusingFolder::cause()),
+             qPrintable(dialogs->told.last().second));
     QCOMPARE(snapshot(DocumentTest::readDrawing(own).get()).strokeCount(), 1);
 
     QVERIFY(folder->makeRoom());
@@ -355,8 +384,8 @@ void TestAutosaveFullDisk::programWithEveryNameHeldIsToldToo()
 {
     std::vector<std::unique_ptr<QLockFile>> held;
     for (int number = 1; number <= AutosaveSlot::MaxCopies; ++number) {
-        held.push_back(std::make_unique<QLockFile>(folder->path + QLatin1Char('/') + AutosaveSlot::copyName(number)
-                                                   + QStringLiteral(".lock")));
+        held.push_back(std::make_unique<QLockFile>(folder->path + QLatin1Char('/') +
+                                                   AutosaveSlot::copyName(number) + QStringLiteral(".lock")));
         QVERIFY(held.back()->tryLock(0));
     }
     ScriptedDialogs *dialogs = nullptr;
@@ -364,8 +393,9 @@ void TestAutosaveFullDisk::programWithEveryNameHeldIsToldToo()
     QVERIFY(window->isGLSceneReady());
     QTRY_COMPARE_WITH_TIMEOUT(dialogs->told.size(), 1, TestSupport::patience(60000));
     QCOMPARE(dialogs->told.first().second,
-             MainWindow::tr("Your drawing is not being saved automatically: every autosave copy is held by another "
-                            "running Lumetra. Save your drawing to keep it."));
+             MainWindow::tr(
+                 "Your drawing is not being saved automatically: every autosave copy is held by another "
+                 "running Lumetra. Save your drawing to keep it."));
     mouseStroke(window.get(), QVector2D(-0.5f, -0.2f), QVector2D(0.4f, -0.3f));
     window->saveTempFile();
     QCOMPARE(dialogs->told.size(), 1);
@@ -407,7 +437,8 @@ void TestAutosaveFullDisk::saveToAFullDiskFailsAndKeepsWhatWasThere()
     QCOMPARE(bytesOf(target), earlierBytes);
     QCOMPARE(bytesOf(copy), copyBytes);
     QCOMPARE(dialogs->told.size(), 1);
-    QCOMPARE(dialogs->told.first().second, MainWindow::tr("Your drawing could not be saved to %1").arg(target));
+    QCOMPARE(dialogs->told.first().second,
+             MainWindow::tr("Your drawing could not be saved to %1").arg(target));
 }
 
 int main(int argc, char **argv)

@@ -241,13 +241,15 @@ private slots:
         // Told when the drawing is not being autosaved: nothing can be written in the folder
         // (with its cause, or none known, and the copy kept from a crash), or every name is held.
         row("main window, not autosaved", "MainWindow", [](QWidget *h, QPushButton *) {
-            return new Notification(NotificationType::Warning,
-                                    MainWindow::autosaveOutageText(true, QStringLiteral("/home/u/.local/share/lumetra"),
-                                                                   QString(), true),
-                                    NotificationButton::Ok, h);
+            return new Notification(
+                NotificationType::Warning,
+                MainWindow::autosaveOutageText(true, QStringLiteral("/home/u/.local/share/lumetra"),
+                                               QString(), true),
+                NotificationButton::Ok, h);
         });
         row("main window, every autosave copy held", "MainWindow", [](QWidget *h, QPushButton *) {
-            return new Notification(NotificationType::Warning, MainWindow::autosaveOutageText(false, QString(), QString(), false),
+            return new Notification(NotificationType::Warning,
+                                    MainWindow::autosaveOutageText(false, QString(), QString(), false),
                                     NotificationButton::Ok, h);
         });
         row("application update", "UpdateAppWindow", [](QWidget *h, QPushButton *) { return new UpdateAppWindow(h); });
@@ -505,8 +507,9 @@ private slots:
         {
             // The longest of the autosave outage messages, with a long folder and cause.
             Notification box(NotificationType::Warning,
-                             MainWindow::autosaveOutageText(true, QStringLiteral("/home/someone/.local/share/lumetra/autosave"),
-                                                            QStringLiteral("No space left on device"), true),
+                             MainWindow::autosaveOutageText(
+                                 true, QStringLiteral("/home/someone/.local/share/lumetra/autosave"),
+                                 QStringLiteral("No space left on device"), true),
                              NotificationButton::Ok, &host);
             check(&box, QStringLiteral("autosaveoutage_%1").arg(language));
         }
@@ -543,10 +546,10 @@ private slots:
             "KanvoWindow",
             "Your Kanvo cannot be opened: the lock file %1 belongs to no running program or is "
             "damaged. Remove that file and try again.");
-        texts << chinese->translate("MainWindow",
-                                    "Your drawing is not being saved automatically: Lumetra cannot write its copy in "
-                                    "%1 (%2). Save your drawing to keep it. Automatic saving resumes by itself as soon "
-                                    "as the folder can be written again.");
+        texts << chinese->translate(
+            "MainWindow", "Your drawing is not being saved automatically: Lumetra cannot write its copy in "
+                          "%1 (%2). Save your drawing to keep it. Automatic saving resumes by itself as soon "
+                          "as the folder can be written again.");
         for (const QString &text : qAsConst(texts)) {
             QVERIFY(!text.isEmpty());
             QTextLayout layout(text, QFont(QStringLiteral("Lato")));

@@ -993,6 +993,22 @@ und werden Sie zum Kanvo-Profi!</translation>
         <translation>Ihre Zeichnung konnte nicht unter %1 gespeichert werden</translation>
     </message>
     <message>
+        <source>Your drawing is not being saved automatically: Lumetra cannot write its copy in %1 (%2). Save your drawing to keep it. Automatic saving resumes by itself as soon as the folder can be written again.</source>
+        <translation>Ihre Zeichnung wird nicht automatisch gesichert: Lumetra kann seine Kopie nicht in %1 schreiben (%2). Speichern Sie Ihre Zeichnung, um sie zu behalten. Die automatische Sicherung setzt von selbst wieder ein, sobald der Ordner wieder beschreibbar ist.</translation>
+    </message>
+    <message>
+        <source>Your drawing is not being saved automatically: every autosave copy is held by another running Lumetra. Save your drawing to keep it.</source>
+        <translation>Ihre Zeichnung wird nicht automatisch gesichert: Jede Sicherungskopie wird von einem anderen laufenden Lumetra belegt. Speichern Sie Ihre Zeichnung, um sie zu behalten.</translation>
+    </message>
+    <message>
+        <source>The drawing left behind when Lumetra last closed unexpectedly is kept as it is and will be offered back at a later start.</source>
+        <translation>Die Zeichnung, die beim letzten unerwarteten Beenden von Lumetra zurückgeblieben ist, bleibt unverändert erhalten und wird Ihnen bei einem späteren Start wieder angeboten.</translation>
+    </message>
+    <message>
+        <source>cause unknown</source>
+        <translation>Ursache unbekannt</translation>
+    </message>
+    <message>
         <source>%1 could not be read: the file is missing or you are not allowed to open it.</source>
         <translation>%1 konnte nicht gelesen werden: Die Datei fehlt oder Sie dürfen sie nicht öffnen.</translation>
     </message>

@@ -993,6 +993,22 @@ and become a Kanvo expert!</translation>
         <translation>Your drawing could not be saved to %1</translation>
     </message>
     <message>
+        <source>Your drawing is not being saved automatically: Lumetra cannot write its copy in %1 (%2). Save your drawing to keep it. Automatic saving resumes by itself as soon as the folder can be written again.</source>
+        <translation>Your drawing is not being saved automatically: Lumetra cannot write its copy in %1 (%2). Save your drawing to keep it. Automatic saving resumes by itself as soon as the folder can be written again.</translation>
+    </message>
+    <message>
+        <source>Your drawing is not being saved automatically: every autosave copy is held by another running Lumetra. Save your drawing to keep it.</source>
+        <translation>Your drawing is not being saved automatically: every autosave copy is held by another running Lumetra. Save your drawing to keep it.</translation>
+    </message>
+    <message>
+        <source>The drawing left behind when Lumetra last closed unexpectedly is kept as it is and will be offered back at a later start.</source>
+        <translation>The drawing left behind when Lumetra last closed unexpectedly is kept as it is and will be offered back at a later start.</translation>
+    </message>
+    <message>
+        <source>cause unknown</source>
+        <translation>cause unknown</translation>
+    </message>
+    <message>
         <source>%1 could not be read: the file is missing or you are not allowed to open it.</source>
         <translation>%1 could not be read: the file is missing or you are not allowed to open it.</translation>
     </message>

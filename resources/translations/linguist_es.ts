@@ -993,6 +993,22 @@ y conviértete en un experto del Kanvo.</translation>
         <translation>No se ha podido guardar tu dibujo en %1</translation>
     </message>
     <message>
+        <source>Your drawing is not being saved automatically: Lumetra cannot write its copy in %1 (%2). Save your drawing to keep it. Automatic saving resumes by itself as soon as the folder can be written again.</source>
+        <translation>Tu dibujo no se está guardando automáticamente: Lumetra no puede escribir su copia en %1 (%2). Guarda tu dibujo para conservarlo. El guardado automático se reanudará solo en cuanto se pueda volver a escribir en la carpeta.</translation>
+    </message>
+    <message>
+        <source>Your drawing is not being saved automatically: every autosave copy is held by another running Lumetra. Save your drawing to keep it.</source>
+        <translation>Tu dibujo no se está guardando automáticamente: todas las copias de guardado automático están en uso por otro Lumetra en ejecución. Guarda tu dibujo para conservarlo.</translation>
+    </message>
+    <message>
+        <source>The drawing left behind when Lumetra last closed unexpectedly is kept as it is and will be offered back at a later start.</source>
+        <translation>El dibujo que quedó la última vez que Lumetra se cerró inesperadamente se conserva tal cual y se te ofrecerá en un próximo inicio.</translation>
+    </message>
+    <message>
+        <source>cause unknown</source>
+        <translation>causa desconocida</translation>
+    </message>
+    <message>
         <source>%1 could not be read: the file is missing or you are not allowed to open it.</source>
         <translation>No se puede leer %1: el archivo no existe o no tienes permiso para abrirlo.</translation>
     </message>

@@ -993,6 +993,22 @@ et devenez un expert du Kanvo !</translation>
         <translation>Votre dessin n&apos;a pas pu être enregistré dans %1</translation>
     </message>
     <message>
+        <source>Your drawing is not being saved automatically: Lumetra cannot write its copy in %1 (%2). Save your drawing to keep it. Automatic saving resumes by itself as soon as the folder can be written again.</source>
+        <translation>Votre dessin n&apos;est pas enregistré automatiquement : Lumetra ne peut pas écrire sa copie dans %1 (%2). Enregistrez votre dessin pour le conserver. L&apos;enregistrement automatique reprendra de lui-même dès que le dossier sera de nouveau accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>Your drawing is not being saved automatically: every autosave copy is held by another running Lumetra. Save your drawing to keep it.</source>
+        <translation>Votre dessin n&apos;est pas enregistré automatiquement : chaque copie d&apos;enregistrement automatique est utilisée par un autre Lumetra en cours d&apos;exécution. Enregistrez votre dessin pour le conserver.</translation>
+    </message>
+    <message>
+        <source>The drawing left behind when Lumetra last closed unexpectedly is kept as it is and will be offered back at a later start.</source>
+        <translation>Le dessin laissé par la dernière fermeture inattendue de Lumetra est conservé tel quel et vous sera proposé lors d&apos;un prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>cause unknown</source>
+        <translation>cause inconnue</translation>
+    </message>
+    <message>
         <source>%1 could not be read: the file is missing or you are not allowed to open it.</source>
         <translation>Impossible de lire %1 : le fichier est introuvable ou vous n&apos;avez pas le droit de l&apos;ouvrir.</translation>
     </message>

@@ -993,6 +993,22 @@ e diventa un esperto del Kanvo!</translation>
         <translation>Impossibile salvare il disegno in %1</translation>
     </message>
     <message>
+        <source>Your drawing is not being saved automatically: Lumetra cannot write its copy in %1 (%2). Save your drawing to keep it. Automatic saving resumes by itself as soon as the folder can be written again.</source>
+        <translation>Il tuo disegno non viene salvato automaticamente: Lumetra non riesce a scrivere la sua copia in %1 (%2). Salva il disegno per conservarlo. Il salvataggio automatico riprenderà da solo non appena sarà di nuovo possibile scrivere nella cartella.</translation>
+    </message>
+    <message>
+        <source>Your drawing is not being saved automatically: every autosave copy is held by another running Lumetra. Save your drawing to keep it.</source>
+        <translation>Il tuo disegno non viene salvato automaticamente: tutte le copie di salvataggio automatico sono in uso da parte di un altro Lumetra in esecuzione. Salva il disegno per conservarlo.</translation>
+    </message>
+    <message>
+        <source>The drawing left behind when Lumetra last closed unexpectedly is kept as it is and will be offered back at a later start.</source>
+        <translation>Il disegno rimasto dall&apos;ultima chiusura imprevista di Lumetra viene conservato così com&apos;è e ti sarà riproposto a un prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>cause unknown</source>
+        <translation>causa sconosciuta</translation>
+    </message>
+    <message>
         <source>%1 could not be read: the file is missing or you are not allowed to open it.</source>
         <translation>Impossibile leggere %1: il file non esiste o non hai il permesso di aprirlo.</translation>
     </message>

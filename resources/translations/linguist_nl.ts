@@ -993,6 +993,22 @@ en word een Kanvo-expert!</translation>
         <translation>Uw tekening kon niet worden opgeslagen in %1</translation>
     </message>
     <message>
+        <source>Your drawing is not being saved automatically: Lumetra cannot write its copy in %1 (%2). Save your drawing to keep it. Automatic saving resumes by itself as soon as the folder can be written again.</source>
+        <translation>Uw tekening wordt niet automatisch opgeslagen: Lumetra kan de kopie niet schrijven in %1 (%2). Sla uw tekening op om haar te behouden. Het automatisch opslaan gaat vanzelf verder zodra er weer in de map kan worden geschreven.</translation>
+    </message>
+    <message>
+        <source>Your drawing is not being saved automatically: every autosave copy is held by another running Lumetra. Save your drawing to keep it.</source>
+        <translation>Uw tekening wordt niet automatisch opgeslagen: elke kopie voor automatisch opslaan is in gebruik door een ander actief Lumetra. Sla uw tekening op om haar te behouden.</translation>
+    </message>
+    <message>
+        <source>The drawing left behind when Lumetra last closed unexpectedly is kept as it is and will be offered back at a later start.</source>
+        <translation>De tekening die achterbleef toen Lumetra de laatste keer onverwacht werd afgesloten, blijft ongewijzigd bewaard en wordt u bij een latere start opnieuw aangeboden.</translation>
+    </message>
+    <message>
+        <source>cause unknown</source>
+        <translation>oorzaak onbekend</translation>
+    </message>
+    <message>
         <source>%1 could not be read: the file is missing or you are not allowed to open it.</source>
         <translation>%1 kan niet worden gelezen: het bestand ontbreekt of u mag het niet openen.</translation>
     </message>

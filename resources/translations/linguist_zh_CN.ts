@@ -991,6 +991,22 @@ and become a Kanvo expert!</source>
         <translation>无法将您的绘图保存到 %1</translation>
     </message>
     <message>
+        <source>Your drawing is not being saved automatically: Lumetra cannot write its copy in %1 (%2). Save your drawing to keep it. Automatic saving resumes by itself as soon as the folder can be written again.</source>
+        <translation>您的绘图未被自动保存：Lumetra 无法在 %1 中写入其副本（%2）。请手动保存绘图以免丢失。该文件夹恢复可写后，自动保存将自行恢复。</translation>
+    </message>
+    <message>
+        <source>Your drawing is not being saved automatically: every autosave copy is held by another running Lumetra. Save your drawing to keep it.</source>
+        <translation>您的绘图未被自动保存：所有自动保存副本均被其他正在运行的 Lumetra 占用。请手动保存绘图以免丢失。</translation>
+    </message>
+    <message>
+        <source>The drawing left behind when Lumetra last closed unexpectedly is kept as it is and will be offered back at a later start.</source>
+        <translation>Lumetra 上次意外关闭时留下的绘图已原样保留，将在以后启动时重新提供给您。</translation>
+    </message>
+    <message>
+        <source>cause unknown</source>
+        <translation>原因未知</translation>
+    </message>
+    <message>
         <source>%1 could not be read: the file is missing or you are not allowed to open it.</source>
         <translation>无法读取 %1：文件不存在，或您无权打开它。</translation>
     </message>

@@ -316,6 +316,10 @@ bool SerializationManager::serialize(DrawingSheet *sheet, QString fileName, bool
         if (out.status() != QDataStream::Ok)
             return fail("the sheet settings");
     }
+    // What is still buffered is written here. A failure here (a full disk) is not seen by
+    // commit, which would put the short file in the target's place and report success.
+    if (!file.flush())
+        return fail("the end of the drawing");
     if (!file.commit()) {
         qCritical().nospace() << "[SerializationManager::serialize] Failed to write file: " << fileName << ": "
                               << file.errorString();

@@ -223,6 +223,9 @@ MainWindow::~MainWindow()
     if (autosaveSlot.foundLeftBehind())
         qInfo().noquote() << "[System] Last drawing kept for a later start: "
                                  + QFileInfo(autosaveSlot.offeredPath()).fileName();
+    // Copies this start could not take (their locks could not be written) stay as they are.
+    for (const QString &kept : autosaveSlot.keptCopies())
+        qInfo().noquote() << "[System] Last drawing kept for a later start: " + kept;
     deleteDrawingView();
     renderManager.setTrackRecorder(nullptr);
     toolTree.reset();
@@ -308,6 +311,10 @@ void MainWindow::catchGLSceneInitComplete()
     initDeviceWindows();
     if (firstLaunchFunnel)
         firstLaunchFunnel->setController(controller);
+
+    // A start that found no autosave copy of its own says so over the window, which shows now.
+    if (tempFilePath.isEmpty())
+        claimAutosaveCopySoon();
 }
 
 void MainWindow::stopingOpenGLRendering()

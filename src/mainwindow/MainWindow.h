@@ -168,6 +168,11 @@ public:
     QTimer *getCrashRestoreTimer() { return &crashRestoreTimer; }
     // Opens a recent-files entry as the menu does.
     void openRecentFile(const QString &path);
+    // What the user is told when the drawing is not being autosaved: nothing can be written in
+    // folder (unwritable; cause in the system's words, empty when it gave none) or every name is
+    // held; keptCopy adds that a drawing left behind is kept for a later start.
+    static QString autosaveOutageText(bool unwritable, const QString &folder, const QString &cause,
+                                      bool keptCopy);
 
     // ---- import, export, print and video (MainWindowExport.cpp) ----
     // The window takes ownership; tests put in dialogs that answer without waiting.
@@ -471,8 +476,23 @@ private:
     // A tick found the drawing changed while a stroke was open: the copy is written as soon as
     // the drawing settles.
     void catchDrawingSettled();
+    // A program without a copy of its own takes a free name when there is one; when there is
+    // still none the user is told (once) that the drawing is not being autosaved. False then.
+    bool claimAutosaveCopy();
+    // The same, once the events under way are done (the window shown, an answer carried out),
+    // unless the autosave is turned off.
+    void claimAutosaveCopySoon();
+    // The drawing is not being autosaved: said in the log and, once per outage, to the user.
+    // writeFailed: this program's copy could not be written, as opposed to its having none.
+    void autosaveOutage(bool writeFailed);
+    // A copy was written after an outage: the log says so, and the next failure is told anew.
+    void autosaveWorksAgain();
     AutosaveBookkeeping autosave;
     bool autosaveAfterStroke = false;
+    // The drawing is not being autosaved (no copy of its own, or its copy could not be
+    // written), and whether the user was told so; both end when a copy is written again.
+    bool autosaveFailing = false;
+    bool autosaveOutageTold = false;
     AutosaveSlot autosaveSlot;
     int autosaveInterval = 10000;
     int crashRestoreDelay = 2000;

@@ -11,19 +11,41 @@
 #include "drawing/DrawingSheet.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
+
+QString MainWindow::autosaveOutageText(bool unwritable, const QString &folder, const QString &cause,
+                                       bool keptCopy)
+{
+    QString text =
+        unwritable ? tr("Your drawing is not being saved automatically: Lumetra cannot write its copy in %1 "
+                        "(%2). Save your drawing to keep it. Automatic saving resumes by itself as soon as "
+                        "the folder can be written again.")
+                         .arg(QDir::toNativeSeparators(folder), cause.isEmpty() ? tr("cause unknown") : cause)
+                   : tr("Your drawing is not being saved automatically: every autosave copy is held by "
+                        "another running Lumetra. Save your drawing to keep it.");
+    if (keptCopy)
+        text +=
+            QStringLiteral("\n\n") +
+            tr("The drawing left behind when Lumetra last closed unexpectedly is kept as it is and will be "
+               "offered back at a later start.");
+    return text;
+}
 
 void MainWindow::saveTempFile()
 {
     autosaveAfterStroke = false;
-    // A program that found every name held has no copy; the one offered back is never written.
-    if (tempFilePath.isEmpty())
-        return;
     if (!UserInfo::getEnableTempSave()) {
         removeAutosaveCopy();
         return;
     }
+    // Only a copy held under this program's lock is ever written: any other may be a running
+    // program's, or one left behind that a later start must find as it is. The one offered
+    // back is not this program's either until it is taken back.
+    if (!claimAutosaveCopy())
+        return;
     DrawingLib::DrawingSheet *sheet = renderManager.getDrawingSheet();
     AutosaveBookkeeping::Drawing now;
     now.sheet = sheet;
@@ -43,9 +65,16 @@ void MainWindow::saveTempFile()
         // finished before the stroke is written now, without it. Not recorded as done, since the
         // copy lacks the stroke.
         const DrawingLib::Stroke *open = renderManager.strokeBeingDrawn();
-        if (open && !renderManager.isDrawingSheetLoading() && AutosaveBookkeeping::holdsDrawing(*sheet, open)
-            && !DocumentFiles::writeDrawing(sheet, tempFilePath, true, open))
-            qWarning().noquote() << "[MainWindow::saveTempFile] Failed to write the autosave copy " + tempFilePath;
+        if (open && !renderManager.isDrawingSheetLoading() &&
+            AutosaveBookkeeping::holdsDrawing(*sheet, open)) {
+            if (DocumentFiles::writeDrawing(sheet, tempFilePath, true, open)) {
+                autosaveWorksAgain();
+            } else {
+                qWarning().noquote() << "[MainWindow::saveTempFile] Failed to write the autosave copy " +
+                                            tempFilePath;
+                autosaveOutage(true);
+            }
+        }
         return;
     }
     case AutosaveBookkeeping::Step::Remove:
@@ -57,12 +86,70 @@ void MainWindow::saveTempFile()
         // Written through a temporary file and a rename: a crash in the middle leaves the
         // previous copy whole. The bookkeeping moves only when the copy is really on disk, so a
         // failed write is tried again at the next tick.
-        if (DocumentFiles::writeDrawing(sheet, tempFilePath, true))
+        if (DocumentFiles::writeDrawing(sheet, tempFilePath, true)) {
             autosave.recordDone(now.revision);
-        else
+            autosaveWorksAgain();
+        } else {
             qWarning().noquote() << "[MainWindow::saveTempFile] Failed to write the autosave copy " + tempFilePath;
+            autosaveOutage(true);
+        }
         return;
     }
+}
+
+bool MainWindow::claimAutosaveCopy()
+{
+    if (!tempFilePath.isEmpty())
+        return true;
+    if (autosaveSlot.claimFree(DocumentFiles::autosaveFolder())) {
+        tempFilePath = autosaveSlot.copyPath();
+        return true;
+    }
+    autosaveOutage(false);
+    return false;
+}
+
+void MainWindow::claimAutosaveCopySoon()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (UserInfo::getEnableTempSave())
+            claimAutosaveCopy();
+    });
+}
+
+void MainWindow::autosaveOutage(bool writeFailed)
+{
+    // Told over the window once it shows, and only after the restore question: its answer may
+    // give this program the copy it lacks.
+    const bool tell = !autosaveOutageTold && glSceneReady && !autosaveSlot.foundLeftBehind();
+    if (autosaveFailing && !tell)
+        return;
+    const QString folder = DocumentFiles::autosaveFolder();
+    const bool unwritable = writeFailed || autosaveSlot.lockUnwritable();
+    const QString cause = writeFailed ? AutosaveSlot::writeFailure(folder) : autosaveSlot.unwritableCause();
+    if (!autosaveFailing) {
+        autosaveFailing = true;
+        qWarning().noquote()
+            << (unwritable ? QStringLiteral("[Autosave] The drawing is not being autosaved: nothing "
+                                            "can be written in %1 (%2)")
+                                 .arg(folder, cause.isEmpty() ? QStringLiteral("cause unknown") : cause)
+                           : QStringLiteral("[Autosave] The drawing is not being autosaved: every "
+                                            "autosave copy is held by a running program"));
+    }
+    if (!tell)
+        return;
+    autosaveOutageTold = true;
+    dialogs->tell(this, NotificationType::Warning,
+                  autosaveOutageText(unwritable, folder, cause, !autosaveSlot.keptCopies().isEmpty()));
+}
+
+void MainWindow::autosaveWorksAgain()
+{
+    if (!autosaveFailing)
+        return;
+    autosaveFailing = false;
+    autosaveOutageTold = false;
+    qInfo().noquote() << "[Autosave] Autosave works again: " + tempFilePath;
 }
 
 void MainWindow::catchDrawingSettled()
@@ -74,7 +161,8 @@ void MainWindow::catchDrawingSettled()
 bool MainWindow::removeAutosaveCopy()
 {
     autosave.forgetCopy();
-    return QFile::remove(tempFilePath);
+    // Without a copy of its own the program removes nothing: a copy there is another's.
+    return !tempFilePath.isEmpty() && QFile::remove(tempFilePath);
 }
 
 bool MainWindow::restoreAfterCrash()
@@ -96,6 +184,10 @@ bool MainWindow::restoreAfterCrash()
     // copy, never to the one offered.
     const int answer = dialogs->ask(this, NotificationType::Info, tr_(104),
                                     NotificationButton::Yes | NotificationButton::No, NotificationButton::Yes);
+    // A program that found no name of its own kept quiet about it until now: the answer may
+    // have given it one. Looked at once the answer is carried out.
+    if (tempFilePath.isEmpty())
+        claimAutosaveCopySoon();
     if (answer == NotificationButton::Yes) {
         // Taking the copy back replaces what was drawn since the start: asked as before any
         // open. Cancelled, or the load failed: nothing is replaced and the copy waits for a

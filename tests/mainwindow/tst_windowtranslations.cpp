@@ -245,6 +245,20 @@ private slots:
                 KanvoWindow::connectionFailureText(KanvoConnectionFailure_OpenTimedOut, QStringLiteral("/run/lock")),
                 NotificationButton::Ok, h);
         });
+        // Told when the drawing is not being autosaved: nothing can be written in the folder
+        // (with its cause, or none known, and the copy kept from a crash), or every name is held.
+        row("main window, not autosaved", "MainWindow", [](QWidget *h, QPushButton *) {
+            return new Notification(
+                NotificationType::Warning,
+                MainWindow::autosaveOutageText(true, QStringLiteral("/home/u/.local/share/lumetra"),
+                                               QString(), true),
+                NotificationButton::Ok, h);
+        });
+        row("main window, every autosave copy held", "MainWindow", [](QWidget *h, QPushButton *) {
+            return new Notification(NotificationType::Warning,
+                                    MainWindow::autosaveOutageText(false, QString(), QString(), false),
+                                    NotificationButton::Ok, h);
+        });
         row("application update", "UpdateAppWindow", [](QWidget *h, QPushButton *) { return new UpdateAppWindow(h); });
         row("waiting", "WaitingWindow", [](QWidget *h, QPushButton *) { return new WaitingWindow(QStringLiteral("…"), h); });
         row("splash screen", "SplashScreen", [](QWidget *h, QPushButton *) { return new SplashScreen(h); });
@@ -499,6 +513,15 @@ private slots:
                 check(&box, QStringLiteral("connectionfailure%1_%2").arg(int(cause)).arg(language));
             }
         }
+        {
+            // The longest of the autosave outage messages, with a long folder and cause.
+            Notification box(NotificationType::Warning,
+                             MainWindow::autosaveOutageText(
+                                 true, QStringLiteral("/home/someone/.local/share/lumetra/autosave"),
+                                 QStringLiteral("No space left on device"), true),
+                             NotificationButton::Ok, &host);
+            check(&box, QStringLiteral("autosaveoutage_%1").arg(language));
+        }
         for (int row : {89, 90, 91, 92, 93, 94}) {
             Tips tip(QString(), tr_(row), &host);
             check(&tip, QStringLiteral("tip%1_%2").arg(row).arg(language));
@@ -537,6 +560,10 @@ private slots:
             "Your Kanvo cannot be opened: its port did not open in time, probably because of a damaged "
             "lock file in the folder %1. Remove the Kanvo's lock files from that folder (their names "
             "start with LCK..) and try again.");
+        texts << chinese->translate(
+            "MainWindow", "Your drawing is not being saved automatically: Lumetra cannot write its copy in "
+                          "%1 (%2). Save your drawing to keep it. Automatic saving resumes by itself as soon "
+                          "as the folder can be written again.");
         for (const QString &text : qAsConst(texts)) {
             QVERIFY(!text.isEmpty());
             QTextLayout layout(text, QFont(QStringLiteral("Lato")));

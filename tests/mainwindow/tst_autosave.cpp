@@ -225,7 +225,7 @@ void TestAutosave::killedProgramsCopyIsOfferedAndItsScratchRemoved()
 
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold"), folder});
-    QVERIFY(child.waitForStarted(5000));
+    QVERIFY(child.waitForStarted(TestSupport::patience(5000)));
     QByteArray said;
     while (!said.contains('\n') && child.state() == QProcess::Running && child.waitForReadyRead(30000))
         said += child.readAllStandardOutput();

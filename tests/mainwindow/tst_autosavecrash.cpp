@@ -233,7 +233,7 @@ void TestAutosaveCrash::killedWhileDrawingLosesAtMostTheLastInterval()
     QVERIFY2(child.savesSeen >= 3, child.process.readAllStandardError().right(2000).constData());
     child.process.kill();
     // A process killed in the middle of a write to a busy disk ends only when the write returns.
-    QVERIFY(child.process.waitForFinished(60000));
+    QVERIFY(child.process.waitForFinished(TestSupport::patience(60000)));
     // What the child wrote before it died and was not yet read.
     const int mustHave = child.saved;
     child.read();

@@ -7,6 +7,7 @@
 #include "DocumentSheets.h"
 #include "DocumentTestSupport.h"
 #include "LogCapture.h"
+#include "RefusingFolder.h"
 #include "TestEnvironment.h"
 
 #include "dialogs/Notification.h"
@@ -21,126 +22,17 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <cerrno>
 #include <cstdio>
 #include <memory>
-#include <system_error>
 #include <vector>
 
-#include <fcntl.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 using DocumentTest::mouseStroke;
 using DocumentTest::Snapshot;
 using DocumentTest::snapshot;
 
 namespace {
-
-// Whether this process may mount a small file system of its own for the autosave folder. A
-// folder made read-only with chmod would not do: the program sets its folder's permissions back
-// to the owner's at each start.
-bool privateMounts = false;
-
-bool writeProcFile(const char *path, const QByteArray &text)
-{
-    const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool written = ::write(fd, text.constData(), size_t(text.size())) == text.size();
-    ::close(fd);
-    return written;
-}
-
-// To be called before any thread exists: a thread stays in the namespaces it was started in,
-// and a process with threads may not enter a user namespace. From here on the process mounts
-// file systems that no other process sees, and that go with it. Root needs a mount namespace
-// only; another user enters a user namespace of its own too, keeping its ids.
-void choosePrivateMounts()
-{
-    if (geteuid() == 0) {
-        privateMounts = unshare(CLONE_NEWNS) == 0;
-    } else {
-        const QByteArray uid = QByteArray::number(qulonglong(geteuid()));
-        const QByteArray gid = QByteArray::number(qulonglong(getegid()));
-        privateMounts = unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 &&
-                        writeProcFile("/proc/self/setgroups", "deny") &&
-                        writeProcFile("/proc/self/uid_map", uid + ' ' + uid + " 1") &&
-                        writeProcFile("/proc/self/gid_map", gid + ' ' + gid + " 1");
-    }
-    privateMounts = privateMounts && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-}
-
-QString systemText(int error)
-{
-    return QString::fromLocal8Bit(std::generic_category().message(error).c_str());
-}
-
-// The autosave folder on a small file system of its own, filled up and emptied again.
-class RefusingFolder
-{
-public:
-    ~RefusingFolder()
-    {
-        if (mounted)
-            umount2(QFile::encodeName(path).constData(), MNT_DETACH);
-    }
-    // Whether files can be written there until refuse().
-    bool prepare()
-    {
-        path = DocumentFiles::autosaveFolder();
-        mounted = privateMounts && mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs",
-                                         MS_NOSUID | MS_NODEV, "size=8m,mode=0700") == 0;
-        return mounted;
-    }
-    // Filled to the last byte (a new file can still be made, but nothing written in it), or
-    // made read-only.
-    bool refuse(bool readOnly = false)
-    {
-        if (readOnly) {
-            this->readOnly = mount(nullptr, QFile::encodeName(path).constData(), nullptr,
-                                   MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, "size=8m,mode=0700") == 0;
-            return this->readOnly;
-        }
-        const int fd = ::open(QFile::encodeName(path + QStringLiteral("/filler")).constData(),
-                              O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-        if (fd < 0)
-            return false;
-        static const QByteArray block(64 * 1024, 'x');
-        size_t size = size_t(block.size());
-        int error = 0;
-        while (error == 0) {
-            if (::write(fd, block.constData(), size) >= 0 || errno == EINTR)
-                continue;
-            if (errno == ENOSPC && size > 1)
-                size = 1; // the last bytes of a page that is already there
-            else
-                error = errno;
-        }
-        ::close(fd);
-        return error == ENOSPC;
-    }
-    bool makeRoom()
-    {
-        if (readOnly) {
-            readOnly = mount(nullptr, QFile::encodeName(path).constData(), nullptr,
-                             MS_REMOUNT | MS_NOSUID | MS_NODEV, "size=8m,mode=0700") != 0;
-            return !readOnly;
-        }
-        const QString filler = path + QStringLiteral("/filler");
-        return !QFileInfo::exists(filler) || QFile::remove(filler);
-    }
-    // What the system says when a file is refused there.
-    static QString cause(bool readOnly = false) { return systemText(readOnly ? EROFS : ENOSPC); }
-
-    QString path;
-
-private:
-    bool mounted = false;
-    bool readOnly = false;
-};
 
 // A child that takes a lock and holds it until it is killed.
 int runLockHolder(int argc, char **argv)
@@ -215,8 +107,10 @@ private slots:
     {
         UserInfo::setFirstLaunchFunnel(false);
         UserInfo::setEnableTempSave(true);
-        folder.reset(new RefusingFolder);
-        if (!folder->prepare())
+        // The program sets its autosave folder's permissions back at each start: a folder made
+        // read-only with chmod would not stay so.
+        folder.reset(new RefusingFolder(DocumentFiles::autosaveFolder()));
+        if (!folder->mount())
             QSKIP("this process may not mount a file system of its own (no mount or user namespace)");
     }
     void cleanup()
@@ -266,7 +160,7 @@ void TestAutosaveFullDisk::copyLeftBehindIsKeptWhateverTheUserDoes()
     QVERIFY(!leftBytes.isEmpty());
     if (stale)
         QVERIFY(leaveLockOfAKilledProgram(copy + QStringLiteral(".lock")));
-    QVERIFY(folder->refuse(readOnly));
+    QVERIFY(readOnly ? folder->makeReadOnly() : folder->fill());
     QTemporaryDir elsewhere;
     QVERIFY(elsewhere.isValid());
 
@@ -282,7 +176,7 @@ void TestAutosaveFullDisk::copyLeftBehindIsKeptWhateverTheUserDoes()
     QVERIFY2(dialogs->told.first().second.contains(RefusingFolder::cause(readOnly)),
              qPrintable(dialogs->told.first().second));
     QVERIFY2(dialogs->told.first().second.contains(keptNote()), qPrintable(dialogs->told.first().second));
-    QVERIFY2(log.contains(QtWarningMsg, lockLine(stale, folder->path, readOnly)),
+    QVERIFY2(log.contains(QtWarningMsg, lockLine(stale, folder->path(), readOnly)),
              qPrintable(log.lines().join('\n')));
 
     mouseStroke(window.get(), QVector2D(-0.5f, -0.2f), QVector2D(0.4f, -0.3f));
@@ -333,7 +227,7 @@ void TestAutosaveFullDisk::outageIsToldOnceAndEndsWhenThereIsRoom()
     QVERIFY(!copy.isEmpty());
     const QByteArray leftBytes = bytesOf(copy);
     QVERIFY(leaveLockOfAKilledProgram(copy + QStringLiteral(".lock")));
-    QVERIFY(folder->refuse());
+    QVERIFY(folder->fill());
 
     LogCapture log;
     ScriptedDialogs *dialogs = nullptr;
@@ -348,7 +242,7 @@ void TestAutosaveFullDisk::outageIsToldOnceAndEndsWhenThereIsRoom()
 
     QVERIFY(folder->makeRoom());
     window->saveTempFile();
-    const QString own = folder->path + QStringLiteral("/temp-2.lmtr");
+    const QString own = folder->path() + QStringLiteral("/temp-2.lmtr");
     QCOMPARE(window->getTempFilePath(), own);
     {
         const auto written = DocumentTest::readDrawing(own);
@@ -361,7 +255,7 @@ void TestAutosaveFullDisk::outageIsToldOnceAndEndsWhenThereIsRoom()
     QVERIFY(!window->getCrashRestoreTimer()->isActive());
 
     // The disk fills up again: the copy cannot follow the drawing, and the user hears of it anew.
-    QVERIFY(folder->refuse());
+    QVERIFY(folder->fill());
     mouseStroke(window.get(), QVector2D(-0.5f, 0.2f), QVector2D(0.4f, 0.3f));
     window->saveTempFile();
     window->saveTempFile();
@@ -384,7 +278,7 @@ void TestAutosaveFullDisk::programWithEveryNameHeldIsToldToo()
 {
     std::vector<std::unique_ptr<QLockFile>> held;
     for (int number = 1; number <= AutosaveSlot::MaxCopies; ++number) {
-        held.push_back(std::make_unique<QLockFile>(folder->path + QLatin1Char('/') +
+        held.push_back(std::make_unique<QLockFile>(folder->path() + QLatin1Char('/') +
                                                    AutosaveSlot::copyName(number) + QStringLiteral(".lock")));
         QVERIFY(held.back()->tryLock(0));
     }
@@ -402,7 +296,7 @@ void TestAutosaveFullDisk::programWithEveryNameHeldIsToldToo()
 
     held[6].reset();
     window->saveTempFile();
-    QCOMPARE(window->getTempFilePath(), folder->path + QStringLiteral("/temp-7.lmtr"));
+    QCOMPARE(window->getTempFilePath(), folder->path() + QStringLiteral("/temp-7.lmtr"));
     const auto written = DocumentTest::readDrawing(window->getTempFilePath());
     QVERIFY(written);
     QCOMPARE(snapshot(written.get()), snapshot(window.get()));
@@ -414,7 +308,7 @@ void TestAutosaveFullDisk::programWithEveryNameHeldIsToldToo()
 // there keeps what it held, and the drawing stays unsaved with its autosave copy.
 void TestAutosaveFullDisk::saveToAFullDiskFailsAndKeepsWhatWasThere()
 {
-    const QString target = folder->path + QStringLiteral("/drawn.lmtr");
+    const QString target = folder->path() + QStringLiteral("/drawn.lmtr");
     DrawingLib::DrawingSheet earlier;
     DocumentSheets::fill(earlier, 1, 2, 20);
     QVERIFY(DocumentFiles::writeDrawing(&earlier, target, true));
@@ -429,7 +323,7 @@ void TestAutosaveFullDisk::saveToAFullDiskFailsAndKeepsWhatWasThere()
     const QByteArray copyBytes = bytesOf(copy);
     QVERIFY(!copyBytes.isEmpty());
 
-    QVERIFY(folder->refuse());
+    QVERIFY(folder->fill());
     dialogs->saveNames << target;
     window->on_actionSaveAs_triggered();
     QVERIFY(window->getRenderManager()->modified);
@@ -446,7 +340,7 @@ int main(int argc, char **argv)
     if (argc > 2 && qstrcmp(argv[1], "--hold-lock") == 0)
         return runLockHolder(argc, argv);
     TestSupport::isolateUserFolders();
-    choosePrivateMounts();
+    TestSupport::choosePrivateMounts();
     // A lock held keeps its file open: every name held takes a thousand.
     rlimit files{};
     if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < 4096 && files.rlim_max > files.rlim_cur) {

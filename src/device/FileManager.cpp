@@ -1,5 +1,6 @@
 #include "device/FileManager.h"
 
+#include "core/SaveFiles.h"
 #include "device/Kanvo.h"
 #include "device/Kanvo_p.h"
 
@@ -245,7 +246,7 @@ bool FileManager::saveFile(const QString &path)
         qWarning() << "[FileManager::saveFile] Cannot open" << path << ":" << file.errorString();
         return false;
     }
-    if (file.write(lastData) != lastData.size() || !file.commit()) {
+    if (file.write(lastData) != lastData.size() || !SaveFiles::commit(file)) {
         qWarning() << "[FileManager::saveFile] Cannot write" << path << ":" << file.errorString();
         file.cancelWriting();
         return false;

@@ -1,5 +1,6 @@
 #include "device/LocalServeur.h"
 
+#include "core/SaveFiles.h"
 #include "device/Kanvo.h"
 #include "device/Updater.h"
 
@@ -145,7 +146,7 @@ void LocalServeur::onEndUpdate()
     if (ok) {
         QDataStream stream(&out);
         stream << messages;
-        ok = stream.status() == QDataStream::Ok && out.commit();
+        ok = stream.status() == QDataStream::Ok && SaveFiles::commit(out);
     }
     if (!ok)
         qWarning() << "[LocalServeur] Could not write the recording" << path << out.errorString();

@@ -1,6 +1,7 @@
 #include "drawing/SerializationManager.h"
 
 #include "core/InterfaceTexts.h"
+#include "core/SaveFiles.h"
 
 #include "drawing/Airbrush.h"
 #include "drawing/BallpointPen.h"
@@ -316,11 +317,7 @@ bool SerializationManager::serialize(DrawingSheet *sheet, QString fileName, bool
         if (out.status() != QDataStream::Ok)
             return fail("the sheet settings");
     }
-    // What is still buffered is written here. A failure here (a full disk) is not seen by
-    // commit, which would put the short file in the target's place and report success.
-    if (!file.flush())
-        return fail("the end of the drawing");
-    if (!file.commit()) {
+    if (!SaveFiles::commit(file)) {
         qCritical().nospace() << "[SerializationManager::serialize] Failed to write file: " << fileName << ": "
                               << file.errorString();
         return false;

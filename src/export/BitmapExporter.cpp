@@ -1,5 +1,6 @@
 #include "BitmapExporter.h"
 
+#include "core/SaveFiles.h"
 #include "rendering/AbstractRenderer.h"
 #include "rendering/RenderManager.h"
 
@@ -82,7 +83,7 @@ void BitmapExporter::screenshotTaken(QImage image)
         qWarning().noquote() << QStringLiteral("[BitmapExporter::screenshotTaken] Cannot open %1: %2")
                                     .arg(filePath, file.errorString());
     }
-    if (ok && !file.commit()) {
+    if (ok && !SaveFiles::commit(file)) {
         qWarning().noquote() << QStringLiteral("[BitmapExporter::screenshotTaken] Cannot replace %1: %2")
                                     .arg(filePath, file.errorString());
         ok = false;

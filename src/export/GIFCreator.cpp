@@ -2,6 +2,8 @@
 
 #include "GIFScreenshotItem.h"
 
+#include "core/SaveFiles.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QSaveFile>
@@ -203,7 +205,7 @@ bool GIFCreator::finishGIFExport(bool canceled)
             const QByteArray chunk = temporaryFile->read(1 << 20);
             ok = !chunk.isEmpty() && target.write(chunk) == chunk.size();
         }
-        ok = ok && target.commit();
+        ok = ok && SaveFiles::commit(target);
         if (!ok)
             qCritical().noquote() << "[GIFCreator::finishGIFExport] Could not write" << parameters.filePath
                                   << target.errorString();

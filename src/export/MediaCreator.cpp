@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 
+#include "core/SaveFiles.h"
 #include "core/UserInfo.h"
 #include "rendering/AbstractRenderer.h"
 
@@ -225,7 +226,7 @@ bool MediaCreator::moveVideoToTarget()
         const QByteArray chunk = source.read(1 << 20);
         ok = !chunk.isEmpty() && target.write(chunk) == chunk.size();
     }
-    ok = ok && target.commit();
+    ok = ok && SaveFiles::commit(target);
     if (!ok)
         target.cancelWriting();
     qInfo().noquote() << "[MediaCreator] Copy from " + temporaryFileName + " to " + parameters.filePath

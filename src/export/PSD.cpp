@@ -1,5 +1,7 @@
 #include "PSD.h"
 
+#include "core/SaveFiles.h"
+
 #include <QDebug>
 #include <QPixelFormat>
 #include <QSaveFile>
@@ -253,7 +255,7 @@ bool PSD::save()
         file.cancelWriting();
         return false;
     }
-    if (!file.commit()) {
+    if (!SaveFiles::commit(file)) {
         qCritical().noquote() << QStringLiteral("[PSD::save] Error: Unable to open/write in %1 (%2)")
                                      .arg(filePath, file.errorString());
         return false;

@@ -1,6 +1,7 @@
 #include "SVGExporter.h"
 
 #include "core/GeometryHelpers.h"
+#include "core/SaveFiles.h"
 #include "core/UserInfo.h"
 #include "drawing/Brush.h"
 #include "drawing/Dot3D.h"
@@ -114,7 +115,7 @@ bool SVGExporter::exportDrawing()
 
     const QByteArray text = svg::serialize(document, svg::Viewport()).toUtf8();
     QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !SaveFiles::commit(file)) {
         qWarning().noquote() << QStringLiteral("[SVGExporter::exportDrawing] Cannot write '%1': %2")
                                     .arg(filePath, file.errorString());
         file.cancelWriting();

@@ -4,11 +4,13 @@
 // thumbnail download, a late fragment of a file or thumbnail given up taken into the next
 // one, a fragment with a zero count or an impossible index dividing by zero or joined,
 // deletes that skip, repeat or renumber wrongly, thumbnails that hang on a silent device,
-// cancels and time-outs that leave an operation running, a download saved partly.
+// cancels and time-outs that leave an operation running, a download saved partly or, on a full
+// disk, in the place of the file there.
 //
 // The step time-outs are the program's own unless a test waits for one: the simulated device
 // answers on this thread, so a loaded machine stretches every round trip, and a step that
 // expires early gives a thumbnail up or asks for a fragment the device was still sending.
+#include "RefusingFolder.h"
 #include "SerialCardLink.h"
 #include "TestEnvironment.h"
 #include "device/FileManager.h"
@@ -95,6 +97,34 @@ private slots:
         QVERIFY(back.open(QIODevice::ReadOnly));
         QCOMPARE(back.readAll(), file);
         QVERIFY(!fm->saveFile(dir.filePath(QStringLiteral("missing/folder/drawing.bin"))));
+    }
+
+    // The download's last bytes went to disk unchecked: on a full disk an empty file took the
+    // place of the one there and the save said it was done.
+    void saveToAFullDiskKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        RefusingFolder disk(dir.filePath(QStringLiteral("disk")));
+        if (!disk.mount())
+            QSKIP("this process may not mount a file system of its own (no mount or user namespace)");
+        const QString path = disk.path() + QStringLiteral("/drawing.bin");
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write("previous") == 8);
+        }
+        QSignalSpy done(fm.get(), &FileManager::filesAreLoaded);
+        fm->loadFile(2);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, TestSupport::patience(10000));
+        QVERIFY(!fm->getLastData().isEmpty());
+
+        QVERIFY(disk.fill());
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("[FileManager::saveFile] Cannot write \"%1\" : \"%2\"")
+                                            .arg(path, RefusingFolder::cause())));
+        QVERIFY(!fm->saveFile(path));
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("previous"));
     }
 
     void severalFilesAndProgress()
@@ -477,5 +507,5 @@ private:
     std::unique_ptr<FileManager> fm;
 };
 
-LUMETRA_TEST_GUILESS_MAIN(TestFileManager)
+LUMETRA_TEST_MAIN_WITH_MOUNTS(QCoreApplication, TestFileManager)
 #include "tst_filemanager.moc"

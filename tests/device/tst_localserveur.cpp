@@ -1,7 +1,8 @@
 // Guards the local update replay server: a recording written in another layout or without
-// its first message's correction, a replay that loads the wrong kind, answers out of order
-// or not at all, a recording whose counts overrun the file, and a server reachable from
-// outside the host.
+// its first message's correction, or on a full disk in the place of the last one, a replay that
+// loads the wrong kind, answers out of order or not at all, a recording whose counts overrun
+// the file, and a server reachable from outside the host.
+#include "RefusingFolder.h"
 #include "TestEnvironment.h"
 #include "device/Kanvo.h"
 #include "device/LocalServeur.h"
@@ -81,6 +82,36 @@ private slots:
         QCOMPARE(read.at(1), second);
     }
 
+    // The recording's last bytes went to disk unchecked: on a full disk an empty file took the
+    // last recording's place.
+    void recordingToAFullDiskKeepsTheLastOne()
+    {
+        QTemporaryDir dir;
+        RefusingFolder disk(dir.filePath("Firmware"));
+        if (!disk.mount())
+            QSKIP("this process may not mount a file system of its own (no mount or user namespace)");
+        const QString last = disk.path() + "/updatefwa.tmp";
+        writeRecording(last, {message(3, "the last recording")});
+        QFile file(last);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray lastBytes = file.readAll();
+        file.close();
+        QVERIFY(disk.fill());
+
+        Updater updater(0);
+        LocalServeur recorder(&updater, 0);
+        recorder.setFirmwareDirectory(disk.path());
+        emit updater.dataSendedToServer(request(2));
+        emit updater.dataReceivedFromServer(message(3, QByteArray(100, 'n')));
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("[LocalServeur] Could not write the recording "
+                                                       "\"%1\" \"%2\"")
+                                            .arg(last, RefusingFolder::cause())));
+        emit updater.endUpdate();
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), lastBytes);
+    }
+
     void replaysInRecordedOrder_data()
     {
         QTest::addColumn<quint8>("kind");
@@ -155,5 +186,5 @@ private slots:
     }
 };
 
-LUMETRA_TEST_GUILESS_MAIN(TestLocalServeur)
+LUMETRA_TEST_MAIN_WITH_MOUNTS(QCoreApplication, TestLocalServeur)
 #include "tst_localserveur.moc"

@@ -1,7 +1,9 @@
 // Guards the GIF writer: frames at the chosen rate that ffprobe counts and times, one global
 // palette shared by every frame, colours that ImageMagick decodes back, the list limit, and a
-// target that is replaced only by a complete GIF while the temporary file never stays.
+// target that is replaced only by a complete GIF (a full disk included) while the temporary file
+// never stays.
 #include "ExportFixture.h"
+#include "RefusingFolder.h"
 #include "TestEnvironment.h"
 
 #include "export/GIFCreator.h"
@@ -111,6 +113,7 @@ private slots:
     void framesShareOnePalette();
     void eleventhScreenshotRefused();
     void missingFrameKeepsOldTarget();
+    void fullDiskKeepsOldTarget();
     void cancelAndFailedPreparation();
     void previewInDataFolder();
     void paletteOfManyColours();
@@ -261,6 +264,38 @@ void TestGIFCreator::missingFrameKeepsOldTarget()
     QCOMPARE(QDir(dir.path()).entryList({"qt_temp*"}, QDir::Files), QStringList());
 }
 
+// The GIF's last bytes went to disk unchecked: on a full disk an empty file took the old one's
+// place and the export said it was done.
+void TestGIFCreator::fullDiskKeepsOldTarget()
+{
+    RefusingFolder disk(dir.filePath("disk"));
+    if (!disk.mount())
+        QSKIP("this process may not mount a file system of its own (no mount or user namespace)");
+    GIFCreator creator;
+    creator.setTemporaryFolder(dir.path());
+    creator.addScreen(screenshot(0, QSize(40, 30)));
+    const QString path = disk.path() + "/kept.gif";
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("previous");
+    }
+    QVERIFY(disk.fill());
+    QVERIFY(creator.prepareGIFExport(record(path, 2, QSize(40, 30))));
+    QSignalSpy finished(&creator, &GIFCreator::onFinishingGIFExport);
+    QTest::ignoreMessage(QtCriticalMsg, qPrintable("[GIFCreator::finishGIFExport] Could not write " + path +
+                                                   ' ' + RefusingFolder::cause()));
+    QTest::ignoreMessage(QtCriticalMsg,
+                         "[GIFCreator::catchGIFExportStarted] Fail to properly close GIF export!");
+    creator.catchGIFExportStarted();
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.first(), QVariantList({true, false})); // ended, and failed
+    QCOMPARE(readFile(path), QByteArray("previous"));
+    QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             QStringList({"filler", "kept.gif"}));
+    QCOMPARE(QDir(dir.path()).entryList({"qt_temp*"}, QDir::Files), QStringList());
+}
+
 void TestGIFCreator::cancelAndFailedPreparation()
 {
     GIFCreator creator;
@@ -348,5 +383,5 @@ void TestGIFCreator::encoderRefusals()
     QCOMPARE(ExportTest::identify(dir.filePath("sized.gif")), QStringLiteral("GIF 40x30"));
 }
 
-LUMETRA_TEST_MAIN(TestGIFCreator)
+LUMETRA_TEST_MAIN_WITH_MOUNTS(QApplication, TestGIFCreator)
 #include "tst_gifcreator.moc"

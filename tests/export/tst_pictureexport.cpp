@@ -3,8 +3,10 @@
 // empty path and leaves the old file, later screenshots do not reach a finished exporter; the
 // PSD holds the paper and every drawing layer with its name, opacity, visibility and pixels,
 // and takes only the layer screenshot it asked for. An export that writes nothing says why,
-// and a PSD whose composite never comes right fails instead of waiting.
+// a disk that fills up while a picture is written is a failure that keeps the old file, and a
+// PSD whose composite never comes right fails instead of waiting.
 #include "ExportFixture.h"
+#include "RefusingFolder.h"
 #include "TestEnvironment.h"
 
 #include "core/ui/CustomProgressBar.h"
@@ -75,6 +77,8 @@ private slots:
     void psdProgressOutlivesAPassingActiveWindow();
     void exportsSayWhyNothingWasWritten_data();
     void exportsSayWhyNothingWasWritten();
+    void fullDiskKeepsOldFile_data();
+    void fullDiskKeepsOldFile();
     void psdWithoutItsCompositeFails_data();
     void psdWithoutItsCompositeFails();
 
@@ -385,6 +389,59 @@ void TestPictureExport::exportsSayWhyNothingWasWritten()
         QVERIFY(!psd->getProgressBar()->isVisible());
 }
 
+// The last bytes of a picture were put on disk unchecked: a disk that filled up among them left
+// a short file in the old one's place, reported as exported. Every room short of the picture is
+// tried: the export fails as a write (the message names the file) and the old file stays whole.
+void TestPictureExport::fullDiskKeepsOldFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("jpeg") << "jpg";
+    QTest::newRow("png") << "png";
+    QTest::newRow("svg") << "svg";
+}
+
+void TestPictureExport::fullDiskKeepsOldFile()
+{
+    QFETCH(QString, kind);
+    colourStroke(Qt::blue, QPointF(-0.5, 0), QPointF(0.5, 0));
+    QTemporaryDir dir;
+    RefusingFolder disk(dir.filePath("disk"));
+    if (!disk.mount())
+        QSKIP("this process may not mount a file system of its own (no mount or user namespace)");
+    const QString path = disk.path() + "/drawing." + kind;
+    const auto exportPicture = [this, &kind, &path](AbstractExporter::Failure *failure) {
+        std::unique_ptr<AbstractExporter> exporter;
+        if (kind == QLatin1String("svg"))
+            exporter.reset(new SVGExporter(rm, path));
+        else
+            exporter.reset(new BitmapExporter(rm, kind == QLatin1String("jpg") ? 0 : 1, path));
+        QSignalSpy done(exporter.get(), &AbstractExporter::exportDone);
+        exporter->startExportDrawing();
+        const QString exported =
+            framesUntil(done) ? done.first().first().toString() : QStringLiteral("(no answer)");
+        *failure = exporter->getFailure();
+        return exported;
+    };
+
+    // With room, for the size of the picture.
+    AbstractExporter::Failure failure = AbstractExporter::NoFailure;
+    QCOMPARE(exportPicture(&failure), path);
+    const qint64 size = QFileInfo(path).size();
+    writeFile(path, "previous");
+    const QList<qint64> rooms = RefusingFolder::roomsShortOf(size);
+    QVERIFY(!rooms.isEmpty());
+    for (qint64 room : rooms) {
+        QVERIFY(disk.fill(room));
+        const QString exported = exportPicture(&failure);
+        QVERIFY2(exported.isEmpty(), qPrintable(QStringLiteral("%1 bytes free: %2").arg(room).arg(exported)));
+        QCOMPARE(int(failure), int(AbstractExporter::WriteFailed));
+        QCOMPARE(readFile(path), QByteArray("previous"));
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 QStringList({"drawing." + kind, "filler"}));
+        QVERIFY(disk.makeRoom());
+    }
+}
+
 // The composite the PSD asked for comes back null (the renderer has no screenshot framebuffer)
 // or at another size (the sheet was turned meanwhile): the export fails instead of waiting
 // behind its uncancelable progress dialog for an answer that never fits.
@@ -428,5 +485,5 @@ void TestPictureExport::psdWithoutItsCompositeFails()
     QCOMPARE(readFile(path), QByteArray("previous"));
 }
 
-LUMETRA_TEST_MAIN(TestPictureExport)
+LUMETRA_TEST_MAIN_WITH_MOUNTS(QApplication, TestPictureExport)
 #include "tst_pictureexport.moc"

@@ -1,7 +1,9 @@
 // Guards the PSD writer's bytes: the PackBits rows, the opacity byte, the padded names, the
-// header and resources, the refusals of save(), and a written document that psd-tools and
-// ImageMagick read back with its layers' names, opacities, visibility and pixels.
+// header and resources, the refusals of save(), a full disk that keeps the old file, and a
+// written document that psd-tools and ImageMagick read back with its layers' names, opacities,
+// visibility and pixels.
 #include "ExportFixture.h"
+#include "RefusingFolder.h"
 #include "TestEnvironment.h"
 
 #include "export/PSD.h"
@@ -66,6 +68,7 @@ private slots:
     void layerName();
     void headerAndResources();
     void saveRefusesAndKeepsOldFile();
+    void saveToAFullDiskKeepsOldFile();
     void readersSeeLayers();
 };
 
@@ -237,6 +240,33 @@ void TestPSDWriter::saveRefusesAndKeepsOldFile()
     QCOMPARE(f.readAll(), QByteArray("previous"));
 }
 
+// The document's last bytes went to disk unchecked: on a full disk an empty file took the old
+// one's place and the save said it was done.
+void TestPSDWriter::saveToAFullDiskKeepsOldFile()
+{
+    QTemporaryDir dir;
+    RefusingFolder disk(dir.filePath("disk"));
+    if (!disk.mount())
+        QSKIP("this process may not mount a file system of its own (no mount or user namespace)");
+    const QString old = disk.path() + "/old.psd";
+    {
+        QFile f(old);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("previous");
+    }
+    QVERIFY(disk.fill());
+    PSD psd(old);
+    psd.addLayer(filled(4, 4, Qt::white), QStringLiteral("Paper"), 100, true, true);
+    psd.addLayer(filled(4, 4, Qt::red), QStringLiteral("a"), 100, false, true);
+    QTest::ignoreMessage(QtCriticalMsg,
+                         qPrintable(QStringLiteral("[PSD::save] Error: Unable to open/write in %1 (%2)")
+                                        .arg(old, RefusingFolder::cause())));
+    QVERIFY(!psd.save());
+    QFile f(old);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("previous"));
+}
+
 void TestPSDWriter::readersSeeLayers()
 {
     QTemporaryDir dir;
@@ -278,5 +308,5 @@ void TestPSDWriter::readersSeeLayers()
     QCOMPARE(doc["composite"][1].toArray(), QJsonArray({255, 255, 255}));
 }
 
-LUMETRA_TEST_MAIN(TestPSDWriter)
+LUMETRA_TEST_MAIN_WITH_MOUNTS(QApplication, TestPSDWriter)
 #include "tst_psdwriter.moc"

@@ -1,13 +1,17 @@
 // The video export turns the frames of a replay into a file at the chosen place: it holds the
 // last frame for the additional time, reports the end once, leaves an existing file untouched
-// until the new video is complete and never leaves its temporary file behind; a frame that fails
-// to encode ends the export once, after the renderer's frame that brought it.
+// until the new video is complete (a full disk included) and never leaves its temporary file
+// behind; a frame that fails to encode ends the export once, after the renderer's frame that
+// brought it.
 #include <QMutexLocker>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 #include "FailingEncoder.h"
+#include "RefusingFolder.h"
 #include "TestEnvironment.h"
 #include "VideoProbe.h"
 #include "core/UserInfo.h"
@@ -196,23 +200,37 @@ private slots:
     }
 
     // A replay that delivered nothing, or a target that cannot be written: one failure, the old
-    // file intact, nothing left in the temporary folder.
+    // file intact, nothing left in the temporary folder. The video's last bytes went to disk
+    // unchecked: on a full disk an empty file took the old one's place and the export was done.
     void failedFinishReportsOnceAndKeepsTheTarget_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("frames");
-        QTest::newRow("no frame") << "nothing.mp4" << 0;
-        QTest::newRow("unwritable target") << "missing/unwritable.mp4" << 3;
+        QTest::addColumn<bool>("old"); // a file is there already
+        QTest::addColumn<bool>("fullDisk");
+        QTest::newRow("no frame") << "nothing.mp4" << 0 << true << false;
+        QTest::newRow("unwritable target") << "missing/unwritable.mp4" << 3 << false << false;
+        QTest::newRow("full disk") << "full/kept.mp4" << 3 << true << true;
     }
     void failedFinishReportsOnceAndKeepsTheTarget()
     {
         QFETCH(QString, name);
         QFETCH(int, frames);
+        QFETCH(bool, old);
+        QFETCH(bool, fullDisk);
         const QString path = dir.filePath(name);
-        if (frames == 0) {
-            QFile old(path);
-            QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old video") == 9);
+        std::unique_ptr<RefusingFolder> disk;
+        if (fullDisk) {
+            disk.reset(new RefusingFolder(QFileInfo(path).path()));
+            if (!disk->mount())
+                QSKIP("this process may not mount a file system of its own (no mount or user namespace)");
         }
+        if (old) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("old video") == 9);
+        }
+        if (disk)
+            QVERIFY(disk->fill());
         MediaCreator creator;
         QSignalSpy finished(&creator, &MediaCreator::onFinishingMediaExport);
         QVERIFY(creator.prepareMediaExport(record(name, MP4), MediaType(0)));
@@ -226,10 +244,10 @@ private slots:
         // The message names the file only when the video was whole and could not be put there.
         QCOMPARE(creator.getFailure(), frames == 0 ? MediaCreator::EncodingFailed : MediaCreator::WriteFailed);
         QVERIFY(!QFile::exists(temporary));
-        if (frames == 0) {
-            QFile old(path);
-            QVERIFY(old.open(QIODevice::ReadOnly));
-            QCOMPARE(old.readAll(), QByteArray("old video"));
+        if (old) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("old video"));
         } else {
             QVERIFY(!QFile::exists(path));
         }
@@ -308,5 +326,5 @@ private slots:
     }
 };
 
-LUMETRA_TEST_MAIN(TestVideoExport)
+LUMETRA_TEST_MAIN_WITH_MOUNTS(QApplication, TestVideoExport)
 #include "tst_videoexport.moc"

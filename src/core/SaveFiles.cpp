@@ -2,16 +2,30 @@
 
 #include <QSaveFile>
 
+namespace {
+
+// QIODevice keeps the setter of its error text to itself and its subclasses.
+struct ErrorText : QIODevice
+{
+    using QIODevice::setErrorString;
+};
+
+} // namespace
+
 namespace SaveFiles {
 
 bool commit(QSaveFile &file)
 {
     if (file.isOpen() && !file.flush()) {
-        // Closed without being put in place: no later commit() can move the short file over the
-        // target, and the QSaveFile removes it when it goes. The close tries the rest once more,
-        // which matters for the reason given: a write cut short by a disk that filled up midway
-        // tells none, the next one gets the system's own.
-        file.QFileDevice::close();
+        // A write cut short by a disk that filled up midway tells no reason; the next try gets
+        // the system's own, which the caller's log line names.
+        file.flush();
+        const QString reason = file.errorString();
+        // Cancelled, the commit removes the temporary file instead of putting it in place,
+        // whether the system gave it a name or not.
+        file.cancelWriting();
+        file.commit();
+        (file.*(&ErrorText::setErrorString))(reason);
         return false;
     }
     return file.commit();

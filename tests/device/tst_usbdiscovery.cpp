@@ -215,6 +215,40 @@ struct Ticker
     int ticks = 0;
 };
 
+// A discovery trying the one port at portPath over and over (every 10 ms), the window's
+// events counted between its tries: each failure notes how many timer ticks had run by then.
+struct RepeatedTries
+{
+    RepeatedTries(const QString &portPath, int linkWaitBound)
+    {
+        auto *fake = new FakePorts;
+        fake->ports = {port(portPath, KanvoMakerVendorId, 1)};
+        manager.setPortEnumerator(std::unique_ptr<SerialPortEnumerator>(fake));
+        manager.setPollInterval(10);
+        manager.setDeviceLinkWaitBound(linkWaitBound);
+        QObject::connect(&manager, &KanvoManager_p::kanvoUnreachable, &manager,
+                         [this] { ticksAtFailure << ticker.ticks; });
+        manager.startDiscovery();
+    }
+    ~RepeatedTries() { manager.deleteAllKanvos(); }
+
+    // Whether every failure so far gave this cause and path.
+    bool allFailedWith(KanvoConnectionFailure cause, const QString &path) const
+    {
+        for (const QList<QVariant> &args : unreachable) {
+            if (args.at(0).value<KanvoConnectionFailure>() != cause || args.at(1).toString() != path)
+                return false;
+        }
+        return true;
+    }
+
+    Ticker ticker;
+    QList<int> ticksAtFailure;
+    KanvoManagerUSB manager{false, KanvoIdentification_Infos};
+    QSignalSpy found{&manager, &KanvoManager_p::kanvoDiscovered};
+    QSignalSpy unreachable{&manager, &KanvoManager_p::kanvoUnreachable};
+};
+
 // The state letter of a process in /proc (R, S, Z...), or 0.
 char processState(qint64 pid)
 {
@@ -890,38 +924,22 @@ private slots:
         }
 
         LogCapture log;
-        KanvoManagerUSB manager(false, KanvoIdentification_Infos);
-        auto *fake = new FakePorts;
-        fake->ports = {port(portPath, KanvoMakerVendorId, 1)};
-        manager.setPortEnumerator(std::unique_ptr<SerialPortEnumerator>(fake));
-        manager.setPollInterval(10);
         // An open left waiting on the file would hold the GUI thread far longer than the
         // checks below allow.
-        manager.setDeviceLinkWaitBound(TestSupport::patience(120000));
-        QSignalSpy found(&manager, &KanvoManager_p::kanvoDiscovered);
-        QSignalSpy unreachable(&manager, &KanvoManager_p::kanvoUnreachable);
-        Ticker ticker;
-        QList<int> ticksAtFailure;
-        connect(&manager, &KanvoManager_p::kanvoUnreachable, this,
-                [&ticksAtFailure, &ticker] { ticksAtFailure << ticker.ticks; });
-        manager.startDiscovery();
-        QTRY_VERIFY_WITH_TIMEOUT(unreachable.count() >= 3, TestSupport::patience(30000));
+        RepeatedTries tries(portPath, TestSupport::patience(120000));
+        QTRY_VERIFY_WITH_TIMEOUT(tries.unreachable.count() >= 3, TestSupport::patience(30000));
         // The window's events were handled between the tries.
-        QVERIFY(ticksAtFailure.last() > ticksAtFailure.first());
-        for (const QList<QVariant> &args : qAsConst(unreachable)) {
-            QCOMPARE(int(args.at(0).value<KanvoConnectionFailure>()), int(KanvoConnectionFailure_LockFile));
-            QCOMPARE(args.at(1).toString(), inTheWay);
-        }
+        QVERIFY(tries.ticksAtFailure.last() > tries.ticksAtFailure.first());
+        QVERIFY(tries.allFailedWith(KanvoConnectionFailure_LockFile, inTheWay));
         QVERIFY2(!log.lines().filter(inTheWay).isEmpty(), qPrintable(log.lines().join('\n')));
-        QCOMPARE(found.count(), 0);
+        QCOMPARE(tries.found.count(), 0);
 
         // Only the file in the way goes: a stale removal lock before it is the library's to take over.
         QCOMPARE(::unlink(QFile::encodeName(inTheWay).constData()), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(found.count(), 1, TestSupport::patience(10000));
-        QCOMPARE(found.at(0).at(0).value<Kanvo *>()->getName(), QStringLiteral("Kanvo Sim"));
+        QTRY_COMPARE_WITH_TIMEOUT(tries.found.count(), 1, TestSupport::patience(10000));
+        QCOMPARE(tries.found.at(0).at(0).value<Kanvo *>()->getName(), QStringLiteral("Kanvo Sim"));
         // The stale lock was taken over, and went with the port when the identification closed it.
         QVERIFY(!QFileInfo::exists(lock));
-        manager.deleteAllKanvos();
     }
 
     // What the look at the lock files cannot see (a file put in the library's way after it, an
@@ -983,35 +1001,19 @@ private slots:
         QCOMPARE(reached.load(), 1);
 
         LogCapture log;
-        KanvoManagerUSB manager(false, KanvoIdentification_Infos);
-        auto *fake = new FakePorts;
-        fake->ports = {port(portPath, KanvoMakerVendorId, 1)};
-        manager.setPortEnumerator(std::unique_ptr<SerialPortEnumerator>(fake));
-        manager.setPollInterval(10);
-        manager.setDeviceLinkWaitBound(never);
-        QSignalSpy found(&manager, &KanvoManager_p::kanvoDiscovered);
-        QSignalSpy unreachable(&manager, &KanvoManager_p::kanvoUnreachable);
-        Ticker ticker;
-        QList<int> ticksAtFailure;
-        connect(&manager, &KanvoManager_p::kanvoUnreachable, this,
-                [&ticksAtFailure, &ticker] { ticksAtFailure << ticker.ticks; });
-        manager.startDiscovery();
-        QTRY_VERIFY_WITH_TIMEOUT(unreachable.count() >= 3, never / 4);
-        QVERIFY(ticksAtFailure.last() > ticksAtFailure.first());
-        for (const QList<QVariant> &args : qAsConst(unreachable)) {
-            QCOMPARE(int(args.at(0).value<KanvoConnectionFailure>()), int(KanvoConnectionFailure_OpenTimedOut));
-            QCOMPARE(args.at(1).toString(), folder);
-        }
+        RepeatedTries tries(portPath, never);
+        QTRY_VERIFY_WITH_TIMEOUT(tries.unreachable.count() >= 3, never / 4);
+        QVERIFY(tries.ticksAtFailure.last() > tries.ticksAtFailure.first());
+        QVERIFY(tries.allFailedWith(KanvoConnectionFailure_OpenTimedOut, folder));
         QVERIFY2(!log.lines().filter(folder).isEmpty(), qPrintable(log.lines().join('\n')));
-        QCOMPARE(found.count(), 0);
+        QCOMPARE(tries.found.count(), 0);
         QCOMPARE(reached.load(), 1);
 
         QCOMPARE(::unlink(pipe.constData()), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(found.count(), 1, TestSupport::patience(10000));
-        QCOMPARE(found.at(0).at(0).value<Kanvo *>()->getName(), QStringLiteral("Kanvo Sim"));
+        QTRY_COMPARE_WITH_TIMEOUT(tries.found.count(), 1, TestSupport::patience(10000));
+        QCOMPARE(tries.found.at(0).at(0).value<Kanvo *>()->getName(), QStringLiteral("Kanvo Sim"));
         // The stale lock was taken over, and went with the port when the identification closed it.
         QVERIFY(!QFileInfo::exists(lock));
-        manager.deleteAllKanvos();
     }
 
     // Identification opens the device itself: a port that would not open (another program

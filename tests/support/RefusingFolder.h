@@ -56,13 +56,4 @@ private:
 // Like LUMETRA_TEST_MAIN_APP, for a suite that mounts RefusingFolders: the user's folders are
 // isolated and the mounts chosen before the application, or any thread, exists.
 #define LUMETRA_TEST_MAIN_WITH_MOUNTS(AppType, TestObject)                                                   \
-    int main(int argc, char **argv)                                                                          \
-    {                                                                                                        \
-        TestSupport::isolateUserFolders();                                                                   \
-        TestSupport::choosePrivateMounts();                                                                  \
-        AppType app(argc, argv);                                                                             \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                             \
-        TestObject tc;                                                                                       \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                           \
-        return QTest::qExec(&tc, argc, argv);                                                                \
-    }
+    LUMETRA_TEST_MAIN_PREPARED(AppType, TestObject, TestSupport::choosePrivateMounts())

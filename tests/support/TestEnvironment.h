@@ -17,17 +17,21 @@ int patience(int milliseconds);
 
 } // namespace TestSupport
 
-// Like QTEST_MAIN / QTEST_GUILESS_MAIN, with the user's folders isolated first.
-#define LUMETRA_TEST_MAIN_APP(AppType, TestObject)                                                          \
+// Like QTEST_MAIN / QTEST_GUILESS_MAIN, with the user's folders isolated first and then the
+// statement `prepare` run, both before the application, or any thread, exists.
+#define LUMETRA_TEST_MAIN_PREPARED(AppType, TestObject, prepare)                                            \
     int main(int argc, char **argv)                                                                         \
     {                                                                                                       \
         TestSupport::isolateUserFolders();                                                                  \
+        prepare;                                                                                            \
         AppType app(argc, argv);                                                                            \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                            \
         TestObject tc;                                                                                      \
         QTEST_SET_MAIN_SOURCE_PATH                                                                          \
         return QTest::qExec(&tc, argc, argv);                                                               \
     }
+
+#define LUMETRA_TEST_MAIN_APP(AppType, TestObject) LUMETRA_TEST_MAIN_PREPARED(AppType, TestObject, (void)0)
 
 #define LUMETRA_TEST_MAIN(TestObject) LUMETRA_TEST_MAIN_APP(QApplication, TestObject)
 #define LUMETRA_TEST_GUILESS_MAIN(TestObject) LUMETRA_TEST_MAIN_APP(QCoreApplication, TestObject)

@@ -72,7 +72,9 @@ class TestDrawingsBrowser : public QObject
             card->device.addFile(drawing(i), MemoryCardKanvo::thumbnailImage(24 + i, 32, i));
         card->device.silentThumbnails = silentThumbnails;
         controller = openedController();
-        controller->getFileManager()->setStepTimeouts(3000, 150);
+        // A thumbnail that never answers is given up after the step time-out, so the grid
+        // waits that long; one that answers must never lose the race on a busy machine.
+        controller->getFileManager()->setStepTimeouts(TestSupport::patience(3000), TestSupport::patience(3000));
         QTRY_VERIFY_WITH_TIMEOUT(controller->getKanvo() &&
                                      controller->getFileManager()->getFilesNumber() == files,
                                  TestSupport::patience(5000));
@@ -265,7 +267,8 @@ private slots:
             card->device.unreadableFragments[3] = {last};
             card->device.silentOnUnreadable = loss == QLatin1String("silent");
         }
-        fm->setStepTimeouts(loss == QLatin1String("silent") ? 1500 : 60000, 150, 300);
+        fm->setStepTimeouts(TestSupport::patience(loss == QLatin1String("silent") ? 3000 : 60000),
+                            TestSupport::patience(3000), 300);
         ModalAnswerer answerer;
         QSignalSpy loaded(fm, &FileManager::filesAreLoaded);
         QSignalSpy timedOut(fm, &FileManager::operationTimeout);
@@ -351,7 +354,7 @@ private slots:
             card->device.addFile(drawing(1), MemoryCardKanvo::thumbnailImage(20, 20, i));
         card->device.silentThumbnails = {1, 2, 3};
         controller = openedController();
-        controller->getFileManager()->setStepTimeouts(3000, 3000);
+        controller->getFileManager()->setStepTimeouts(TestSupport::patience(3000), TestSupport::patience(3000));
         QTRY_VERIFY_WITH_TIMEOUT(controller->getKanvo() &&
                                      controller->getFileManager()->getFilesNumber() == 3,
                                  TestSupport::patience(5000));

@@ -32,8 +32,7 @@ private slots:
     {
         QVERIFY(dir.isValid());
         folder.reset(new RefusingFolder(dir.filePath(QStringLiteral("disk"))));
-        if (!folder->mount())
-            QSKIP("this process may not mount a file system of its own (no mount or user namespace)");
+        LUMETRA_MOUNT_OR_SKIP(*folder);
     }
     void cleanup() { folder.reset(); }
 

@@ -105,8 +105,7 @@ private slots:
     {
         QTemporaryDir dir;
         RefusingFolder disk(dir.filePath(QStringLiteral("disk")));
-        if (!disk.mount())
-            QSKIP("this process may not mount a file system of its own (no mount or user namespace)");
+        LUMETRA_MOUNT_OR_SKIP(disk);
         const QString path = disk.path() + QStringLiteral("/drawing.bin");
         {
             QFile old(path);

@@ -88,8 +88,7 @@ private slots:
     {
         QTemporaryDir dir;
         RefusingFolder disk(dir.filePath("Firmware"));
-        if (!disk.mount())
-            QSKIP("this process may not mount a file system of its own (no mount or user namespace)");
+        LUMETRA_MOUNT_OR_SKIP(disk);
         const QString last = disk.path() + "/updatefwa.tmp";
         writeRecording(last, {message(3, "the last recording")});
         QFile file(last);

@@ -269,8 +269,7 @@ void TestGIFCreator::missingFrameKeepsOldTarget()
 void TestGIFCreator::fullDiskKeepsOldTarget()
 {
     RefusingFolder disk(dir.filePath("disk"));
-    if (!disk.mount())
-        QSKIP("this process may not mount a file system of its own (no mount or user namespace)");
+    LUMETRA_MOUNT_OR_SKIP(disk);
     GIFCreator creator;
     creator.setTemporaryFolder(dir.path());
     creator.addScreen(screenshot(0, QSize(40, 30)));

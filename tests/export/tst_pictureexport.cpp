@@ -407,8 +407,7 @@ void TestPictureExport::fullDiskKeepsOldFile()
     colourStroke(Qt::blue, QPointF(-0.5, 0), QPointF(0.5, 0));
     QTemporaryDir dir;
     RefusingFolder disk(dir.filePath("disk"));
-    if (!disk.mount())
-        QSKIP("this process may not mount a file system of its own (no mount or user namespace)");
+    LUMETRA_MOUNT_OR_SKIP(disk);
     const QString path = disk.path() + "/drawing." + kind;
     const auto exportPicture = [this, &kind, &path](AbstractExporter::Failure *failure) {
         std::unique_ptr<AbstractExporter> exporter;

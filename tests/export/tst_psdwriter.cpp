@@ -246,8 +246,7 @@ void TestPSDWriter::saveToAFullDiskKeepsOldFile()
 {
     QTemporaryDir dir;
     RefusingFolder disk(dir.filePath("disk"));
-    if (!disk.mount())
-        QSKIP("this process may not mount a file system of its own (no mount or user namespace)");
+    LUMETRA_MOUNT_OR_SKIP(disk);
     const QString old = disk.path() + "/old.psd";
     {
         QFile f(old);

@@ -222,8 +222,7 @@ private slots:
         std::unique_ptr<RefusingFolder> disk;
         if (fullDisk) {
             disk.reset(new RefusingFolder(QFileInfo(path).path()));
-            if (!disk->mount())
-                QSKIP("this process may not mount a file system of its own (no mount or user namespace)");
+            LUMETRA_MOUNT_OR_SKIP(*disk);
         }
         if (old) {
             QFile file(path);

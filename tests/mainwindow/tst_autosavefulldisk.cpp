@@ -110,8 +110,7 @@ private slots:
         // The program sets its autosave folder's permissions back at each start: a folder made
         // read-only with chmod would not stay so.
         folder.reset(new RefusingFolder(DocumentFiles::autosaveFolder()));
-        if (!folder->mount())
-            QSKIP("this process may not mount a file system of its own (no mount or user namespace)");
+        LUMETRA_MOUNT_OR_SKIP(*folder);
     }
     void cleanup()
     {

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QTest>
 
 namespace TestSupport {
 
@@ -57,3 +58,10 @@ private:
 // isolated and the mounts chosen before the application, or any thread, exists.
 #define LUMETRA_TEST_MAIN_WITH_MOUNTS(AppType, TestObject)                                                   \
     LUMETRA_TEST_MAIN_PREPARED(AppType, TestObject, TestSupport::choosePrivateMounts())
+
+// Mounts the RefusingFolder `folder`, or skips the test where this process may not mount.
+#define LUMETRA_MOUNT_OR_SKIP(folder)                                                                        \
+    do {                                                                                                     \
+        if (!(folder).mount())                                                                               \
+            QSKIP("this process may not mount a file system of its own (no mount or user namespace)");       \
+    } while (false)
